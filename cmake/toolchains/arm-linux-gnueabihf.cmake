@@ -1,0 +1,26 @@
+# 32-bit ARMv7-A, hard float, with Debian's arm-linux-gnueabihf cross compiler. Test programs
+# run through qemu-arm. QV_YUV_ARM_NEON=ON adds the NEON unit; otherwise the baseline
+# (VFPv3-D16, Thumb-2, no NEON) runs on an emulated core without NEON, so that an
+# instruction beyond the baseline fails the run.
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR armv7l)
+set(CMAKE_C_COMPILER arm-linux-gnueabihf-gcc)
+set(CMAKE_CXX_COMPILER arm-linux-gnueabihf-g++)
+
+set(QV_YUV_ARM_SYSROOT "/usr/arm-linux-gnueabihf" CACHE PATH "Target libraries for the emulator")
+set(CMAKE_FIND_ROOT_PATH "${QV_YUV_ARM_SYSROOT}")
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+option(QV_YUV_ARM_NEON "Build for ARMv7-A with NEON" OFF)
+if(QV_YUV_ARM_NEON)
+  set(CMAKE_C_FLAGS_INIT "-march=armv7-a -mfpu=neon -mfloat-abi=hard -mthumb")
+  set(CMAKE_CXX_FLAGS_INIT "-march=armv7-a -mfpu=neon -mfloat-abi=hard -mthumb")
+  set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm -L "${QV_YUV_ARM_SYSROOT}")
+else()
+  set(CMAKE_C_FLAGS_INIT "-march=armv7-a -mfpu=vfpv3-d16 -mfloat-abi=hard -mthumb")
+  set(CMAKE_CXX_FLAGS_INIT "-march=armv7-a -mfpu=vfpv3-d16 -mfloat-abi=hard -mthumb")
+  set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm -cpu cortex-r5f -L "${QV_YUV_ARM_SYSROOT}")
+endif()

@@ -1,0 +1,62 @@
+/* Row kernels: one row of pixels per call; all pixel arithmetic of the library lives here. */
+#ifndef QV_YUV_ROW_H_
+#define QV_YUV_ROW_H_
+
+#include "qv_yuv/basic_types.h"
+
+QV_EXTERN_C_BEGIN
+
+/* ==== Copy and fill rows ==== */
+
+QV_API void CopyRow_C(const uint8_t* src, uint8_t* dst, int count);
+QV_API void CopyRow_16_C(const uint16_t* src, uint16_t* dst, int count);
+QV_API void SetRow_C(uint8_t* dst, int value, int count);
+/* Stores value little-endian into each of width 4-byte pixels. */
+QV_API void ARGBSetRow_C(uint8_t* dst_argb, uint32_t value, int width);
+
+/* ---- end of copy and fill rows ---- */
+
+
+/* ==== YUV to RGB rows and colour constants ==== */
+
+/* ---- end of yuv to rgb rows and colour constants ---- */
+
+
+/* ==== RGB to YUV rows ==== */
+
+/* ---- end of rgb to yuv rows ---- */
+
+
+/* ==== Packed RGB layout rows ==== */
+
+/* ---- end of packed rgb layout rows ---- */
+
+
+/* ==== YUV layout rows ==== */
+
+/* ---- end of yuv layout rows ---- */
+
+
+/* ==== Alpha and blending rows ==== */
+
+/* ---- end of alpha and blending rows ---- */
+
+
+/* ==== Colour effect rows ==== */
+
+/* ---- end of colour effect rows ---- */
+
+
+/* ==== Filter and accumulation rows ==== */
+
+/* ---- end of filter and accumulation rows ---- */
+
+
+/* ==== Scaling rows ==== */
+
+/* ---- end of scaling rows ---- */
+
+
+QV_EXTERN_C_END
+
+#endif
