@@ -16,6 +16,11 @@ QV_EXTERN_C_BEGIN
 /* ---- end of error metrics ---- */
 
 
+/* ==== Comparison rows ==== */
+
+/* ---- end of comparison rows ---- */
+
+
 QV_EXTERN_C_END
 
 #endif

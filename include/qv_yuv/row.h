@@ -52,9 +52,19 @@ QV_API void ARGBSetRow_C(uint8_t* dst_argb, uint32_t value, int width);
 /* ---- end of filter and accumulation rows ---- */
 
 
-/* ==== Scaling rows ==== */
+/* ==== Plane scaling rows ==== */
 
-/* ---- end of scaling rows ---- */
+/* ---- end of plane scaling rows ---- */
+
+
+/* ==== ARGB scaling rows ==== */
+
+/* ---- end of argb scaling rows ---- */
+
+
+/* ==== Rotation rows ==== */
+
+/* ---- end of rotation rows ---- */
 
 
 QV_EXTERN_C_END

@@ -96,6 +96,10 @@ class GuardedPlane {
     for (int r = 0; r < rows_; ++r) out.insert(out.end(), row(r), row(r) + width_);
     return out;
   }
+  // The whole buffer, guard bands included.
+  const void* buffer_data() const { return buf_.data(); }
+  size_t buffer_bytes() const { return buf_.size() * sizeof(T); }
+
   uint64_t Hash() const {
     const std::vector<T> px = Pixels();
     return Fnv1a(px.data(), px.size() * sizeof(T));
