@@ -88,6 +88,10 @@ QV_API int ARGBRect(uint8_t* dst_argb, int dst_stride_argb, int x, int y, int wi
 
 /* ==== JPEG stream validation ==== */
 
+/* 1 when the buffer (64 bytes to 2^31 - 1) starts with a start-of-image marker and holds an
+   end-of-image marker after it, else 0. Reads only inside the buffer. */
+QV_API int ValidateJpeg(const uint8_t* sample, uint32_t sample_size);
+
 /* ---- end of jpeg stream validation ---- */
 
 
