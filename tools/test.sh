@@ -7,9 +7,11 @@ cd "$(dirname "$0")/.."
 tools/install_deps.sh
 presets=("$@")
 ((${#presets[@]})) || presets=(release sanitize arm-baseline arm-neon)
-jobs=$(nproc)
-export CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 summary=()
+passed=0
+failed=0
 for preset in "${presets[@]}"; do
   echo "=== ${preset} ==="
   log="build/${preset}-ctest.log"
@@ -20,7 +22,12 @@ for preset in "${presets[@]}"; do
   ctest --preset "$preset" 2>&1 | tee "$log"
   rc=${PIPESTATUS[0]}
   set -e
-  summary+=("${preset}: $(grep -E 'tests passed' "$log" | tail -n 1)")
+  line=$(grep -E 'tests passed' "$log" | tail -n 1)
+  summary+=("${preset}: ${line}")
+  if [[ $line =~ ([0-9]+)\ tests\ failed\ out\ of\ ([0-9]+) ]]; then
+    failed=$((failed + BASH_REMATCH[1]))
+    passed=$((passed + BASH_REMATCH[2] - BASH_REMATCH[1]))
+  fi
   if [ "$rc" -ne 0 ]; then
     printf '%s\n' "${summary[@]}"
     echo "FAILED in ${preset}"
@@ -29,3 +36,4 @@ for preset in "${presets[@]}"; do
 done
 echo "=== summary ==="
 printf '%s\n' "${summary[@]}"
+echo "tests: ${passed} passed, ${failed} failed"
