@@ -14,6 +14,17 @@ using UnpackRowFn = void (*)(const uint8_t*, uint8_t*, int);
 using MergeRowFn = void (*)(const uint8_t*, const uint8_t*, uint8_t*, int);
 using PackRowFn = void (*)(const uint8_t*, const uint8_t*, const uint8_t*, uint8_t*, int);
 
+// The optional widening of a source row to ARGB before the ARGB kernels read it.
+struct NoUnpack {
+  static constexpr bool kActive = false;
+  static void Run(const uint8_t*, uint8_t*, int) {}
+};
+template <UnpackRowFn F>
+struct UnpackWith {
+  static constexpr bool kActive = true;
+  static void Run(const uint8_t* src, uint8_t* dst, int width) { F(src, dst, width); }
+};
+
 // ---- 4:2:0 walk --------------------------------------------------------------------------
 
 // Chroma written straight into U and V planes.
@@ -67,14 +78,14 @@ struct InterleavedChroma {
 // which widens each source row into its own scratch ARGB row first (rows argb_row bytes
 // apart, the chroma kernel's stride between them). Arguments are already checked and the
 // source already flipped.
-template <UVRowFn UV, YRowFn Y, UnpackRowFn Unpack, class Chroma>
+template <UVRowFn UV, YRowFn Y, class Unpack, class Chroma>
 void Walk420(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y,
              Chroma& chroma, int width, int height, uint8_t* row0, uint8_t* row1) {
   // The row the kernels read: the source row itself, or its unpacked copy.
   const auto fetch = [&](int y, uint8_t* into) -> const uint8_t* {
     const uint8_t* s = RowPtr(src, src_stride, y);
-    if constexpr (Unpack != nullptr) {
-      Unpack(s, into, width);
+    if constexpr (Unpack::kActive) {
+      Unpack::Run(s, into, width);
       return into;
     } else {
       return s;
@@ -99,17 +110,16 @@ void Walk420(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_
 
 // The 4:2:0 conversions: check, flip the source, take one scratch block when the layout
 // is unpacked or the chroma interleaved, walk.
-template <UVRowFn UV, YRowFn Y, UnpackRowFn Unpack = nullptr, class Chroma = PlanarChroma>
+template <UVRowFn UV, YRowFn Y, class Unpack = NoUnpack, class Chroma = PlanarChroma>
 int RgbTo420(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y,
              Chroma chroma, int width, int height) {
   if (AnyNull(src, dst_y) || chroma.missing() || BadSize(width, height)) return -1;
   if (TakeFlip(height)) FlipPlane(src, src_stride, height);
-  if constexpr (Unpack == nullptr && !Chroma::kNeedsScratch) {
+  if constexpr (!Unpack::kActive && !Chroma::kNeedsScratch) {
     Walk420<UV, Y, Unpack>(src, src_stride, dst_y, dst_stride_y, chroma, width, height, nullptr,
                            nullptr);
   } else {
-    constexpr bool kUnpacks = Unpack != nullptr;
-    const size_t argb_row = kUnpacks ? Round32(static_cast<size_t>(width) * 4) : 0;
+    const size_t argb_row = Unpack::kActive ? Round32(static_cast<size_t>(width) * 4) : 0;
     ScratchBlock scratch(2 * argb_row + Chroma::ScratchBytes(width));
     if (!scratch.ok()) return -1;
     chroma.Bind(scratch.data() + 2 * argb_row, width);
@@ -221,23 +231,23 @@ int RGBAToI420(const uint8_t* src_rgba, int src_stride_rgba, QV_PLANAR_ARGS) {
                                                QV_PLANAR_CHROMA, width, height);
 }
 int RGB24ToI420(const uint8_t* src_rgb24, int src_stride_rgb24, QV_PLANAR_ARGS) {
-  return RgbTo420<ARGBToUVRow_C, ARGBToYRow_C, RGB24ToARGBRow_C>(
+  return RgbTo420<ARGBToUVRow_C, ARGBToYRow_C, UnpackWith<RGB24ToARGBRow_C>>(
       src_rgb24, src_stride_rgb24, dst_y, dst_stride_y, QV_PLANAR_CHROMA, width, height);
 }
 int RAWToI420(const uint8_t* src_raw, int src_stride_raw, QV_PLANAR_ARGS) {
-  return RgbTo420<ARGBToUVRow_C, ARGBToYRow_C, RAWToARGBRow_C>(
+  return RgbTo420<ARGBToUVRow_C, ARGBToYRow_C, UnpackWith<RAWToARGBRow_C>>(
       src_raw, src_stride_raw, dst_y, dst_stride_y, QV_PLANAR_CHROMA, width, height);
 }
 int RGB565ToI420(const uint8_t* src_rgb565, int src_stride_rgb565, QV_PLANAR_ARGS) {
-  return RgbTo420<ARGBToUVRow_C, ARGBToYRow_C, RGB565ToARGBRow_C>(
+  return RgbTo420<ARGBToUVRow_C, ARGBToYRow_C, UnpackWith<RGB565ToARGBRow_C>>(
       src_rgb565, src_stride_rgb565, dst_y, dst_stride_y, QV_PLANAR_CHROMA, width, height);
 }
 int ARGB1555ToI420(const uint8_t* src_argb1555, int src_stride_argb1555, QV_PLANAR_ARGS) {
-  return RgbTo420<ARGBToUVRow_C, ARGBToYRow_C, ARGB1555ToARGBRow_C>(
+  return RgbTo420<ARGBToUVRow_C, ARGBToYRow_C, UnpackWith<ARGB1555ToARGBRow_C>>(
       src_argb1555, src_stride_argb1555, dst_y, dst_stride_y, QV_PLANAR_CHROMA, width, height);
 }
 int ARGB4444ToI420(const uint8_t* src_argb4444, int src_stride_argb4444, QV_PLANAR_ARGS) {
-  return RgbTo420<ARGBToUVRow_C, ARGBToYRow_C, ARGB4444ToARGBRow_C>(
+  return RgbTo420<ARGBToUVRow_C, ARGBToYRow_C, UnpackWith<ARGB4444ToARGBRow_C>>(
       src_argb4444, src_stride_argb4444, dst_y, dst_stride_y, QV_PLANAR_CHROMA, width, height);
 }
 int ARGBToJ420(const uint8_t* src_argb, int src_stride_argb, QV_PLANAR_ARGS) {

@@ -34,7 +34,7 @@ TEST(RgbToYuvScratch, RefusedScratchWritesNothing) {
   const int refused = qvtest::RefusedAllocations();
   // No scratch: these succeed without asking for memory.
   EXPECT_EQ(0, ARGBToI420(src.data(), 4 * w, y.data(), w, u.data(), 3, v.data(), 3, w, h));
-  EXPECT_EQ(0, ARGBToJ422(src.data(), 4 * w, y.data(), w, u.data(), 3, v.data(), 3, w, h));
+  EXPECT_EQ(0, ARGBToJ420(src.data(), 4 * w, y.data(), w, u.data(), 3, v.data(), 3, w, h));
   EXPECT_EQ(0, ARGBToI400(src.data(), 4 * w, y.data(), w, w, h));
   EXPECT_EQ(refused, qvtest::RefusedAllocations());
 }
