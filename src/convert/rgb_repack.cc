@@ -50,41 +50,40 @@ extern "C" {
 int ARGBShuffle(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_argb,
                 int dst_stride_argb, const uint8_t* shuffler, int width, int height) {
   if (shuffler == nullptr) return -1;
-  return RepackRows<4, 4>(src_bgra, src_stride_bgra, dst_argb, dst_stride_argb, width, height,
-                          [shuffler](const uint8_t* s, uint8_t* d, int n) {
-                            ARGBShuffleRow_C(s, d, shuffler, n);
-                          });
+  return RepackRows<4, 4>(
+      src_bgra, src_stride_bgra, dst_argb, dst_stride_argb, width, height,
+      [shuffler](const uint8_t* s, uint8_t* d, int n) { ARGBShuffleRow_C(s, d, shuffler, n); });
 }
 
-int BGRAToARGB(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_argb,
-               int dst_stride_argb, int width, int height) {
-  return ARGBShuffle(src_bgra, src_stride_bgra, dst_argb, dst_stride_argb, kShuffleReverse,
-                     width, height);
+int BGRAToARGB(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_argb, int dst_stride_argb,
+               int width, int height) {
+  return ARGBShuffle(src_bgra, src_stride_bgra, dst_argb, dst_stride_argb, kShuffleReverse, width,
+                     height);
 }
-int ARGBToBGRA(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_bgra,
-               int dst_stride_bgra, int width, int height) {
-  return ARGBShuffle(src_argb, src_stride_argb, dst_bgra, dst_stride_bgra, kShuffleReverse,
-                     width, height);
+int ARGBToBGRA(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_bgra, int dst_stride_bgra,
+               int width, int height) {
+  return ARGBShuffle(src_argb, src_stride_argb, dst_bgra, dst_stride_bgra, kShuffleReverse, width,
+                     height);
 }
-int ABGRToARGB(const uint8_t* src_abgr, int src_stride_abgr, uint8_t* dst_argb,
-               int dst_stride_argb, int width, int height) {
-  return ARGBShuffle(src_abgr, src_stride_abgr, dst_argb, dst_stride_argb, kShuffleSwap02,
-                     width, height);
+int ABGRToARGB(const uint8_t* src_abgr, int src_stride_abgr, uint8_t* dst_argb, int dst_stride_argb,
+               int width, int height) {
+  return ARGBShuffle(src_abgr, src_stride_abgr, dst_argb, dst_stride_argb, kShuffleSwap02, width,
+                     height);
 }
-int ARGBToABGR(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_abgr,
-               int dst_stride_abgr, int width, int height) {
-  return ARGBShuffle(src_argb, src_stride_argb, dst_abgr, dst_stride_abgr, kShuffleSwap02,
-                     width, height);
+int ARGBToABGR(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_abgr, int dst_stride_abgr,
+               int width, int height) {
+  return ARGBShuffle(src_argb, src_stride_argb, dst_abgr, dst_stride_abgr, kShuffleSwap02, width,
+                     height);
 }
-int RGBAToARGB(const uint8_t* src_rgba, int src_stride_rgba, uint8_t* dst_argb,
-               int dst_stride_argb, int width, int height) {
+int RGBAToARGB(const uint8_t* src_rgba, int src_stride_rgba, uint8_t* dst_argb, int dst_stride_argb,
+               int width, int height) {
   return ARGBShuffle(src_rgba, src_stride_rgba, dst_argb, dst_stride_argb, kShuffleRotateDown,
                      width, height);
 }
-int ARGBToRGBA(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_rgba,
-               int dst_stride_rgba, int width, int height) {
-  return ARGBShuffle(src_argb, src_stride_argb, dst_rgba, dst_stride_rgba, kShuffleRotateUp,
-                     width, height);
+int ARGBToRGBA(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_rgba, int dst_stride_rgba,
+               int width, int height) {
+  return ARGBShuffle(src_argb, src_stride_argb, dst_rgba, dst_stride_rgba, kShuffleRotateUp, width,
+                     height);
 }
 
 int RGB24ToARGB(const uint8_t* src_rgb24, int src_stride_rgb24, uint8_t* dst_argb,
@@ -97,15 +96,15 @@ int RAWToARGB(const uint8_t* src_raw, int src_stride_raw, uint8_t* dst_argb, int
   return Repack<3, 4, RAWToARGBRow_C>(src_raw, src_stride_raw, dst_argb, dst_stride_argb, width,
                                       height);
 }
-int RAWToRGB24(const uint8_t* src_raw, int src_stride_raw, uint8_t* dst_rgb24,
-               int dst_stride_rgb24, int width, int height) {
-  return Repack<3, 3, RAWToRGB24Row_C>(src_raw, src_stride_raw, dst_rgb24, dst_stride_rgb24,
-                                       width, height);
+int RAWToRGB24(const uint8_t* src_raw, int src_stride_raw, uint8_t* dst_rgb24, int dst_stride_rgb24,
+               int width, int height) {
+  return Repack<3, 3, RAWToRGB24Row_C>(src_raw, src_stride_raw, dst_rgb24, dst_stride_rgb24, width,
+                                       height);
 }
 int RGB565ToARGB(const uint8_t* src_rgb565, int src_stride_rgb565, uint8_t* dst_argb,
                  int dst_stride_argb, int width, int height) {
-  return Repack<2, 4, RGB565ToARGBRow_C>(src_rgb565, src_stride_rgb565, dst_argb,
-                                         dst_stride_argb, width, height);
+  return Repack<2, 4, RGB565ToARGBRow_C>(src_rgb565, src_stride_rgb565, dst_argb, dst_stride_argb,
+                                         width, height);
 }
 int ARGB1555ToARGB(const uint8_t* src_argb1555, int src_stride_argb1555, uint8_t* dst_argb,
                    int dst_stride_argb, int width, int height) {
@@ -117,20 +116,20 @@ int ARGB4444ToARGB(const uint8_t* src_argb4444, int src_stride_argb4444, uint8_t
   return Repack<2, 4, ARGB4444ToARGBRow_C>(src_argb4444, src_stride_argb4444, dst_argb,
                                            dst_stride_argb, width, height);
 }
-int AR30ToARGB(const uint8_t* src_ar30, int src_stride_ar30, uint8_t* dst_argb,
-               int dst_stride_argb, int width, int height) {
-  return Repack<4, 4, AR30ToARGBRow_C>(src_ar30, src_stride_ar30, dst_argb, dst_stride_argb,
-                                       width, height);
+int AR30ToARGB(const uint8_t* src_ar30, int src_stride_ar30, uint8_t* dst_argb, int dst_stride_argb,
+               int width, int height) {
+  return Repack<4, 4, AR30ToARGBRow_C>(src_ar30, src_stride_ar30, dst_argb, dst_stride_argb, width,
+                                       height);
 }
-int AR30ToABGR(const uint8_t* src_ar30, int src_stride_ar30, uint8_t* dst_abgr,
-               int dst_stride_abgr, int width, int height) {
-  return Repack<4, 4, AR30ToABGRRow_C>(src_ar30, src_stride_ar30, dst_abgr, dst_stride_abgr,
-                                       width, height);
+int AR30ToABGR(const uint8_t* src_ar30, int src_stride_ar30, uint8_t* dst_abgr, int dst_stride_abgr,
+               int width, int height) {
+  return Repack<4, 4, AR30ToABGRRow_C>(src_ar30, src_stride_ar30, dst_abgr, dst_stride_abgr, width,
+                                       height);
 }
-int AR30ToAB30(const uint8_t* src_ar30, int src_stride_ar30, uint8_t* dst_ab30,
-               int dst_stride_ab30, int width, int height) {
-  return Repack<4, 4, AR30ToAB30Row_C>(src_ar30, src_stride_ar30, dst_ab30, dst_stride_ab30,
-                                       width, height);
+int AR30ToAB30(const uint8_t* src_ar30, int src_stride_ar30, uint8_t* dst_ab30, int dst_stride_ab30,
+               int width, int height) {
+  return Repack<4, 4, AR30ToAB30Row_C>(src_ar30, src_stride_ar30, dst_ab30, dst_stride_ab30, width,
+                                       height);
 }
 int ARGBToRGB24(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_rgb24,
                 int dst_stride_rgb24, int width, int height) {
@@ -144,8 +143,8 @@ int ARGBToRAW(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_raw, in
 }
 int ARGBToRGB565(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_rgb565,
                  int dst_stride_rgb565, int width, int height) {
-  return Repack<4, 2, ARGBToRGB565Row_C>(src_argb, src_stride_argb, dst_rgb565,
-                                         dst_stride_rgb565, width, height);
+  return Repack<4, 2, ARGBToRGB565Row_C>(src_argb, src_stride_argb, dst_rgb565, dst_stride_rgb565,
+                                         width, height);
 }
 int ARGBToARGB1555(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb1555,
                    int dst_stride_argb1555, int width, int height) {
@@ -157,15 +156,15 @@ int ARGBToARGB4444(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_ar
   return Repack<4, 2, ARGBToARGB4444Row_C>(src_argb, src_stride_argb, dst_argb4444,
                                            dst_stride_argb4444, width, height);
 }
-int ABGRToAR30(const uint8_t* src_abgr, int src_stride_abgr, uint8_t* dst_ar30,
-               int dst_stride_ar30, int width, int height) {
-  return Repack<4, 4, ABGRToAR30Row_C>(src_abgr, src_stride_abgr, dst_ar30, dst_stride_ar30,
-                                       width, height);
+int ABGRToAR30(const uint8_t* src_abgr, int src_stride_abgr, uint8_t* dst_ar30, int dst_stride_ar30,
+               int width, int height) {
+  return Repack<4, 4, ABGRToAR30Row_C>(src_abgr, src_stride_abgr, dst_ar30, dst_stride_ar30, width,
+                                       height);
 }
-int ARGBToAR30(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_ar30,
-               int dst_stride_ar30, int width, int height) {
-  return Repack<4, 4, ARGBToAR30Row_C>(src_argb, src_stride_argb, dst_ar30, dst_stride_ar30,
-                                       width, height);
+int ARGBToAR30(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_ar30, int dst_stride_ar30,
+               int width, int height) {
+  return Repack<4, 4, ARGBToAR30Row_C>(src_argb, src_stride_argb, dst_ar30, dst_stride_ar30, width,
+                                       height);
 }
 
 // Rows never coalesce: the dither row follows the destination row, top to bottom, also
@@ -176,8 +175,8 @@ int ARGBToRGB565Dither(const uint8_t* src_argb, int src_stride_argb, uint8_t* ds
   if (TakeFlip(height)) FlipPlane(src_argb, src_stride_argb, height);
   for (int y = 0; y < height; ++y) {
     ARGBToRGB565DitherRow_C(RowPtr(src_argb, src_stride_argb, y),
-                            RowPtr(dst_rgb565, dst_stride_rgb565, y),
-                            DitherRowWord(dither4x4, y), width);
+                            RowPtr(dst_rgb565, dst_stride_rgb565, y), DitherRowWord(dither4x4, y),
+                            width);
   }
   return 0;
 }
@@ -200,9 +199,9 @@ void SplitRGBPlane(const uint8_t* src_rgb, int src_stride_rgb, uint8_t* dst_r, i
   }
 }
 
-void MergeRGBPlane(const uint8_t* src_r, int src_stride_r, const uint8_t* src_g,
-                   int src_stride_g, const uint8_t* src_b, int src_stride_b, uint8_t* dst_rgb,
-                   int dst_stride_rgb, int width, int height) {
+void MergeRGBPlane(const uint8_t* src_r, int src_stride_r, const uint8_t* src_g, int src_stride_g,
+                   const uint8_t* src_b, int src_stride_b, uint8_t* dst_rgb, int dst_stride_rgb,
+                   int width, int height) {
   if (TakeFlip(height)) FlipPlane(dst_rgb, dst_stride_rgb, height);
   if (CoalesceRows(width, height, src_stride_r, width, src_stride_g, width, src_stride_b, width,
                    dst_stride_rgb, 3 * width)) {

@@ -79,8 +79,8 @@ struct InterleavedChroma {
 // apart, the chroma kernel's stride between them). Arguments are already checked and the
 // source already flipped.
 template <UVRowFn UV, YRowFn Y, class Unpack, class Chroma>
-void Walk420(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y,
-             Chroma& chroma, int width, int height, uint8_t* row0, uint8_t* row1) {
+void Walk420(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y, Chroma& chroma,
+             int width, int height, uint8_t* row0, uint8_t* row1) {
   // The row the kernels read: the source row itself, or its unpacked copy.
   const auto fetch = [&](int y, uint8_t* into) -> const uint8_t* {
     const uint8_t* s = RowPtr(src, src_stride, y);
@@ -111,8 +111,8 @@ void Walk420(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_
 // The 4:2:0 conversions: check, flip the source, take one scratch block when the layout
 // is unpacked or the chroma interleaved, walk.
 template <UVRowFn UV, YRowFn Y, class Unpack = NoUnpack, class Chroma = PlanarChroma>
-int RgbTo420(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y,
-             Chroma chroma, int width, int height) {
+int RgbTo420(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y, Chroma chroma,
+             int width, int height) {
   if (AnyNull(src, dst_y) || chroma.missing() || BadSize(width, height)) return -1;
   if (TakeFlip(height)) FlipPlane(src, src_stride, height);
   if constexpr (!Unpack::kActive && !Chroma::kNeedsScratch) {
@@ -145,8 +145,8 @@ void HalfChromaOfRow(const uint8_t* src, uint8_t* u, uint8_t* v, int width) {
 // source is 4 x width and every plane its row length (4:2:2 chroma: 2 x stride = width).
 template <Chroma C, YRowFn Y, RowChromaFn UV = nullptr>
 int ArgbToPlanarRows(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y,
-                     uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v,
-                     int width, int height) {
+                     uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+                     int height) {
   if (AnyNull(src, dst_y) || BadSize(width, height)) return -1;
   if (C != Chroma::kNone && AnyNull(dst_u, dst_v)) return -1;
   if (TakeFlip(height)) FlipPlane(src, src_stride, height);
@@ -180,8 +180,8 @@ int ArgbToPacked422(const uint8_t* src, int src_stride, uint8_t* dst, int dst_st
                     int height) {
   if (AnyNull(src, dst) || BadSize(width, height)) return -1;
   if (TakeFlip(height)) FlipPlane(dst, dst_stride, height);
-  if ((width & 1) == 0 && CoalesceRows(width, height, src_stride, 4 * width, dst_stride,
-                                       2 * width)) {
+  if ((width & 1) == 0 &&
+      CoalesceRows(width, height, src_stride, 4 * width, dst_stride, 2 * width)) {
     src_stride = dst_stride = 0;
   }
   const size_t row_size = Round64(static_cast<size_t>(width));
@@ -209,70 +209,98 @@ using namespace qv;
 
 extern "C" {
 
-#define QV_PLANAR_ARGS                                                                     \
-  uint8_t *dst_y, int dst_stride_y, uint8_t *dst_u, int dst_stride_u, uint8_t *dst_v, \
-      int dst_stride_v, int width, int height
-#define QV_PLANAR_CHROMA PlanarChroma{dst_u, dst_stride_u, dst_v, dst_stride_v}
-
-int ARGBToI420(const uint8_t* src_argb, int src_stride_argb, QV_PLANAR_ARGS) {
-  return RgbTo420<ARGBToUVRow_C, ARGBToYRow_C>(src_argb, src_stride_argb, dst_y, dst_stride_y,
-                                               QV_PLANAR_CHROMA, width, height);
+int ARGBToI420(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
+               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+               int height) {
+  return RgbTo420<ARGBToUVRow_C, ARGBToYRow_C>(
+      src_argb, src_stride_argb, dst_y, dst_stride_y,
+      PlanarChroma{dst_u, dst_stride_u, dst_v, dst_stride_v}, width, height);
 }
-int BGRAToI420(const uint8_t* src_bgra, int src_stride_bgra, QV_PLANAR_ARGS) {
-  return RgbTo420<BGRAToUVRow_C, BGRAToYRow_C>(src_bgra, src_stride_bgra, dst_y, dst_stride_y,
-                                               QV_PLANAR_CHROMA, width, height);
+int BGRAToI420(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_y, int dst_stride_y,
+               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+               int height) {
+  return RgbTo420<BGRAToUVRow_C, BGRAToYRow_C>(
+      src_bgra, src_stride_bgra, dst_y, dst_stride_y,
+      PlanarChroma{dst_u, dst_stride_u, dst_v, dst_stride_v}, width, height);
 }
-int ABGRToI420(const uint8_t* src_abgr, int src_stride_abgr, QV_PLANAR_ARGS) {
-  return RgbTo420<ABGRToUVRow_C, ABGRToYRow_C>(src_abgr, src_stride_abgr, dst_y, dst_stride_y,
-                                               QV_PLANAR_CHROMA, width, height);
+int ABGRToI420(const uint8_t* src_abgr, int src_stride_abgr, uint8_t* dst_y, int dst_stride_y,
+               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+               int height) {
+  return RgbTo420<ABGRToUVRow_C, ABGRToYRow_C>(
+      src_abgr, src_stride_abgr, dst_y, dst_stride_y,
+      PlanarChroma{dst_u, dst_stride_u, dst_v, dst_stride_v}, width, height);
 }
-int RGBAToI420(const uint8_t* src_rgba, int src_stride_rgba, QV_PLANAR_ARGS) {
-  return RgbTo420<RGBAToUVRow_C, RGBAToYRow_C>(src_rgba, src_stride_rgba, dst_y, dst_stride_y,
-                                               QV_PLANAR_CHROMA, width, height);
+int RGBAToI420(const uint8_t* src_rgba, int src_stride_rgba, uint8_t* dst_y, int dst_stride_y,
+               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+               int height) {
+  return RgbTo420<RGBAToUVRow_C, RGBAToYRow_C>(
+      src_rgba, src_stride_rgba, dst_y, dst_stride_y,
+      PlanarChroma{dst_u, dst_stride_u, dst_v, dst_stride_v}, width, height);
 }
-int RGB24ToI420(const uint8_t* src_rgb24, int src_stride_rgb24, QV_PLANAR_ARGS) {
+int RGB24ToI420(const uint8_t* src_rgb24, int src_stride_rgb24, uint8_t* dst_y, int dst_stride_y,
+                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+                int height) {
   return RgbTo420<ARGBToUVRow_C, ARGBToYRow_C, UnpackWith<RGB24ToARGBRow_C>>(
-      src_rgb24, src_stride_rgb24, dst_y, dst_stride_y, QV_PLANAR_CHROMA, width, height);
+      src_rgb24, src_stride_rgb24, dst_y, dst_stride_y,
+      PlanarChroma{dst_u, dst_stride_u, dst_v, dst_stride_v}, width, height);
 }
-int RAWToI420(const uint8_t* src_raw, int src_stride_raw, QV_PLANAR_ARGS) {
+int RAWToI420(const uint8_t* src_raw, int src_stride_raw, uint8_t* dst_y, int dst_stride_y,
+              uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+              int height) {
   return RgbTo420<ARGBToUVRow_C, ARGBToYRow_C, UnpackWith<RAWToARGBRow_C>>(
-      src_raw, src_stride_raw, dst_y, dst_stride_y, QV_PLANAR_CHROMA, width, height);
+      src_raw, src_stride_raw, dst_y, dst_stride_y,
+      PlanarChroma{dst_u, dst_stride_u, dst_v, dst_stride_v}, width, height);
 }
-int RGB565ToI420(const uint8_t* src_rgb565, int src_stride_rgb565, QV_PLANAR_ARGS) {
+int RGB565ToI420(const uint8_t* src_rgb565, int src_stride_rgb565, uint8_t* dst_y, int dst_stride_y,
+                 uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+                 int height) {
   return RgbTo420<ARGBToUVRow_C, ARGBToYRow_C, UnpackWith<RGB565ToARGBRow_C>>(
-      src_rgb565, src_stride_rgb565, dst_y, dst_stride_y, QV_PLANAR_CHROMA, width, height);
+      src_rgb565, src_stride_rgb565, dst_y, dst_stride_y,
+      PlanarChroma{dst_u, dst_stride_u, dst_v, dst_stride_v}, width, height);
 }
-int ARGB1555ToI420(const uint8_t* src_argb1555, int src_stride_argb1555, QV_PLANAR_ARGS) {
+int ARGB1555ToI420(const uint8_t* src_argb1555, int src_stride_argb1555, uint8_t* dst_y,
+                   int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                   int dst_stride_v, int width, int height) {
   return RgbTo420<ARGBToUVRow_C, ARGBToYRow_C, UnpackWith<ARGB1555ToARGBRow_C>>(
-      src_argb1555, src_stride_argb1555, dst_y, dst_stride_y, QV_PLANAR_CHROMA, width, height);
+      src_argb1555, src_stride_argb1555, dst_y, dst_stride_y,
+      PlanarChroma{dst_u, dst_stride_u, dst_v, dst_stride_v}, width, height);
 }
-int ARGB4444ToI420(const uint8_t* src_argb4444, int src_stride_argb4444, QV_PLANAR_ARGS) {
+int ARGB4444ToI420(const uint8_t* src_argb4444, int src_stride_argb4444, uint8_t* dst_y,
+                   int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                   int dst_stride_v, int width, int height) {
   return RgbTo420<ARGBToUVRow_C, ARGBToYRow_C, UnpackWith<ARGB4444ToARGBRow_C>>(
-      src_argb4444, src_stride_argb4444, dst_y, dst_stride_y, QV_PLANAR_CHROMA, width, height);
+      src_argb4444, src_stride_argb4444, dst_y, dst_stride_y,
+      PlanarChroma{dst_u, dst_stride_u, dst_v, dst_stride_v}, width, height);
 }
-int ARGBToJ420(const uint8_t* src_argb, int src_stride_argb, QV_PLANAR_ARGS) {
-  return RgbTo420<ARGBToUVJRow_C, ARGBToYJRow_C>(src_argb, src_stride_argb, dst_y, dst_stride_y,
-                                                 QV_PLANAR_CHROMA, width, height);
+int ARGBToJ420(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
+               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+               int height) {
+  return RgbTo420<ARGBToUVJRow_C, ARGBToYJRow_C>(
+      src_argb, src_stride_argb, dst_y, dst_stride_y,
+      PlanarChroma{dst_u, dst_stride_u, dst_v, dst_stride_v}, width, height);
 }
 
-int ARGBToI444(const uint8_t* src_argb, int src_stride_argb, QV_PLANAR_ARGS) {
+int ARGBToI444(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
+               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+               int height) {
   return ArgbToPlanarRows<Chroma::kFull, ARGBToYRow_C, ARGBToUV444Row_C>(
       src_argb, src_stride_argb, dst_y, dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v,
       width, height);
 }
-int ARGBToI422(const uint8_t* src_argb, int src_stride_argb, QV_PLANAR_ARGS) {
+int ARGBToI422(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
+               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+               int height) {
   return ArgbToPlanarRows<Chroma::kHalf, ARGBToYRow_C, HalfChromaOfRow<ARGBToUVRow_C>>(
       src_argb, src_stride_argb, dst_y, dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v,
       width, height);
 }
-int ARGBToJ422(const uint8_t* src_argb, int src_stride_argb, QV_PLANAR_ARGS) {
+int ARGBToJ422(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
+               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+               int height) {
   return ArgbToPlanarRows<Chroma::kHalf, ARGBToYJRow_C, HalfChromaOfRow<ARGBToUVJRow_C>>(
       src_argb, src_stride_argb, dst_y, dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v,
       width, height);
 }
-
-#undef QV_PLANAR_ARGS
-#undef QV_PLANAR_CHROMA
 
 int ARGBToNV12(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_uv, int dst_stride_uv, int width, int height) {
@@ -285,28 +313,26 @@ int ARGBToNV21(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int
                                                NV21Chroma{dst_vu, dst_stride_vu}, width, height);
 }
 
-int ARGBToYUY2(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_yuy2,
-               int dst_stride_yuy2, int width, int height) {
+int ARGBToYUY2(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_yuy2, int dst_stride_yuy2,
+               int width, int height) {
   return ArgbToPacked422<I422ToYUY2Row_C>(src_argb, src_stride_argb, dst_yuy2, dst_stride_yuy2,
                                           width, height);
 }
-int ARGBToUYVY(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_uyvy,
-               int dst_stride_uyvy, int width, int height) {
+int ARGBToUYVY(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_uyvy, int dst_stride_uyvy,
+               int width, int height) {
   return ArgbToPacked422<I422ToUYVYRow_C>(src_argb, src_stride_argb, dst_uyvy, dst_stride_uyvy,
                                           width, height);
 }
 
 int ARGBToI400(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
                int width, int height) {
-  return ArgbToPlanarRows<Chroma::kNone, ARGBToYRow_C>(src_argb, src_stride_argb, dst_y,
-                                                       dst_stride_y, nullptr, 0, nullptr, 0,
-                                                       width, height);
+  return ArgbToPlanarRows<Chroma::kNone, ARGBToYRow_C>(
+      src_argb, src_stride_argb, dst_y, dst_stride_y, nullptr, 0, nullptr, 0, width, height);
 }
 int ARGBToJ400(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
                int width, int height) {
-  return ArgbToPlanarRows<Chroma::kNone, ARGBToYJRow_C>(src_argb, src_stride_argb, dst_y,
-                                                        dst_stride_y, nullptr, 0, nullptr, 0,
-                                                        width, height);
+  return ArgbToPlanarRows<Chroma::kNone, ARGBToYJRow_C>(
+      src_argb, src_stride_argb, dst_y, dst_stride_y, nullptr, 0, nullptr, 0, width, height);
 }
 
 }  // extern "C"

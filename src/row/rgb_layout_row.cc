@@ -63,7 +63,8 @@ inline void RGB24ToARGBWords(const uint8_t* __restrict src, uint8_t* __restrict 
 inline void ARGBToRGB24Words(const uint8_t* __restrict src, uint8_t* __restrict dst, int width) {
   const int quads = width / 4;
   for (int i = 0; i < quads; ++i) {
-    const uint32_t p0 = LoadWordLE(src + 16 * i) & 0xffffffu, p1 = LoadWordLE(src + 16 * i + 4) & 0xffffffu,
+    const uint32_t p0 = LoadWordLE(src + 16 * i) & 0xffffffu,
+                   p1 = LoadWordLE(src + 16 * i + 4) & 0xffffffu,
                    p2 = LoadWordLE(src + 16 * i + 8) & 0xffffffu,
                    p3 = LoadWordLE(src + 16 * i + 12) & 0xffffffu;
     StoreWordLE(dst + 12 * i, p0 | (p1 << 24));
@@ -121,8 +122,7 @@ inline void PackPairs16(const uint8_t* __restrict src, uint8_t* __restrict dst, 
 
 template <class S, class D>
 inline void PackWords16(const uint8_t* __restrict src, uint8_t* __restrict dst, int width) {
-  PackPairs16<S, D>(src, dst, width,
-                    [](const uint8_t* s, int) { return PackPixel<S, D>(s); });
+  PackPairs16<S, D>(src, dst, width, [](const uint8_t* s, int) { return PackPixel<S, D>(s); });
 }
 
 }  // namespace
@@ -164,8 +164,7 @@ void AR30ToABGRRow_C(const uint8_t* src_ar30, uint8_t* dst_abgr, int width) {
   UnpackWords<LayoutAR30, LayoutABGR>(src_ar30, dst_abgr, width);
 }
 
-void AR30ToAB30Row_C(const uint8_t* __restrict src_ar30, uint8_t* __restrict dst_ab30,
-                     int width) {
+void AR30ToAB30Row_C(const uint8_t* __restrict src_ar30, uint8_t* __restrict dst_ab30, int width) {
   for (int x = 0; x < width; ++x) {
     const uint32_t w = Load32(src_ar30 + 4 * x);
     const uint32_t lo = w & 0x3ff, hi = (w >> 20) & 0x3ff;
@@ -185,14 +184,14 @@ void ARGBToARGB4444Row_C(const uint8_t* src_argb, uint8_t* dst_argb4444, int wid
 
 void ARGBToRGB565DitherRow_C(const uint8_t* src_argb, uint8_t* dst_rgb565, uint32_t dither4,
                              int width) {
-  PackPairs16<LayoutARGB, LayoutRGB565>(src_argb, dst_rgb565, width, [dither4](const uint8_t* s,
-                                                                              int x) {
-    const uint32_t d = (dither4 >> (8 * (x & 3))) & 0xff;
-    const uint32_t b = std::min<uint32_t>(s[0] + d, 255);
-    const uint32_t g = std::min<uint32_t>(s[1] + d, 255);
-    const uint32_t r = std::min<uint32_t>(s[2] + d, 255);
-    return PackWord<LayoutRGB565>(b, g, r, 0);
-  });
+  PackPairs16<LayoutARGB, LayoutRGB565>(src_argb, dst_rgb565, width,
+                                        [dither4](const uint8_t* s, int x) {
+                                          const uint32_t d = (dither4 >> (8 * (x & 3))) & 0xff;
+                                          const uint32_t b = std::min<uint32_t>(s[0] + d, 255);
+                                          const uint32_t g = std::min<uint32_t>(s[1] + d, 255);
+                                          const uint32_t r = std::min<uint32_t>(s[2] + d, 255);
+                                          return PackWord<LayoutRGB565>(b, g, r, 0);
+                                        });
 }
 
 void ABGRToAR30Row_C(const uint8_t* src_abgr, uint8_t* dst_ar30, int width) {
@@ -206,8 +205,7 @@ void ARGBToAR30Row_C(const uint8_t* src_argb, uint8_t* dst_ar30, int width) {
 // Indices are taken modulo 4, so every read stays inside its own pixel.
 void ARGBShuffleRow_C(const uint8_t* src_argb, uint8_t* dst_argb, const uint8_t* shuffler,
                       int width) {
-  const int i0 = shuffler[0] & 3, i1 = shuffler[1] & 3, i2 = shuffler[2] & 3,
-            i3 = shuffler[3] & 3;
+  const int i0 = shuffler[0] & 3, i1 = shuffler[1] & 3, i2 = shuffler[2] & 3, i3 = shuffler[3] & 3;
   for (int x = 0; x < width; ++x) {
     const uint8_t s[4] = {src_argb[0], src_argb[1], src_argb[2], src_argb[3]};
     dst_argb[0] = s[i0];

@@ -93,8 +93,7 @@ template <class L>
 inline void WordLayoutToY(const uint8_t* __restrict src, uint8_t* __restrict dst_y, int width) {
   for (int x = 0; x < width; ++x) {
     const Unpacked<L> p = UnpackWord<L>(Load16(src + 2 * x));
-    dst_y[x] = LimitedRange::Y(static_cast<int>(p.r), static_cast<int>(p.g),
-                               static_cast<int>(p.b));
+    dst_y[x] = LimitedRange::Y(static_cast<int>(p.r), static_cast<int>(p.g), static_cast<int>(p.b));
   }
 }
 
@@ -190,8 +189,7 @@ void RGBAToUVRow_C(const uint8_t* src_rgba, int stride_rgba, uint8_t* dst_u, uin
 }
 void RGB24ToUVRow_C(const uint8_t* src_rgb24, int stride_rgb24, uint8_t* dst_u, uint8_t* dst_v,
                     int width) {
-  ByteLayoutToUV<LayoutRGB24, Trunc, LimitedRange>(src_rgb24, stride_rgb24, dst_u, dst_v,
-                                                   width);
+  ByteLayoutToUV<LayoutRGB24, Trunc, LimitedRange>(src_rgb24, stride_rgb24, dst_u, dst_v, width);
 }
 void RAWToUVRow_C(const uint8_t* src_raw, int stride_raw, uint8_t* dst_u, uint8_t* dst_v,
                   int width) {
@@ -199,11 +197,11 @@ void RAWToUVRow_C(const uint8_t* src_raw, int stride_raw, uint8_t* dst_u, uint8_
 }
 void ARGBToUVJRow_C(const uint8_t* src_argb, int stride_argb, uint8_t* dst_u, uint8_t* dst_v,
                     int width) {
-  ByteLayoutToUV<LayoutARGB, NestedRoundingAverage, FullRange>(src_argb, stride_argb, dst_u,
-                                                               dst_v, width);
+  ByteLayoutToUV<LayoutARGB, NestedRoundingAverage, FullRange>(src_argb, stride_argb, dst_u, dst_v,
+                                                               width);
 }
-void RGB565ToUVRow_C(const uint8_t* src_rgb565, int stride_rgb565, uint8_t* dst_u,
-                     uint8_t* dst_v, int width) {
+void RGB565ToUVRow_C(const uint8_t* src_rgb565, int stride_rgb565, uint8_t* dst_u, uint8_t* dst_v,
+                     int width) {
   WordLayoutToUV<LayoutRGB565>(src_rgb565, stride_rgb565, dst_u, dst_v, width);
 }
 void ARGB1555ToUVRow_C(const uint8_t* src_argb1555, int stride_argb1555, uint8_t* dst_u,

@@ -70,8 +70,8 @@ struct Geometry {
   int w, h, pad;
   bool src_up, dst_up;
 };
-const Geometry kGeometries[] = {{1, 1, 0, false, false}, {5, 3, 0, false, false},
-                                {5, 3, 3, true, false},  {7, -3, 1, false, true},
+const Geometry kGeometries[] = {{1, 1, 0, false, false},  {5, 3, 0, false, false},
+                                {5, 3, 3, true, false},   {7, -3, 1, false, true},
                                 {4, -1, 0, false, false}, {3, 5, 2, false, false}};
 
 TEST(RgbRepack, EveryRepackWalksItsRows) {
@@ -174,8 +174,8 @@ TEST(RgbRepack, DitherRowsFollowDestinationRows) {
   // On a black image the blue field shows the dither value itself: row 5 uses table row 1.
   GuardedImage black(4 * w, h), dst(2 * w, h);
   black.Fill(uint8_t{0});
-  ASSERT_EQ(0, ARGBToRGB565Dither(black.data(), black.stride(), dst.data(), dst.stride(), table,
-                                  w, -h));
+  ASSERT_EQ(
+      0, ARGBToRGB565Dither(black.data(), black.stride(), dst.data(), dst.stride(), table, w, -h));
   for (int x = 0; x < w; ++x) EXPECT_EQ(4 + (x & 3), dst.row(5)[2 * x] & 0x1F) << x;
 }
 
@@ -185,10 +185,11 @@ TEST(RgbRepack, SplitAndMergePlanes) {
     for (int pad : {0, 2}) {
       const int w = 5, h = std::abs(height);
       Rng rng(h * 7 + pad);
-      GuardedImage rgb(3 * w, h, pad), r(w, h, pad), g(w, h, pad, pad != 0), b(w, h), back(3 * w, h, pad);
+      GuardedImage rgb(3 * w, h, pad), r(w, h, pad), g(w, h, pad, pad != 0), b(w, h),
+          back(3 * w, h, pad);
       rgb.Fill(rng);
-      SplitRGBPlane(rgb.data(), rgb.stride(), r.data(), r.stride(), g.data(), g.stride(),
-                    b.data(), b.stride(), w, height);
+      SplitRGBPlane(rgb.data(), rgb.stride(), r.data(), r.stride(), g.data(), g.stride(), b.data(),
+                    b.stride(), w, height);
       for (int y = 0; y < h; ++y) {
         const uint8_t* s = rgb.row(height < 0 ? h - 1 - y : y);
         for (int x = 0; x < w; ++x) {

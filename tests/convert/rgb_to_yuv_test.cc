@@ -15,8 +15,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 using RowFn = void (*)(const uint8_t*, uint8_t*, int);
-using To420Fn = int (*)(const uint8_t*, int, uint8_t*, int, uint8_t*, int, uint8_t*, int, int,
-                        int);
+using To420Fn = int (*)(const uint8_t*, int, uint8_t*, int, uint8_t*, int, uint8_t*, int, int, int);
 
 // An ARGB image, top-down and tight, as the model reads it.
 struct Argb {
@@ -72,8 +71,8 @@ Planes Model(const Argb& img, int bx, int by, Range r, bool luma = true) {
     for (int i = 0; i < p.cw; ++i) {
       uint8_t u, v;
       const int x0 = i * bx, y0 = j * by;
-      ChromaOf(img, x0, std::min(x0 + bx - 1, img.w - 1), y0, std::min(y0 + by - 1, img.h - 1),
-               r, &u, &v);
+      ChromaOf(img, x0, std::min(x0 + bx - 1, img.w - 1), y0, std::min(y0 + by - 1, img.h - 1), r,
+               &u, &v);
       p.u.push_back(u);
       p.v.push_back(v);
     }
@@ -136,7 +135,7 @@ struct Geometry {
   int w, h, pad;
   bool bottom_up;
 };
-const Geometry kGeometries[] = {{1, 1, 0, false}, {5, 3, 3, false}, {8, 4, 0, false},
+const Geometry kGeometries[] = {{1, 1, 0, false},  {5, 3, 3, false}, {8, 4, 0, false},
                                 {5, -3, 0, false}, {6, -2, 2, true}, {3, 5, 1, true}};
 
 TEST(RgbToYuv, FourTwoZeroFamilyMatchesModel) {
@@ -167,8 +166,8 @@ TEST(RgbToYuv, SemiPlanarMatchesModel) {
       GuardedImage src(4 * g.w, h, g.pad, g.bottom_up), y(g.w, h, g.pad), uv(2 * cw, ch, 1);
       src.Fill(rng);
       const auto fn = vu ? ARGBToNV21 : ARGBToNV12;
-      ASSERT_EQ(0, fn(src.data(), src.stride(), y.data(), y.stride(), uv.data(), uv.stride(),
-                      g.w, g.h));
+      ASSERT_EQ(
+          0, fn(src.data(), src.stride(), y.data(), y.stride(), uv.data(), uv.stride(), g.w, g.h));
       const Planes m = Model(ToModel(src, g.w, h, nullptr, g.h < 0), 2, 2, Range::kLimited);
       Bytes expect;
       for (size_t i = 0; i < m.u.size(); ++i) {
@@ -191,10 +190,10 @@ TEST(RgbToYuv, SingleRowFamilyMatchesModel) {
     int bx;  // chroma block width; 0: no chroma planes
     Range range;
   };
-  const auto i400 = [](const uint8_t* s, int ss, uint8_t* y, int sy, uint8_t*, int, uint8_t*,
-                       int, int w, int h) { return ARGBToI400(s, ss, y, sy, w, h); };
-  const auto j400 = [](const uint8_t* s, int ss, uint8_t* y, int sy, uint8_t*, int, uint8_t*,
-                       int, int w, int h) { return ARGBToJ400(s, ss, y, sy, w, h); };
+  const auto i400 = [](const uint8_t* s, int ss, uint8_t* y, int sy, uint8_t*, int, uint8_t*, int,
+                       int w, int h) { return ARGBToI400(s, ss, y, sy, w, h); };
+  const auto j400 = [](const uint8_t* s, int ss, uint8_t* y, int sy, uint8_t*, int, uint8_t*, int,
+                       int w, int h) { return ARGBToJ400(s, ss, y, sy, w, h); };
   const Case cases[] = {{"I444", ARGBToI444, 1, Range::kLimited},
                         {"I422", ARGBToI422, 2, Range::kLimited},
                         {"J422", ARGBToJ422, 2, Range::kFull},
@@ -224,8 +223,8 @@ TEST(RgbToYuv, SingleRowFamilyMatchesModel) {
 }
 
 Bytes PackedModelRow(const Argb& img, int y, bool uyvy) {
-  const Planes m = Model(Argb{img.w, 1, Bytes(img.at(0, y), img.at(0, y) + 4 * img.w)}, 2, 1,
-                         Range::kLimited);
+  const Planes m =
+      Model(Argb{img.w, 1, Bytes(img.at(0, y), img.at(0, y) + 4 * img.w)}, 2, 1, Range::kLimited);
   Bytes row;
   for (int i = 0; i < m.cw; ++i) {
     const uint8_t y0 = m.y[2 * i], y1 = 2 * i + 1 < img.w ? m.y[2 * i + 1] : 0;
@@ -250,7 +249,8 @@ TEST(RgbToYuv, PackedMatchesModel) {
         ASSERT_EQ(0, fn(src.data(), src.stride(), dst.data(), dst.stride(), g.w, g.h));
         const Argb img = ToModel(src, g.w, h, nullptr, false);
         for (int y = 0; y < h; ++y) {
-          const Bytes got(dst.row(g.h < 0 ? h - 1 - y : y), dst.row(g.h < 0 ? h - 1 - y : y) + row_bytes);
+          const Bytes got(dst.row(g.h < 0 ? h - 1 - y : y),
+                          dst.row(g.h < 0 ? h - 1 - y : y) + row_bytes);
           EXPECT_EQ(PackedModelRow(img, y, uyvy), got) << uyvy << " " << g.w << "x" << g.h;
         }
         EXPECT_TRUE(dst.guards_intact());

@@ -16,8 +16,7 @@ using Bytes = std::vector<uint8_t>;
 using RowFn = void (*)(const uint8_t*, uint8_t*, int);
 using UVRowFn = void (*)(const uint8_t*, int, uint8_t*, uint8_t*, int);
 using RepackFn = int (*)(const uint8_t*, int, uint8_t*, int, int, int);
-using To420Fn = int (*)(const uint8_t*, int, uint8_t*, int, uint8_t*, int, uint8_t*, int, int,
-                        int);
+using To420Fn = int (*)(const uint8_t*, int, uint8_t*, int, uint8_t*, int, uint8_t*, int, int, int);
 
 Bytes Random(size_t n, uint32_t seed) {
   Rng rng(seed);
@@ -55,12 +54,12 @@ uint64_t HashUVKernels(std::initializer_list<UVRowFn> fns, uint32_t seed) {
 }  // namespace
 
 QV_GOLDEN(Layouts_PackedRgbRows_13) {
-  uint64_t h = HashRowKernels(
-      {RGB24ToARGBRow_C, RAWToARGBRow_C, RAWToRGB24Row_C, RGB565ToARGBRow_C, ARGB1555ToARGBRow_C,
-       ARGB4444ToARGBRow_C, AR30ToARGBRow_C, AR30ToABGRRow_C, AR30ToAB30Row_C, ARGBToRGB24Row_C,
-       ARGBToRAWRow_C, ARGBToRGB565Row_C, ARGBToARGB1555Row_C, ARGBToARGB4444Row_C,
-       ABGRToAR30Row_C, ARGBToAR30Row_C},
-      1);
+  uint64_t h =
+      HashRowKernels({RGB24ToARGBRow_C, RAWToARGBRow_C, RAWToRGB24Row_C, RGB565ToARGBRow_C,
+                      ARGB1555ToARGBRow_C, ARGB4444ToARGBRow_C, AR30ToARGBRow_C, AR30ToABGRRow_C,
+                      AR30ToAB30Row_C, ARGBToRGB24Row_C, ARGBToRAWRow_C, ARGBToRGB565Row_C,
+                      ARGBToARGB1555Row_C, ARGBToARGB4444Row_C, ABGRToAR30Row_C, ARGBToAR30Row_C},
+                     1);
   const Bytes src = Random(4 * 13, 99);
   Bytes dst(2 * 13 + 8, 0xFE);
   ARGBToRGB565DitherRow_C(src.data(), dst.data(), 0x05010406u, 13);
@@ -108,14 +107,14 @@ QV_GOLDEN(Layouts_YuvLayoutRows_13) {
 }
 
 QV_GOLDEN(Layouts_RgbToYuvRows_13) {
-  uint64_t h = HashRowKernels({ARGBToYRow_C, BGRAToYRow_C, ABGRToYRow_C, RGBAToYRow_C,
-                               RGB24ToYRow_C, RAWToYRow_C, ARGBToYJRow_C, RGB565ToYRow_C,
-                               ARGB1555ToYRow_C, ARGB4444ToYRow_C},
-                              11);
-  h ^= HashUVKernels({ARGBToUVRow_C, BGRAToUVRow_C, ABGRToUVRow_C, RGBAToUVRow_C, RGB24ToUVRow_C,
-                      RAWToUVRow_C, ARGBToUVJRow_C, RGB565ToUVRow_C, ARGB1555ToUVRow_C,
-                      ARGB4444ToUVRow_C},
-                     21);
+  uint64_t h = HashRowKernels(
+      {ARGBToYRow_C, BGRAToYRow_C, ABGRToYRow_C, RGBAToYRow_C, RGB24ToYRow_C, RAWToYRow_C,
+       ARGBToYJRow_C, RGB565ToYRow_C, ARGB1555ToYRow_C, ARGB4444ToYRow_C},
+      11);
+  h ^= HashUVKernels(
+      {ARGBToUVRow_C, BGRAToUVRow_C, ABGRToUVRow_C, RGBAToUVRow_C, RGB24ToUVRow_C, RAWToUVRow_C,
+       ARGBToUVJRow_C, RGB565ToUVRow_C, ARGB1555ToUVRow_C, ARGB4444ToUVRow_C},
+      21);
   const Bytes src = Random(4 * 13, 31);
   Bytes u(13 + 3, 0xFE), v(13 + 3, 0xFE);
   ARGBToUV444Row_C(src.data(), u.data(), v.data(), 13);
@@ -128,10 +127,9 @@ QV_GOLDEN(Layouts_RgbTo420_11x7_padded_flipped) {
     To420Fn fn;
     int bytes;
   };
-  const C cases[] = {{ARGBToI420, 4},     {BGRAToI420, 4},     {ABGRToI420, 4},
-                     {RGBAToI420, 4},     {RGB24ToI420, 3},    {RAWToI420, 3},
-                     {RGB565ToI420, 2},   {ARGB1555ToI420, 2}, {ARGB4444ToI420, 2},
-                     {ARGBToJ420, 4}};
+  const C cases[] = {{ARGBToI420, 4},     {BGRAToI420, 4}, {ABGRToI420, 4},   {RGBAToI420, 4},
+                     {RGB24ToI420, 3},    {RAWToI420, 3},  {RGB565ToI420, 2}, {ARGB1555ToI420, 2},
+                     {ARGB4444ToI420, 2}, {ARGBToJ420, 4}};
   uint64_t h = 0;
   uint32_t seed = 40;
   for (const auto& c : cases) {
@@ -205,14 +203,12 @@ QV_GOLDEN(Layouts_RgbRepack_7x5) {
     int src_bytes, dst_bytes;
   };
   const C cases[] = {
-      {BGRAToARGB, 4, 4},     {ARGBToBGRA, 4, 4},     {ABGRToARGB, 4, 4},
-      {ARGBToABGR, 4, 4},     {RGBAToARGB, 4, 4},     {ARGBToRGBA, 4, 4},
-      {RGB24ToARGB, 3, 4},    {RAWToARGB, 3, 4},      {RAWToRGB24, 3, 3},
-      {RGB565ToARGB, 2, 4},   {ARGB1555ToARGB, 2, 4}, {ARGB4444ToARGB, 2, 4},
-      {AR30ToARGB, 4, 4},     {AR30ToABGR, 4, 4},     {AR30ToAB30, 4, 4},
-      {ARGBToRGB24, 4, 3},    {ARGBToRAW, 4, 3},      {ARGBToRGB565, 4, 2},
-      {ARGBToARGB1555, 4, 2}, {ARGBToARGB4444, 4, 2}, {ABGRToAR30, 4, 4},
-      {ARGBToAR30, 4, 4}};
+      {BGRAToARGB, 4, 4}, {ARGBToBGRA, 4, 4},   {ABGRToARGB, 4, 4},     {ARGBToABGR, 4, 4},
+      {RGBAToARGB, 4, 4}, {ARGBToRGBA, 4, 4},   {RGB24ToARGB, 3, 4},    {RAWToARGB, 3, 4},
+      {RAWToRGB24, 3, 3}, {RGB565ToARGB, 2, 4}, {ARGB1555ToARGB, 2, 4}, {ARGB4444ToARGB, 2, 4},
+      {AR30ToARGB, 4, 4}, {AR30ToABGR, 4, 4},   {AR30ToAB30, 4, 4},     {ARGBToRGB24, 4, 3},
+      {ARGBToRAW, 4, 3},  {ARGBToRGB565, 4, 2}, {ARGBToARGB1555, 4, 2}, {ARGBToARGB4444, 4, 2},
+      {ABGRToAR30, 4, 4}, {ARGBToAR30, 4, 4}};
   uint64_t h = 0;
   uint32_t seed = 100;
   for (const auto& c : cases) {
