@@ -15,111 +15,164 @@ using qv::HalfUp;
 using qv::RowPtr;
 
 // ---- SSIM ------------------------------------------------------------------------------
+//
+// Windows are 8 x 8 and start every 4 rows and columns, so each window is made of four
+// 4 x 4 blocks of the block grid, and neighbouring windows share blocks. The sums of each
+// block are formed once per row of blocks (and, where the plane is narrow enough for a row
+// of block sums to fit the stack, each row of blocks serves two rows of windows); a window's
+// sums are the sums of its four blocks. Integer addition is exact, so these are the same
+// integers as the sums over the window's 64 samples.
 
 // Stabilising constants, scaled by 64 x 64 (the square of a window's sample count).
 constexpr int64_t kSsimC1 = 26634;   // 4096 * (0.01 * 255)^2, fraction dropped
 constexpr int64_t kSsimC2 = 239708;  // 4096 * (0.03 * 255)^2, fraction dropped
 
 constexpr int kWindow = 8;  // window side in samples
-constexpr int kStep = 4;    // window grid spacing; a window is two steps wide and high
+constexpr int kBlock = 4;   // block side and window grid spacing
 
-// Sample sums of a window or of a part of one. An 8 x 8 window's sum of squares is at most
-// 64 * 255^2, far inside 32 bits; products are formed in 64 bits.
-struct Sums {
-  uint32_t a, b, aa, bb, ab;
+// Blocks of one row of blocks kept on the stack: enough for planes up to 4096 wide.
+constexpr int kMaxBlocks = 1024;
+// Columns summed per pass while forming a row of blocks.
+constexpr int kColumnStrip = 256;
+
+// Sums of the samples of a run of blocks, one entry per block: sum of a, sum of b, sum of
+// a * a + b * b (the two squares only ever appear added) and sum of a * b. A window's sum of
+// a is at most 64 * 255, its sum of squares at most 2 * 64 * 255^2.
+struct BlockRow {
+  uint16_t a[kMaxBlocks];
+  uint16_t b[kMaxBlocks];
+  uint32_t sq[kMaxBlocks];
+  uint32_t ab[kMaxBlocks];
 };
 
-inline Sums Add(const Sums& x, const Sums& y) {
-  return {x.a + y.a, x.b + y.b, x.aa + y.aa, x.bb + y.bb, x.ab + y.ab};
+// Per-column sums of a few sample rows. The squares are gathered as sum of (a - b)^2 and
+// sum of a * b: both products are at most 255^2, so each is one 16-bit vector multiply, and
+// a * a + b * b = (a - b)^2 + 2 * a * b turns them into the sum of squares exactly.
+struct ColumnSums {
+  uint16_t a[kColumnStrip];
+  uint16_t b[kColumnStrip];
+  uint32_t dd[kColumnStrip];
+  uint32_t ab[kColumnStrip];
+};
+
+// Low 16 bits of a product, formed in unsigned arithmetic: for two samples, or a sample
+// difference taken modulo 2^16 squared, it is the exact product.
+inline uint16_t Product(uint16_t a, uint16_t b) {
+  return static_cast<uint16_t>(static_cast<uint32_t>(a) * b);
+}
+
+// Sets (first pass) or adds to (second pass) the column sums of two sample rows, so that the
+// column arrays are loaded and stored once per two rows.
+template <bool kAdd>
+void AddTwoRows(const uint8_t* __restrict a0, const uint8_t* __restrict b0,
+                const uint8_t* __restrict a1, const uint8_t* __restrict b1, int columns,
+                ColumnSums* __restrict cols) {
+  for (int x = 0; x < columns; ++x) {
+    const uint16_t p0 = a0[x], q0 = b0[x], p1 = a1[x], q1 = b1[x];
+    const uint16_t d0 = static_cast<uint16_t>(p0 - q0), d1 = static_cast<uint16_t>(p1 - q1);
+    const uint16_t sum_a = static_cast<uint16_t>(p0 + p1), sum_b = static_cast<uint16_t>(q0 + q1);
+    const uint32_t dd = static_cast<uint32_t>(Product(d0, d0)) + Product(d1, d1);
+    const uint32_t ab = static_cast<uint32_t>(Product(p0, q0)) + Product(p1, q1);
+    cols->a[x] = static_cast<uint16_t>(kAdd ? cols->a[x] + sum_a : sum_a);
+    cols->b[x] = static_cast<uint16_t>(kAdd ? cols->b[x] + sum_b : sum_b);
+    cols->dd[x] = kAdd ? cols->dd[x] + dd : dd;
+    cols->ab[x] = kAdd ? cols->ab[x] + ab : ab;
+  }
+}
+
+// Block sums of `blocks` blocks of one row of blocks: four sample rows from src_a / src_b,
+// 4 * blocks columns. Column sums over the four rows first (vectorised loops over columns),
+// then four columns per block.
+void SumBlocks(const uint8_t* src_a, int stride_a, const uint8_t* src_b, int stride_b,
+               int blocks, BlockRow* out) {
+  ColumnSums cols;
+  constexpr int kStripBlocks = kColumnStrip / kBlock;
+  for (int first = 0; first < blocks; first += kStripBlocks) {
+    const int n = blocks - first < kStripBlocks ? blocks - first : kStripBlocks;
+    const int x0 = first * kBlock;
+    auto row_a = [&](int r) { return RowPtr(src_a, stride_a, r) + x0; };
+    auto row_b = [&](int r) { return RowPtr(src_b, stride_b, r) + x0; };
+    AddTwoRows<false>(row_a(0), row_b(0), row_a(1), row_b(1), n * kBlock, &cols);
+    AddTwoRows<true>(row_a(2), row_b(2), row_a(3), row_b(3), n * kBlock, &cols);
+    for (int k = 0; k < n; ++k) {
+      const int c = k * kBlock;
+      const uint32_t ab = cols.ab[c] + cols.ab[c + 1] + cols.ab[c + 2] + cols.ab[c + 3];
+      const uint32_t dd = cols.dd[c] + cols.dd[c + 1] + cols.dd[c + 2] + cols.dd[c + 3];
+      out->a[first + k] =
+          static_cast<uint16_t>(cols.a[c] + cols.a[c + 1] + cols.a[c + 2] + cols.a[c + 3]);
+      out->b[first + k] =
+          static_cast<uint16_t>(cols.b[c] + cols.b[c + 1] + cols.b[c + 2] + cols.b[c + 3]);
+      out->sq[first + k] = dd + 2 * ab;
+      out->ab[first + k] = ab;
+    }
+  }
 }
 
 // SSIM of one window from its integer sums: one exact 64-bit numerator and denominator,
-// one division.
-inline double WindowSsim(const Sums& s) {
-  const int64_t sa = s.a, sb = s.b;
+// one division. 64 * sq - qa - qb is 64 * Saa - Qa + 64 * Sbb - Qb.
+inline double WindowSsim(int64_t sa, int64_t sb, int64_t sq, int64_t sab) {
   const int64_t p = sa * sb;
   const int64_t qa = sa * sa;
   const int64_t qb = sb * sb;
-  const int64_t numerator = (2 * p + kSsimC1) * (2 * 64 * static_cast<int64_t>(s.ab) - 2 * p + kSsimC2);
-  const int64_t denominator =
-      (qa + qb + kSsimC1) *
-      (64 * static_cast<int64_t>(s.aa) - qa + 64 * static_cast<int64_t>(s.bb) - qb + kSsimC2);
+  const int64_t numerator = (2 * p + kSsimC1) * (2 * 64 * sab - 2 * p + kSsimC2);
+  const int64_t denominator = (qa + qb + kSsimC1) * (64 * sq - qa - qb + kSsimC2);
   const double n = static_cast<double>(numerator);
   const double d = static_cast<double>(denominator);
   if (d == 0.0) return DBL_MAX;
   return n / d;
 }
 
-// Windows of one row of windows handled per pass over eight sample rows: the column sums of
-// a strip live on the stack, so no memory is taken from the heap.
-constexpr int kStripWindows = 128;
-constexpr int kStripColumns = kStep * (kStripWindows + 1);
-
-// The product of two samples, at most 255 * 255, fits 16 bits: a 16-bit vector multiply.
-inline uint16_t Product(uint16_t a, uint16_t b) { return static_cast<uint16_t>(a * b); }
-
-// Sums over the eight rows of a window row, per column, for `columns` columns. Rows are
-// accumulated one at a time into the column arrays, which keeps few values live so the
-// column loop vectorises without spilling.
-void ColumnSums(const uint8_t* src_a, int stride_a, const uint8_t* src_b, int stride_b,
-                int columns, uint32_t* __restrict col_a, uint32_t* __restrict col_b,
-                uint32_t* __restrict col_aa, uint32_t* __restrict col_bb,
-                uint32_t* __restrict col_ab) {
-  for (int x = 0; x < columns; ++x) {
-    const uint16_t a = src_a[x], b = src_b[x];
-    col_a[x] = a;
-    col_b[x] = b;
-    col_aa[x] = Product(a, a);
-    col_bb[x] = Product(b, b);
-    col_ab[x] = Product(a, b);
-  }
-  for (int r = 1; r < kWindow; ++r) {
-    const uint8_t* __restrict ra = RowPtr(src_a, stride_a, r);
-    const uint8_t* __restrict rb = RowPtr(src_b, stride_b, r);
-    for (int x = 0; x < columns; ++x) {
-      const uint16_t a = ra[x], b = rb[x];
-      col_a[x] += a;
-      col_b[x] += b;
-      col_aa[x] += Product(a, a);
-      col_bb[x] += Product(b, b);
-      col_ab[x] += Product(a, b);
-    }
-  }
-}
-
-// Adds the SSIM of `count` consecutive windows of one window row to total, left to right.
-// The windows start at src_a / src_b and every kStep columns after. Each window's sums are
-// the sums of two 8 x 4 column groups, and neighbouring windows share one group, so the
-// integer sums equal those of the window's 64 samples added one by one.
-double AddWindowRow(const uint8_t* src_a, int stride_a, const uint8_t* src_b, int stride_b,
-                    int count, double total) {
-  uint32_t col_a[kStripColumns], col_b[kStripColumns], col_aa[kStripColumns],
-      col_bb[kStripColumns], col_ab[kStripColumns];
-  for (int first = 0; first < count; first += kStripWindows) {
-    const int n = count - first < kStripWindows ? count - first : kStripWindows;
-    const int x0 = first * kStep;
-    ColumnSums(src_a + x0, stride_a, src_b + x0, stride_b, kStep * (n + 1), col_a, col_b,
-               col_aa, col_bb, col_ab);
-    auto group = [&](int g) {
-      const int c = g * kStep;
-      Sums s = {0, 0, 0, 0, 0};
-      for (int k = 0; k < kStep; ++k) {
-        s = Add(s, Sums{col_a[c + k], col_b[c + k], col_aa[c + k], col_bb[c + k], col_ab[c + k]});
-      }
-      return s;
-    };
-    Sums left = group(0);
-    for (int w = 0; w < n; ++w) {
-      const Sums right = group(w + 1);
-      total = total + WindowSsim(Add(left, right));
-      left = right;
-    }
+// Adds to total, left to right, the SSIM of the `windows` windows whose upper blocks are in
+// `top` and lower blocks in `bottom`: window k covers blocks k and k + 1 of both.
+double AddWindows(const BlockRow& top, const BlockRow& bottom, int windows, double total) {
+  uint32_t left_a = top.a[0] + bottom.a[0], left_b = top.b[0] + bottom.b[0];
+  uint32_t left_sq = top.sq[0] + bottom.sq[0], left_ab = top.ab[0] + bottom.ab[0];
+  for (int k = 0; k < windows; ++k) {
+    const uint32_t right_a = top.a[k + 1] + bottom.a[k + 1];
+    const uint32_t right_b = top.b[k + 1] + bottom.b[k + 1];
+    const uint32_t right_sq = top.sq[k + 1] + bottom.sq[k + 1];
+    const uint32_t right_ab = top.ab[k + 1] + bottom.ab[k + 1];
+    total = total + WindowSsim(left_a + right_a, left_b + right_b, left_sq + right_sq,
+                               left_ab + right_ab);
+    left_a = right_a, left_b = right_b, left_sq = right_sq, left_ab = right_ab;
   }
   return total;
 }
 
 // Number of window positions 0, 4, 8, ... that are below size - 8.
-inline int WindowCount(int size) { return size > kWindow ? (size - kWindow - 1) / kStep + 1 : 0; }
+inline int WindowCount(int size) { return size > kWindow ? (size - kWindow - 1) / kBlock + 1 : 0; }
+
+// Mean SSIM over across x down windows (both at least 1).
+double MeanSsim(const uint8_t* src_a, int stride_a, const uint8_t* src_b, int stride_b,
+                int across, int down) {
+  BlockRow rows[2];
+  BlockRow* top = &rows[0];
+  BlockRow* bottom = &rows[1];
+  // A row of windows needs one block more than it has windows. When that fits, the whole
+  // row of windows is one strip and its lower blocks are the next row's upper blocks.
+  constexpr int kStripWindows = kMaxBlocks - 1;
+  const bool one_strip = across <= kStripWindows;
+  double total = 0.0;
+  for (int i = 0; i < down; ++i) {
+    const uint8_t* upper_a = RowPtr(src_a, stride_a, i * kBlock);
+    const uint8_t* upper_b = RowPtr(src_b, stride_b, i * kBlock);
+    const uint8_t* lower_a = RowPtr(src_a, stride_a, i * kBlock + kBlock);
+    const uint8_t* lower_b = RowPtr(src_b, stride_b, i * kBlock + kBlock);
+    for (int first = 0; first < across; first += kStripWindows) {
+      const int n = across - first < kStripWindows ? across - first : kStripWindows;
+      const int x0 = first * kBlock;
+      if (!one_strip || i == 0) SumBlocks(upper_a + x0, stride_a, upper_b + x0, stride_b, n + 1, top);
+      SumBlocks(lower_a + x0, stride_a, lower_b + x0, stride_b, n + 1, bottom);
+      total = AddWindows(*top, *bottom, n, total);
+    }
+    if (one_strip) {
+      BlockRow* t = top;
+      top = bottom;
+      bottom = t;
+    }
+  }
+  return total / static_cast<double>(static_cast<int64_t>(across) * down);
+}
 
 }  // namespace
 
@@ -248,12 +301,7 @@ double CalcFrameSsim(const uint8_t* src_a, int stride_a, const uint8_t* src_b, i
   // No window fits: the mean of no values. The NaN is spelled out so that its bytes are the
   // same on every target.
   if (across == 0 || down == 0) return __builtin_nan("");
-  double total = 0.0;
-  for (int i = 0; i < down; ++i) {
-    total = AddWindowRow(RowPtr(src_a, stride_a, i * kStep), stride_a,
-                         RowPtr(src_b, stride_b, i * kStep), stride_b, across, total);
-  }
-  return total / static_cast<double>(static_cast<int64_t>(across) * down);
+  return MeanSsim(src_a, stride_a, src_b, stride_b, across, down);
 }
 
 double I420Ssim(const uint8_t* src_y_a, int stride_y_a, const uint8_t* src_u_a, int stride_u_a,

@@ -268,7 +268,7 @@ TEST(Ssim, MatchesPlainPerWindowSumsOnRandomPlanes) {
   const std::vector<SsimCase> cases = {
       {9, 9, 0, 0, false, 1},      {16, 16, 0, 0, false, 4},   {13, 12, 3, 0, false, 2},
       {17, 21, 0, 5, true, 12},     {12, 13, 1, 1, false, 2},   {600, 13, 0, 0, false, 148 * 2},
-      {524, 9, 2, 0, true, 129},
+      {524, 9, 2, 0, true, 129},   {4200, 13, 0, 3, false, 1048 * 2},
   };
   uint32_t seed = 51;
   for (const SsimCase& c : cases) {
