@@ -76,7 +76,9 @@ QV_GOLDEN(Compare_Sse_Psnr) {
     Noisy(a, b, rng, 2 + static_cast<int>(seed));
     h.Add(ComputeSumSquareErrorPlane(a.data(), a.stride(), b.data(), b.stride(), 37, 29));
     h.Add(CalcFramePsnr(a.data(), a.stride(), b.data(), b.stride(), 37, 29));
-    h.Add(SumSquareErrorToPsnr(rng.Next(), rng.Next() | 1u));
+    const uint64_t sse = rng.Next();
+    const uint64_t count = rng.Next() | 1u;
+    h.Add(SumSquareErrorToPsnr(sse, count));
     GuardedImage ua(19, 15), va(19, 15, 2), ub(19, 15, 1), vb(19, 15, 0, true);
     ua.Fill(rng);
     va.Fill(rng);
