@@ -72,7 +72,8 @@ BENCHMARK(BM_CalcFrameSsim1080p);
 void BM_ComputeHammingDistance1080p(benchmark::State& state) {
   PlanePair p;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ComputeHammingDistance(p.a.data(), p.b.data(), static_cast<int>(kPlane)));
+    benchmark::DoNotOptimize(
+        ComputeHammingDistance(p.a.data(), p.b.data(), static_cast<int>(kPlane)));
   }
   qvbench::SetPixels(state, int64_t{kW} * kH);
 }

@@ -25,8 +25,8 @@ QV_API uint64_t ComputeHammingDistance(const uint8_t* src_a, const uint8_t* src_
 
 /* Sum of squared byte differences over count bytes, in 64 bits; 0 for a count of 0 or less. */
 QV_API uint64_t ComputeSumSquareError(const uint8_t* src_a, const uint8_t* src_b, int count);
-/* Sum of squared differences of two planes of width x height; 0 for a height of 0 or less
-   (no flip). */
+/* Sum of squared differences of two planes of width x height; 0 for a width or height of 0
+   or less (a negative height is not a flip). */
 QV_API uint64_t ComputeSumSquareErrorPlane(const uint8_t* src_a, int stride_a,
                                            const uint8_t* src_b, int stride_b, int width,
                                            int height);

@@ -1,11 +1,12 @@
 // Buffer hashing, byte-order detection, Hamming distance and the error metrics of two
 // images: sum of squared error, PSNR and SSIM. Everything here only reads its inputs and
 // allocates nothing.
+#include "qv_yuv/compare.h"
+
 #include <float.h>
 #include <math.h>
 #include <stddef.h>
 
-#include "qv_yuv/compare.h"
 #include "qv_yuv/fourcc.h"
 #include "src/common/frame.h"
 
@@ -83,8 +84,8 @@ void AddTwoRows(const uint8_t* __restrict a0, const uint8_t* __restrict b0,
 // Block sums of `blocks` blocks of one row of blocks: four sample rows from src_a / src_b,
 // 4 * blocks columns. Column sums over the four rows first (vectorised loops over columns),
 // then four columns per block.
-void SumBlocks(const uint8_t* src_a, int stride_a, const uint8_t* src_b, int stride_b,
-               int blocks, BlockRow* out) {
+void SumBlocks(const uint8_t* src_a, int stride_a, const uint8_t* src_b, int stride_b, int blocks,
+               BlockRow* out) {
   ColumnSums cols;
   constexpr int kStripBlocks = kColumnStrip / kBlock;
   for (int first = 0; first < blocks; first += kStripBlocks) {
@@ -132,8 +133,8 @@ double AddWindows(const BlockRow& top, const BlockRow& bottom, int windows, doub
     const uint32_t right_b = top.b[k + 1] + bottom.b[k + 1];
     const uint32_t right_sq = top.sq[k + 1] + bottom.sq[k + 1];
     const uint32_t right_ab = top.ab[k + 1] + bottom.ab[k + 1];
-    total = total + WindowSsim(left_a + right_a, left_b + right_b, left_sq + right_sq,
-                               left_ab + right_ab);
+    total = total +
+            WindowSsim(left_a + right_a, left_b + right_b, left_sq + right_sq, left_ab + right_ab);
     left_a = right_a, left_b = right_b, left_sq = right_sq, left_ab = right_ab;
   }
   return total;
@@ -143,8 +144,8 @@ double AddWindows(const BlockRow& top, const BlockRow& bottom, int windows, doub
 inline int WindowCount(int size) { return size > kWindow ? (size - kWindow - 1) / kBlock + 1 : 0; }
 
 // Mean SSIM over across x down windows (both at least 1).
-double MeanSsim(const uint8_t* src_a, int stride_a, const uint8_t* src_b, int stride_b,
-                int across, int down) {
+double MeanSsim(const uint8_t* src_a, int stride_a, const uint8_t* src_b, int stride_b, int across,
+                int down) {
   BlockRow rows[2];
   BlockRow* top = &rows[0];
   BlockRow* bottom = &rows[1];
@@ -161,7 +162,8 @@ double MeanSsim(const uint8_t* src_a, int stride_a, const uint8_t* src_b, int st
     for (int first = 0; first < across; first += kStripWindows) {
       const int n = across - first < kStripWindows ? across - first : kStripWindows;
       const int x0 = first * kBlock;
-      if (!one_strip || i == 0) SumBlocks(upper_a + x0, stride_a, upper_b + x0, stride_b, n + 1, top);
+      if (!one_strip || i == 0)
+        SumBlocks(upper_a + x0, stride_a, upper_b + x0, stride_b, n + 1, top);
       SumBlocks(lower_a + x0, stride_a, lower_b + x0, stride_b, n + 1, bottom);
       total = AddWindows(*top, *bottom, n, total);
     }
@@ -240,7 +242,8 @@ uint64_t ComputeSumSquareError(const uint8_t* src_a, const uint8_t* src_b, int c
   if (count <= 0) return 0;
   uint64_t sse = 0;
   // Blocks of 65536 bytes keep the kernel's 32-bit sum from overflowing.
-  for (int i = 0; i < count - 65535; i += 65536) sse += SumSquareError_C(src_a + i, src_b + i, 65536);
+  for (int i = 0; i < count - 65535; i += 65536)
+    sse += SumSquareError_C(src_a + i, src_b + i, 65536);
   src_a += count & ~65535;
   src_b += count & ~65535;
   if (count & 0xFFE0) {
@@ -256,8 +259,7 @@ uint64_t ComputeSumSquareErrorPlane(const uint8_t* src_a, int stride_a, const ui
                                     int stride_b, int width, int height) {
   if (width <= 0 || height <= 0) return 0;
   // Contiguous rows make one call, as long as the sample count fits the kernel's int.
-  if (stride_a == width && stride_b == width &&
-      static_cast<int64_t>(width) * height <= INT32_MAX) {
+  if (stride_a == width && stride_b == width && static_cast<int64_t>(width) * height <= INT32_MAX) {
     return ComputeSumSquareError(src_a, src_b, width * height);
   }
   uint64_t sse = 0;

@@ -32,8 +32,8 @@ uint32_t HashDjb2_C(const uint8_t* src, int count, uint32_t seed) {
   // of one multiply-add per eight bytes instead of per byte.
   for (; count - i >= 8; i += 8) {
     const uint8_t* p = src + i;
-    hash = hash * Pow33(8) + p[0] * Pow33(7) + p[1] * Pow33(6) + p[2] * Pow33(5) +
-           p[3] * Pow33(4) + p[4] * Pow33(3) + p[5] * Pow33(2) + p[6] * Pow33(1) + p[7];
+    hash = hash * Pow33(8) + p[0] * Pow33(7) + p[1] * Pow33(6) + p[2] * Pow33(5) + p[3] * Pow33(4) +
+           p[4] * Pow33(3) + p[5] * Pow33(2) + p[6] * Pow33(1) + p[7];
   }
   for (; i < count; ++i) hash = hash + (hash << 5) + src[i];
   return hash;
@@ -47,7 +47,8 @@ uint32_t HammingDistance_C(const uint8_t* __restrict src_a, const uint8_t* __res
   for (int i = 0; i < words; i += 4) {
     diff += BitCount32(qv::Load32(src_a + i) ^ qv::Load32(src_b + i));
   }
-  for (int i = words; i < count; ++i) diff += BitCount32(static_cast<uint32_t>(src_a[i] ^ src_b[i]));
+  for (int i = words; i < count; ++i)
+    diff += BitCount32(static_cast<uint32_t>(src_a[i] ^ src_b[i]));
   return diff;
 }
 

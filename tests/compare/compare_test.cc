@@ -158,9 +158,10 @@ TEST(HammingDistance, UnalignedRowsOfEveryShortLength) {
 TEST(BlockWalks, CoverEveryByteOnceAtBlockBoundaries) {
   const int kMax = 70000;
   const std::vector<uint8_t> a = RandomBytes(kMax, 21), b = RandomBytes(kMax, 22);
-  for (int n : {1, 31, 32, 33, 63, 64, 65, 32767, 32768, 32768 + 64 + 1, 65535, 65536, 65537,
-                65567, 65568, 69999}) {
-    EXPECT_EQ(ComputeHammingDistance(a.data(), b.data(), n), RefHamming(a.data(), b.data(), n)) << n;
+  for (int n : {1, 31, 32, 33, 63, 64, 65, 32767, 32768, 32768 + 64 + 1, 65535, 65536, 65537, 65567,
+                65568, 69999}) {
+    EXPECT_EQ(ComputeHammingDistance(a.data(), b.data(), n), RefHamming(a.data(), b.data(), n))
+        << n;
     EXPECT_EQ(ComputeSumSquareError(a.data(), b.data(), n), RefSse(a.data(), b.data(), n)) << n;
   }
 }
@@ -174,6 +175,10 @@ TEST(BlockWalks, NonPositiveCountsGiveZeroAndReadNothing) {
     EXPECT_EQ(ComputeSumSquareError(a.data(), b.data(), n), 0u) << n;
     EXPECT_EQ(SumSquareError_C(a.data(), b.data(), n), 0u) << n;
   }
+  // Planes of no samples, also where a negative width and height would multiply to a count.
+  EXPECT_EQ(ComputeSumSquareErrorPlane(a.data(), -8, b.data(), -8, -8, -8), 0u);
+  EXPECT_EQ(ComputeSumSquareErrorPlane(a.data(), 0, b.data(), 0, 0, 8), 0u);
+  EXPECT_EQ(ComputeSumSquareErrorPlane(a.data(), 8, b.data(), 8, 8, -8), 0u);
 }
 
 TEST(SumSquareError, SumBeyond32Bits) {
@@ -207,12 +212,12 @@ TEST(SumSquareErrorPlane, PaddedAndBottomUpPlanesSumLikeTightOnes) {
     b.Fill(rng);
     const std::vector<uint8_t> pa = a.Pixels(), pb = b.Pixels();
     const uint64_t expected = RefSse(pa.data(), pb.data(), pa.size());
-    EXPECT_EQ(ComputeSumSquareErrorPlane(a.data(), a.stride(), b.data(), b.stride(), c.width,
-                                         c.height),
-              expected);
-    EXPECT_EQ(ComputeSumSquareErrorPlane(a.data(), a.stride(), a.data(), a.stride(), c.width,
-                                         c.height),
-              0u);
+    EXPECT_EQ(
+        ComputeSumSquareErrorPlane(a.data(), a.stride(), b.data(), b.stride(), c.width, c.height),
+        expected);
+    EXPECT_EQ(
+        ComputeSumSquareErrorPlane(a.data(), a.stride(), a.data(), a.stride(), c.width, c.height),
+        0u);
     EXPECT_EQ(CalcFramePsnr(a.data(), a.stride(), b.data(), b.stride(), c.width, c.height),
               SumSquareErrorToPsnr(expected, static_cast<uint64_t>(c.width) * c.height));
     EXPECT_EQ(CalcFramePsnr(b.data(), b.stride(), b.data(), b.stride(), c.width, c.height), 128.0);
@@ -266,9 +271,9 @@ struct SsimCase {
 
 TEST(Ssim, MatchesPlainPerWindowSumsOnRandomPlanes) {
   const std::vector<SsimCase> cases = {
-      {9, 9, 0, 0, false, 1},      {16, 16, 0, 0, false, 4},   {13, 12, 3, 0, false, 2},
-      {17, 21, 0, 5, true, 12},     {12, 13, 1, 1, false, 2},   {600, 13, 0, 0, false, 148 * 2},
-      {524, 9, 2, 0, true, 129},   {4200, 13, 0, 3, false, 1048 * 2},
+      {9, 9, 0, 0, false, 1},    {16, 16, 0, 0, false, 4},          {13, 12, 3, 0, false, 2},
+      {17, 21, 0, 5, true, 12},  {12, 13, 1, 1, false, 2},          {600, 13, 0, 0, false, 148 * 2},
+      {524, 9, 2, 0, true, 129}, {4200, 13, 0, 3, false, 1048 * 2},
   };
   uint32_t seed = 51;
   for (const SsimCase& c : cases) {
