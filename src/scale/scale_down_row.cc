@@ -170,7 +170,7 @@ void BoxColsWideT(int dst_width, int boxheight, int64_t x, int64_t dx, const uin
     if (area <= 65536) {
       dst[j] = static_cast<T>(static_cast<uint32_t>(sum * (65536u / area)) >> 16);
     } else {
-      dst[j] = static_cast<T>((sum * ((uint64_t{1} << 32) / area)) >> 32);
+      dst[j] = static_cast<T>(sum / area);  // one division per box of more than 65536 samples
     }
   }
 }
