@@ -2,8 +2,6 @@
 // a fixed order (copy, vertical only, exact 3/4, 1/2, 3/8 and 1/4 reductions, box,
 // interpolating enlargement or reduction, point sampling). 8-bit and 16-bit planes share
 // one implementation.
-#include <string.h>
-
 #include <algorithm>
 
 #include "qv_yuv/convert.h"
@@ -166,6 +164,12 @@ void Reverse(T* row, int n) {
   for (int i = 0, j = n - 1; i < j; ++i, --j) std::swap(row[i], row[j]);
 }
 
+// The first row of a box: the sums start as the row itself.
+template <typename T, typename A>
+void StartSums(const T* __restrict s, A* __restrict acc, int w) {
+  for (int i = 0; i < w; ++i) acc[i] = s[i];
+}
+
 template <typename T>
 void BoxPath(int src_width, int h, int dst_width, int dst_height, int src_stride, int dst_stride,
              const T* src, T* dst, void* scratch) {
@@ -182,13 +186,13 @@ void BoxPath(int src_width, int h, int dst_width, int dst_height, int src_stride
     iy = std::min(iy, h - boxheight);
     if (g.narrow) {
       auto* acc = static_cast<typename K::Acc*>(scratch);
-      memset(acc, 0, static_cast<size_t>(w) * sizeof(*acc));
-      for (int k = 0; k < boxheight; ++k) K::AddRow(RowPtr(src, src_stride, iy + k), acc, w);
+      StartSums(RowPtr(src, src_stride, iy), acc, w);  // the zeroed row plus the first row
+      for (int k = 1; k < boxheight; ++k) K::AddRow(RowPtr(src, src_stride, iy + k), acc, w);
       K::BoxCols(dst_width, boxheight, g.x, g.dx, acc, dst);
     } else {
       auto* acc = static_cast<uint32_t*>(scratch);
-      memset(acc, 0, static_cast<size_t>(w) * sizeof(*acc));
-      for (int k = 0; k < boxheight; ++k) K::AddRowWide(RowPtr(src, src_stride, iy + k), acc, w);
+      StartSums(RowPtr(src, src_stride, iy), acc, w);
+      for (int k = 1; k < boxheight; ++k) K::AddRowWide(RowPtr(src, src_stride, iy + k), acc, w);
       ScaleBoxColsWide(dst_width, boxheight, g.x, g.dx, acc, dst);
     }
     if (mirror) Reverse(dst, dst_width);

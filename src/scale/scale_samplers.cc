@@ -123,6 +123,7 @@ void ScaleRowUp2_16_C(const uint16_t* src_ptr, int src_stride, uint16_t* dst, in
 void InterpolateRow_C(uint8_t* __restrict dst_ptr, const uint8_t* __restrict src_ptr,
                       int src_stride, int width, int source_y_fraction) {
   const int f = source_y_fraction;
+  if (width <= 0) return;  // nothing to blend (and nothing for the block copy)
   if (f == 0) {
     memcpy(dst_ptr, src_ptr, static_cast<size_t>(width));
     return;  // The second row is not touched.
@@ -143,6 +144,7 @@ void InterpolateRow_C(uint8_t* __restrict dst_ptr, const uint8_t* __restrict src
 void InterpolateRow_16_C(uint16_t* __restrict dst_ptr, const uint16_t* __restrict src_ptr,
                          int src_stride, int width, int source_y_fraction) {
   const int f = source_y_fraction;
+  if (width <= 0) return;
   if (f == 0) {
     memcpy(dst_ptr, src_ptr, static_cast<size_t>(width) * 2);
     return;

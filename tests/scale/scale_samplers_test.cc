@@ -168,7 +168,11 @@ TEST(InterpolateRow, FractionZeroIgnoresSecondRow) {
   EXPECT_EQ(out16[2], 6);
   uint8_t untouched = 77;
   InterpolateRow_C(&untouched, src.data(), 3, 0, 64);
+  InterpolateRow_C(&untouched, src.data(), 3, -4, 0);  // a negative width copies nothing
+  uint16_t untouched16 = 77;
+  InterpolateRow_16_C(&untouched16, src16.data(), 3, -4, 0);
   EXPECT_EQ(untouched, 77);
+  EXPECT_EQ(untouched16, 77);
 }
 
 }  // namespace
