@@ -41,7 +41,7 @@ std::vector<uint8_t> RunKernel(Kernel8 k, const std::vector<uint8_t>& src, int s
   return out;
 }
 
-TEST(ScaleRowDown, SpecifiedValues) {
+TEST(ScaleRowDown, KnownValues) {
   const std::vector<uint8_t> two = {10, 20, 30, 40, 11, 21, 31, 41};
   EXPECT_EQ(RunKernel(ScaleRowDown2_C, two, 4, 2), (std::vector<uint8_t>{20, 40}));
   EXPECT_EQ(RunKernel(ScaleRowDown2Linear_C, two, 4, 2), (std::vector<uint8_t>{15, 35}));

@@ -294,7 +294,7 @@ TEST(ScalePlane, MirrorReversesRows) {
   }
 }
 
-TEST(ScalePlane, SpecifiedValues) {
+TEST(ScalePlane, KnownValues) {
   // Vertical clamp: rows 0 and 255 blended at 255 give 254.
   Plane<uint8_t> two(3, 2);
   std::fill(two.row(1), two.row(1) + 3, 255);
