@@ -296,6 +296,16 @@ void Run(const Plan& p, const T* src, int src_stride, int src_width, int h, T* d
   }
 }
 
+// True when both 16.16 steps fit in 32 bits (a one-pixel destination of a source 32768 or
+// more long steps one pixel, as the geometry does).
+bool StepsFit(int src_width, int src_height, int dst_width, int dst_height) {
+  const int64_t w = src_width < 0 ? -static_cast<int64_t>(src_width) : src_width;
+  const int64_t h = src_height < 0 ? -static_cast<int64_t>(src_height) : src_height;
+  const int64_t dw = (dst_width == 1 && w >= kWideSource) ? w : dst_width;
+  const int64_t dh = (dst_height == 1 && h >= kWideSource) ? h : dst_height;
+  return w * 65536 / dw <= INT32_MAX && h * 65536 / dh <= INT32_MAX;
+}
+
 }  // namespace
 
 template <typename T>
@@ -305,9 +315,10 @@ PlaneScale<T>::PlaneScale(const T* src, int src_stride, int src_width, int src_h
       src_width_(src_width), src_height_(src_height), dst_width_(dst_width),
       dst_height_(dst_height) {
   // Outside the contract: nothing to do. A mirrored source wider than 32768 samples has a
-  // start position that 32 bits cannot hold: it is left alone rather than misread.
+  // start position that 32 bits cannot hold, and a step of 32768 source pixels or more per
+  // destination pixel does not fit 16.16: such scales are left alone rather than misread.
   if (src_width == 0 || src_height == 0 || dst_width <= 0 || dst_height <= 0 ||
-      src_width < -kWideSource) {
+      src_width < -kWideSource || !StepsFit(src_width, src_height, dst_width, dst_height)) {
     return;
   }
   filter_ = ScaleFilterReduce(src_width, src_height, dst_width, dst_height,

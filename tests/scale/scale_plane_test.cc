@@ -355,12 +355,21 @@ TEST(ScalePlane, WidePointSampling) {
   Plane<uint8_t> up(3, 4);
   ScalePlaneBilinearUp(40000, 2, 3, 4, 40000, 3, src.px.data(), up.px.data(), kScaleFilterPoint);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(std::vector<uint8_t>(up.row(i), up.row(i) + 3), got.px);
-  // A mirrored source of more than 32768 has no 32-bit start: nothing is written.
+  // A mirrored source of more than 32768 has no 32-bit start, and a step of 32768 pixels or
+  // more has no 16.16 value: nothing is written.
   GuardedPlane<uint8_t> dst(3, 1);
   dst.Fill(uint8_t{5});
   ScalePlane(src.px.data(), 40000, -40000, 2, dst.data(), dst.stride(), 3, 1, kScaleFilterPoint);
+  Plane<uint8_t> longer(70000, 1);
+  for (ScaleFilterKind f : {kScaleFilterPoint, kScaleFilterBilinear, kScaleFilterBox}) {
+    ScalePlane(longer.px.data(), 70000, 70000, 1, dst.data(), dst.stride(), 2, 1, f);
+    ScalePlane(longer.px.data(), 1, 1, 70000, dst.data(), dst.stride(), 1, 2, f);
+  }
   EXPECT_EQ(dst.row(0)[0], 5);
   EXPECT_TRUE(dst.guards_intact());
+  // A one-pixel destination of a wide source steps one pixel: it takes the first column.
+  ScalePlane(src.px.data(), 40000, 40000, 2, dst.data(), dst.stride(), 1, 1, kScaleFilterPoint);
+  EXPECT_EQ(dst.row(0)[0], src.at(0, 0));
 }
 
 }  // namespace
