@@ -2,6 +2,8 @@
 // a fixed order (copy, vertical only, exact 3/4, 1/2, 3/8 and 1/4 reductions, box,
 // interpolating enlargement or reduction, point sampling). 8-bit and 16-bit planes share
 // one implementation.
+#include "src/scale/scale_plane.h"
+
 #include <algorithm>
 
 #include "qv_yuv/convert.h"
@@ -9,7 +11,6 @@
 #include "qv_yuv/scale.h"
 #include "src/common/frame.h"
 #include "src/scale/scale_internal.h"
-#include "src/scale/scale_plane.h"
 
 namespace qv {
 namespace {
@@ -33,7 +34,9 @@ struct PlaneKernels<uint8_t> {
                         kDown38 = ScaleRowDown38_C, kDown38_3 = ScaleRowDown38_3_Box_C,
                         kDown38_2 = ScaleRowDown38_2_Box_C;
   static constexpr bool kAccWraps = true;  // 16-bit sums: exact up to 257 rows
-  static void Copy(const T* s, int ss, T* d, int ds, int w, int h) { CopyPlane(s, ss, d, ds, w, h); }
+  static void Copy(const T* s, int ss, T* d, int ds, int w, int h) {
+    CopyPlane(s, ss, d, ds, w, h);
+  }
   static void Vertical(int sh, int dw, int dh, int ss, int ds, const T* s, T* d, int dy, int f) {
     ScalePlaneVertical(sh, dw, dh, ss, ds, s, d, 0, 0, dy, 1, static_cast<ScaleFilterKind>(f));
   }
@@ -68,8 +71,7 @@ struct PlaneKernels<uint16_t> {
     CopyPlane_16(s, ss, d, ds, w, h);
   }
   static void Vertical(int sh, int dw, int dh, int ss, int ds, const T* s, T* d, int dy, int f) {
-    ScalePlaneVertical_16(sh, dw, dh, ss, ds, s, d, 0, 0, dy, 1,
-                          static_cast<ScaleFilterKind>(f));
+    ScalePlaneVertical_16(sh, dw, dh, ss, ds, s, d, 0, 0, dy, 1, static_cast<ScaleFilterKind>(f));
   }
   static void AddRow(const T* s, Acc* acc, int w) { ScaleAddRow_16_C(s, acc, w); }
   static void AddRowWide(const T* s, uint32_t* acc, int w) { ScaleAddRow_16_C(s, acc, w); }
@@ -141,8 +143,7 @@ BoxGeometry BoxFor(int w, int h, int dst_width, int dst_height) {
 }
 
 template <typename T>
-uint64_t ScratchFor(const Plan& p, int src_width, int src_height, int dst_width,
-                    int dst_height) {
+uint64_t ScratchFor(const Plan& p, int src_width, int src_height, int dst_width, int dst_height) {
   const int w = src_width < 0 ? -src_width : src_width;
   switch (p.path) {
     case Path::kBox: {
@@ -201,8 +202,8 @@ void BoxPath(int src_width, int h, int dst_width, int dst_height, int src_stride
 }
 
 template <typename T>
-void PointPath(int src_width, int h, int dst_width, int dst_height, int src_stride,
-               int dst_stride, const T* src, T* dst) {
+void PointPath(int src_width, int h, int dst_width, int dst_height, int src_stride, int dst_stride,
+               const T* src, T* dst) {
   int x = 0, y = 0, dx = 0, dy = 0;
   ScaleSlope(src_width, h, dst_width, dst_height, kScaleFilterPoint, &x, &y, &dx, &dy);
   const int w = src_width < 0 ? -src_width : src_width;
@@ -221,8 +222,8 @@ void PointPath(int src_width, int h, int dst_width, int dst_height, int src_stri
 }
 
 template <typename T>
-void Run(const Plan& p, const T* src, int src_stride, int src_width, int h, T* dst,
-         int dst_stride, int dst_width, int dst_height, void* scratch) {
+void Run(const Plan& p, const T* src, int src_stride, int src_width, int h, T* dst, int dst_stride,
+         int dst_width, int dst_height, void* scratch) {
   using K = PlaneKernels<T>;
   const int f = p.filter;
   auto row = [&](int r) { return RowPtr(src, src_stride, r); };
@@ -311,8 +312,13 @@ bool StepsFit(int src_width, int src_height, int dst_width, int dst_height) {
 template <typename T>
 PlaneScale<T>::PlaneScale(const T* src, int src_stride, int src_width, int src_height, T* dst,
                           int dst_stride, int dst_width, int dst_height, int filtering)
-    : src_(src), dst_(dst), src_stride_(src_stride), dst_stride_(dst_stride),
-      src_width_(src_width), src_height_(src_height), dst_width_(dst_width),
+    : src_(src),
+      dst_(dst),
+      src_stride_(src_stride),
+      dst_stride_(dst_stride),
+      src_width_(src_width),
+      src_height_(src_height),
+      dst_width_(dst_width),
       dst_height_(dst_height) {
   // Outside the contract: nothing to do. A mirrored source wider than 32768 samples has a
   // start position that 32 bits cannot hold, and a step of 32768 source pixels or more per
@@ -334,8 +340,8 @@ void PlaneScale<T>::Run(void* scratch) const {
   Plan p;
   p.path = static_cast<Path>(path_);
   p.filter = filter_;
-  qv::Run(p, src_, src_stride_, src_width_, src_height_, dst_, dst_stride_, dst_width_,
-          dst_height_, scratch);
+  qv::Run(p, src_, src_stride_, src_width_, src_height_, dst_, dst_stride_, dst_width_, dst_height_,
+          scratch);
 }
 
 template <typename T>

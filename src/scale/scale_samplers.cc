@@ -91,8 +91,7 @@ void ScaleColsUp2_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width
 void ScaleFilterCols_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x, int dx) {
   qv::FilterColsT<uint8_t, Pos32>(dst_ptr, src_ptr, dst_width, x, dx);
 }
-void ScaleFilterCols64_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
-                         int dx) {
+void ScaleFilterCols64_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x, int dx) {
   qv::FilterColsT<uint8_t, Pos64>(dst_ptr, src_ptr, dst_width, x, dx);
 }
 void ScaleFilterCols_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width, int x,

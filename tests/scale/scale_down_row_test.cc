@@ -70,8 +70,9 @@ TEST(ScaleRowDown, KnownValues) {
 TEST(ScaleRowDown, ThreeQuarterWeights) {
   const std::vector<uint8_t> rows = {0, 40, 80, 120, 200, 100, 10, 250};
   auto h = [](const uint8_t* r, int k) {
-    return k == 0 ? (r[0] * 3 + r[1] + 2) >> 2
-                  : k == 1 ? (r[1] + r[2] + 1) >> 1 : (r[2] + r[3] * 3 + 2) >> 2;
+    return k == 0   ? (r[0] * 3 + r[1] + 2) >> 2
+           : k == 1 ? (r[1] + r[2] + 1) >> 1
+                    : (r[2] + r[3] * 3 + 2) >> 2;
   };
   uint8_t a[3], b[3];
   ScaleRowDown34_0_Box_C(rows.data() + 4, -4, a, 3);

@@ -74,8 +74,7 @@ Plane<T> BoxModel(const Plane<T>& s, int dw, int dh) {
   const int64_t max_y = int64_t{s.h} << 16;
   for (int i = 0; i < dh; ++i) {
     const int iy = static_cast<int>(std::min(int64_t{i} * dy, max_y) >> 16);
-    const int bh =
-        std::max(static_cast<int>(std::min(int64_t{i + 1} * dy, max_y) >> 16) - iy, 1);
+    const int bh = std::max(static_cast<int>(std::min(int64_t{i + 1} * dy, max_y) >> 16) - iy, 1);
     for (int j = 0; j < dw; ++j) {
       const int ix = static_cast<int>((int64_t{j} * dx) >> 16);
       const int bw = std::max(static_cast<int>((int64_t{j + 1} * dx) >> 16) - ix, 1);
@@ -108,8 +107,7 @@ Plane<T> RowsModel(const Plane<T>& s, int dw, int dh, const std::vector<RowKerne
   return d;
 }
 
-Plane<uint8_t> Scaled(const Plane<uint8_t>& s, int sw, int sh, int dw, int dh,
-                      ScaleFilterKind f) {
+Plane<uint8_t> Scaled(const Plane<uint8_t>& s, int sw, int sh, int dw, int dh, ScaleFilterKind f) {
   GuardedPlane<uint8_t> dst(dw, dh, 5);
   ScalePlane(s.px.data(), s.w, sw, sh, dst.data(), dst.stride(), dw, dh, f);
   EXPECT_TRUE(dst.guards_intact());
@@ -187,8 +185,9 @@ Plane<uint8_t> Model(const PathCase& c, const Plane<uint8_t>& s) {
     const K b = point ? ScaleRowDown34_C : ScaleRowDown34_1_Box_C;
     return RowsModel<uint8_t>(s, c.dw, c.dh, {a, b}, [&](int i) {
       const int g = i / 3, k = i % 3;
-      return k == 0 ? RowCall{0, 4 * g, fs} : k == 1 ? RowCall{1, 4 * g + 1, fs}
-                                                     : RowCall{0, 4 * g + 3, -fs};
+      return k == 0   ? RowCall{0, 4 * g, fs}
+             : k == 1 ? RowCall{1, 4 * g + 1, fs}
+                      : RowCall{0, 4 * g + 3, -fs};
     });
   }
   const K k3 = point ? ScaleRowDown38_C : ScaleRowDown38_3_Box_C;
@@ -219,10 +218,10 @@ const PathCase kCases[] = {
     {16, 8, 4, 2, kScaleFilterBox, Expect::kRows, true},  // 1/4
     {16, 8, 4, 2, kScaleFilterPoint, Expect::kRows, true},
     {16, 8, 4, 2, kScaleFilterBilinear, Expect::kDown, false},  // 1/4 only for point and box
-    {64, 48, 10, 10, kScaleFilterBox, Expect::kBox, true},  // dx 6.4, dy 4.8: fraction kernel
-    {64, 48, 16, 10, kScaleFilterBox, Expect::kBox, true},  // dx 4: whole-step kernel
-    {10, 48, 10, 10, kScaleFilterBox, Expect::kBox, true},  // dx 1: one-column kernel
-    {7, 40, 12, 6, kScaleFilterBox, Expect::kBox, true},    // widening: dx < 1
+    {64, 48, 10, 10, kScaleFilterBox, Expect::kBox, true},      // dx 6.4, dy 4.8: fraction kernel
+    {64, 48, 16, 10, kScaleFilterBox, Expect::kBox, true},      // dx 4: whole-step kernel
+    {10, 48, 10, 10, kScaleFilterBox, Expect::kBox, true},      // dx 1: one-column kernel
+    {7, 40, 12, 6, kScaleFilterBox, Expect::kBox, true},        // widening: dx < 1
     {12, 8, 9, 5, kScaleFilterBilinear, Expect::kDown, false},  // 3/4 width only
     {9, 7, 4, 5, kScaleFilterBilinear, Expect::kDown, false},
     {9, 7, 4, 5, kScaleFilterLinear, Expect::kDown, true},
@@ -247,7 +246,8 @@ TEST(ScalePlane, EachPathMatchesItsModel) {
         << c.sw << "x" << c.sh << " -> " << c.dw << "x" << c.dh << " filter " << c.f;
     // A flipped source gives the scale of the upside-down plane.
     Plane<uint8_t> upside = src;
-    for (int r = 0; r < c.sh; ++r) std::copy(src.row(c.sh - 1 - r), src.row(c.sh - r), upside.row(r));
+    for (int r = 0; r < c.sh; ++r)
+      std::copy(src.row(c.sh - 1 - r), src.row(c.sh - r), upside.row(r));
     EXPECT_EQ(Scaled(src, c.sw, -c.sh, c.dw, c.dh, c.f).px,
               Scaled(upside, c.sw, c.sh, c.dw, c.dh, c.f).px)
         << "flipped " << c.sw << "x" << c.sh << " -> " << c.dw << "x" << c.dh;
