@@ -62,7 +62,7 @@ uint64_t BilinearDownScratch(int src_width, int filtering) {
 
 template <typename T>
 uint64_t BilinearUpScratch(int dst_width) {
-  return static_cast<uint64_t>((dst_width + 31) & ~31) * 2 * sizeof(T);
+  return ((static_cast<uint64_t>(dst_width) + 31) & ~uint64_t{31}) * 2 * sizeof(T);
 }
 
 template <typename T>
@@ -114,7 +114,7 @@ void BilinearUpT(int src_width, int src_height, int dst_width, int dst_height, i
   if (yy > max_y) yy = max_y;
   if (yy < 0) yy = 0;
   int yi = static_cast<int>(yy >> 16);
-  const ptrdiff_t row_size = (dst_width + 31) & ~31;
+  const ptrdiff_t row_size = static_cast<ptrdiff_t>((static_cast<int64_t>(dst_width) + 31) & ~31);
   T* rowptr = static_cast<T*>(scratch);
   ptrdiff_t rowstride = row_size;
   int lasty = yi;

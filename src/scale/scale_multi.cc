@@ -10,7 +10,10 @@ namespace qv {
 namespace {
 
 // Chroma size of a signed luma size: odd magnitudes round up, the sign carries over.
-int ChromaSize(int n) { return n >= 0 ? (n + 1) >> 1 : -((-n + 1) >> 1); }
+int ChromaSize(int n) {
+  const int64_t m = n;
+  return static_cast<int>(m >= 0 ? (m + 1) >> 1 : -((-m + 1) >> 1));
+}
 
 template <typename T>
 int I420ScaleT(const T* src_y, int src_stride_y, const T* src_u, int src_stride_u, const T* src_v,
