@@ -73,6 +73,18 @@ QV_API void ScalePlaneVertical_16(int src_height, int dst_width, int dst_height,
 
 /* ==== ARGB scalers ==== */
 
+/* Scales an image of 4-byte pixels; 0, or -1 for null pointers, a zero or oversized
+   (|src_width| or src_height > 32768) source or a destination size of 0 or less. A negative
+   src_width mirrors, a negative src_height flips the source. */
+QV_API int ARGBScale(const uint8_t* src_argb, int src_stride_argb, int src_width,
+                     int src_height, uint8_t* dst_argb, int dst_stride_argb, int dst_width,
+                     int dst_height, ScaleFilterKind filtering);
+/* Writes only the window (clip_x, clip_y, clip_width, clip_height) of the same scaled image,
+   dst_argb addressing pixel (0, 0) of the full destination; -1 also for a window outside it. */
+QV_API int ARGBScaleClip(const uint8_t* src_argb, int src_stride_argb, int src_width,
+                         int src_height, uint8_t* dst_argb, int dst_stride_argb, int dst_width,
+                         int dst_height, int clip_x, int clip_y, int clip_width,
+                         int clip_height, ScaleFilterKind filtering);
 /* ---- end of argb scalers ---- */
 
 
