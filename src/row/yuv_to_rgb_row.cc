@@ -10,6 +10,7 @@
 
 #include "qv_yuv/row.h"
 #include "src/common/memory_access.h"
+#include "src/row/pixel_layouts.h"
 
 namespace {
 
@@ -70,54 +71,45 @@ struct Depth10 {
 
 // ---- Destination layouts ----------------------------------------------------------------
 
-// 8 bits per channel at byte positions B, G, R (and A when it is >= 0).
-template <int kB, int kG, int kR, int kA, int kBytes>
+// 8 bits per channel at the byte positions of a byte layout (alpha when it has one).
+template <class L>
 struct ByteWriter {
-  static constexpr int bytes = kBytes;
+  static constexpr int bytes = L::bytes;
   static void Put(uint8_t* __restrict d, int sb, int sg, int sr, uint8_t a) {
-    d[kB] = static_cast<uint8_t>(Clamp8(sb));
-    d[kG] = static_cast<uint8_t>(Clamp8(sg));
-    d[kR] = static_cast<uint8_t>(Clamp8(sr));
-    if constexpr (kA >= 0) d[kA] = a;
+    d[L::B] = static_cast<uint8_t>(Clamp8(sb));
+    d[L::G] = static_cast<uint8_t>(Clamp8(sg));
+    d[L::R] = static_cast<uint8_t>(Clamp8(sr));
+    if constexpr (L::A >= 0) d[L::A] = a;
   }
 };
 
-using WriteARGB = ByteWriter<0, 1, 2, 3, 4>;
-using WriteRGBA = ByteWriter<1, 2, 3, 0, 4>;
-using WriteRGB24 = ByteWriter<0, 1, 2, -1, 3>;  // also BGR24: the same bytes B, G, R
-
-struct WriteRGB565 {
+// A 2-byte word layout: the 8-bit results truncated to the fields, alpha field full.
+template <class L>
+struct Word16Writer {
   static constexpr int bytes = 2;
   static void Put(uint8_t* __restrict d, int sb, int sg, int sr, uint8_t) {
-    qv::Store16(d, static_cast<uint32_t>((Clamp8(sb) >> 3) | ((Clamp8(sg) >> 2) << 5) |
-                                         ((Clamp8(sr) >> 3) << 11)));
+    qv::Store16(d, qv::PackWord<L>(Clamp8(sb), Clamp8(sg), Clamp8(sr), 255));
   }
 };
 
-struct WriteARGB1555 {
-  static constexpr int bytes = 2;
-  static void Put(uint8_t* __restrict d, int sb, int sg, int sr, uint8_t) {
-    qv::Store16(d, static_cast<uint32_t>((Clamp8(sb) >> 3) | ((Clamp8(sg) >> 3) << 5) |
-                                         ((Clamp8(sr) >> 3) << 10) | 0x8000));
-  }
-};
-
-struct WriteARGB4444 {
-  static constexpr int bytes = 2;
-  static void Put(uint8_t* __restrict d, int sb, int sg, int sr, uint8_t) {
-    qv::Store16(d, static_cast<uint32_t>((Clamp8(sb) >> 4) | ((Clamp8(sg) >> 4) << 4) |
-                                         ((Clamp8(sr) >> 4) << 8) | 0xF000));
-  }
-};
-
-struct WriteAR30 {
+// A 10-bit word layout: the 10-bit results at the field positions, alpha field full.
+template <class L>
+struct Word30Writer {
   static constexpr int bytes = 4;
   static void Put(uint8_t* __restrict d, int sb, int sg, int sr, uint8_t) {
-    qv::Store32(d, static_cast<uint32_t>(Clamp10(sb)) |
-                       (static_cast<uint32_t>(Clamp10(sg)) << 10) |
-                       (static_cast<uint32_t>(Clamp10(sr)) << 20) | 0xC0000000u);
+    qv::Store32(d, (static_cast<uint32_t>(Clamp10(sb)) << L::bs) |
+                       (static_cast<uint32_t>(Clamp10(sg)) << L::gs) |
+                       (static_cast<uint32_t>(Clamp10(sr)) << L::rs) | (3u << L::as));
   }
 };
+
+using WriteARGB = ByteWriter<qv::LayoutARGB>;
+using WriteRGBA = ByteWriter<qv::LayoutRGBA>;
+using WriteRGB24 = ByteWriter<qv::LayoutRGB24>;  // also BGR24: the same bytes B, G, R
+using WriteRGB565 = Word16Writer<qv::LayoutRGB565>;
+using WriteARGB1555 = Word16Writer<qv::LayoutARGB1555>;
+using WriteARGB4444 = Word16Writer<qv::LayoutARGB4444>;
+using WriteAR30 = Word30Writer<qv::LayoutAR30>;
 
 // ---- Row walks --------------------------------------------------------------------------
 
