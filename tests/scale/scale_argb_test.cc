@@ -414,6 +414,14 @@ TEST(ARGBScale, WideSourcesUse64BitPositions) {
   }
 }
 
+TEST(ARGBScaleClip, MirroredWindowWhoseStartPasses2To31) {
+  // Mirrored 32768 to 32769 point: the first position is just below 2^31 and the window's
+  // fraction carries it past; the window still gets the unclipped pixels.
+  const Tight s(32768, 1, 57);
+  ExpectClipMatches(s, -32768, 1, 32769, 1, kPoint, {16385, 0, 4, 1}, "past 2^31");
+  ExpectClipMatches(s, -32768, 1, 32769, 1, kLinear, {16390, 0, 3, 1}, "past 2^31 linear");
+}
+
 TEST(ARGBScaleClip, SourcesWiderThan32768) {
   const Tight s(40000, 2, 59);
   // Point: 8000-pixel even steps from column 4000 of row 1.
