@@ -463,6 +463,7 @@ TEST(ARGBScale, RejectsInvalidArguments) {
       {s.px.data(), 4, 4, false, 2, 0},      {s.px.data(), 4, 4, false, 0, 2},
       {s.px.data(), 4, 4, false, 2, -2},     {s.px.data(), 4, 4, false, -1, 2},
       {s.px.data(), -32769, 4, false, 2, 2},  // mirror whose start does not fit 32 bits
+      {s.px.data(), 4, INT_MIN, false, 2, 1},  // a flip of a height with no positive int
   };
   for (const Case& c : cases) {
     Dst d(2, 2);
@@ -487,6 +488,9 @@ TEST(ARGBScaleClip, RejectsInvalidArguments) {
       {4, 4, 40000, 8, 0, 0, 32769, 8}, {4, 4, 8, 40000, 0, 0, 8, 32769},
       {4, 4, 8, 8, INT_MAX - 2, 0, 8, 8}, {4, 4, 8, 8, 0, INT_MAX, 8, 8},  // sums past INT_MAX
       {-40000, 4, 8, 8, 0, 0, 8, 8},  // mirror whose start does not fit 32 bits
+      {4, INT_MIN, 8, 1, 0, 0, 8, 1},  // a flip of a height with no positive int
+      {100000, 4, 3, 8, 0, 0, 3, 8},   // a step of 33333 pixels does not fit 16.16
+      {4, 100000, 8, 3, 0, 0, 8, 3},
   };
   for (const Case& c : cases) {
     Dst d(8, 8);
