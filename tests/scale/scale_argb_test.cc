@@ -285,6 +285,24 @@ TEST(ARGBScale, MirroredPathsOfTheirOwn) {
                   (Lerp8(t.at(3 - x, y)[c], t.at(3 - x, y + 1)[c], fy[y]) * 127) >> 7);
 }
 
+// Padded and bottom-up sources and destinations give the same pixels as tight ones.
+TEST(ARGBScale, StridesDoNotChangeResults) {
+  struct Case { int sw, sh, dw, dh, filter; };
+  for (const Case& c : {Case{7, 5, 3, 2, kBilinear}, Case{3, 2, 7, 5, kBilinear},
+                        Case{8, 8, 2, 2, kBox}, Case{12, 6, 2, 3, kBox}, Case{5, 4, 10, 8, kPoint},
+                        Case{6, 7, 6, 3, kLinear}, Case{9, 3, 9, 3, kBox}}) {
+    const Tight tight(c.sw, c.sh, 83);
+    GuardedImage src(c.sw * 4, c.sh, 20, true);
+    for (int y = 0; y < c.sh; ++y) memcpy(src.row(y), tight.at(0, y), c.sw * 4);
+    Dst want(c.dw, c.dh), got(c.dw, c.dh, 5, true);
+    ASSERT_EQ(0, Scale(tight, c.sw, c.sh, want, c.filter));
+    ASSERT_EQ(0, ARGBScale(src.data(), src.stride(), c.sw, c.sh, got.data(), got.stride(), c.dw,
+                           c.dh, static_cast<ScaleFilterKind>(c.filter)));
+    for (int y = 0; y < c.dh; ++y) EXPECT_EQ(0, memcmp(got.at(0, y), want.at(0, y), c.dw * 4));
+    EXPECT_TRUE(got.img.guards_intact() && src.guards_intact());
+  }
+}
+
 // ---- Clip window against the unclipped scale -------------------------------------------
 
 struct Window { int x, y, w, h; };
