@@ -14,6 +14,44 @@ QV_EXTERN_C_BEGIN
 
 /* ==== Colour effects ==== */
 
+/* Grey ARGB image, source to destination; a negative height flips the source. */
+QV_API int ARGBGrayTo(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                      int dst_stride_argb, int width, int height);
+/* In place on the rectangle at (dst_x, dst_y): grey, sepia. No negative sizes or origin. */
+QV_API int ARGBGray(uint8_t* dst_argb, int dst_stride_argb, int dst_x, int dst_y, int width,
+                    int height);
+QV_API int ARGBSepia(uint8_t* dst_argb, int dst_stride_argb, int dst_x, int dst_y, int width,
+                     int height);
+/* 4 x 4 signed matrix (64 = 1.0), source to destination; negative height flips the source. */
+QV_API int ARGBColorMatrix(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                           int dst_stride_argb, const int8_t* matrix_argb, int width,
+                           int height);
+/* In place on a rectangle: 3 x 4 matrix of B, G, R rows (128 = 1.0); alpha kept. */
+QV_API int RGBColorMatrix(uint8_t* dst_argb, int dst_stride_argb, const int8_t* matrix_rgb,
+                          int dst_x, int dst_y, int width, int height);
+/* In place on a rectangle: 256 x 4 lookup of all channels (ARGB) or of B, G, R (RGB). */
+QV_API int ARGBColorTable(uint8_t* dst_argb, int dst_stride_argb, const uint8_t* table_argb,
+                          int dst_x, int dst_y, int width, int height);
+QV_API int RGBColorTable(uint8_t* dst_argb, int dst_stride_argb, const uint8_t* table_argb,
+                         int dst_x, int dst_y, int width, int height);
+/* In place on a rectangle: posterise B, G, R; -1 for an interval size outside 1..255. */
+QV_API int ARGBQuantize(uint8_t* dst_argb, int dst_stride_argb, int scale, int interval_size,
+                        int interval_offset, int dst_x, int dst_y, int width, int height);
+/* Channels scaled by the bytes of value (0xAARRGGBB); -1 for value 0; flips the source. */
+QV_API int ARGBShade(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                     int dst_stride_argb, int width, int height, uint32_t value);
+/* Per-channel cubic of 16 floats (constant, linear, square, cube terms); flips the source. */
+QV_API int ARGBPolynomial(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                          int dst_stride_argb, const float* poly, int width, int height);
+/* B, G, R through the 128 x 256 luma table, row by luminance; flips the source. */
+QV_API int ARGBLumaColorTable(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                              int dst_stride_argb, const uint8_t* luma, int width, int height);
+/* 16-bit samples times scale as half floats; strides in BYTES; flips the source. */
+QV_API int HalfFloatPlane(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y,
+                          int dst_stride_y, float scale, int width, int height);
+/* One row of bytes times scale as floats; -1 for null pointers or width <= 0. */
+QV_API int ByteToFloat(const uint8_t* src_y, float* dst_y, float scale, int width);
+
 /* ---- end of colour effects ---- */
 
 
