@@ -57,6 +57,26 @@ QV_API int ByteToFloat(const uint8_t* src_y, float* dst_y, float scale, int widt
 
 /* ==== Blur, Sobel and cumulative sums ==== */
 
+/* Integral image: entry (x, c) of row y sums channel c over x' <= x, y' <= y, kept in
+   wrap-around 32-bit arithmetic. Stride in int32 entries; -1 for height <= 0. */
+QV_API int ARGBComputeCumulativeSum(const uint8_t* src_argb, int src_stride_argb,
+                                    int32_t* dst_cumsum, int dst_stride32_cumsum, int width,
+                                    int height);
+/* Box blur of radius R (limited to the height and below width / 2), each box clipped to the
+   image; dst_cumsum holds a ring of 2R + 2 rows of dst_stride32_cumsum entries. -1 when R
+   comes out at 0 or less. A negative height flips the source. */
+QV_API int ARGBBlur(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                    int dst_stride_argb, int32_t* dst_cumsum, int dst_stride32_cumsum,
+                    int width, int height, int radius);
+/* Sobel edges of the full-range luma, edges replicated: grey ARGB, one plane, or
+   (B y-gradient, G sum, R x-gradient). A negative height flips the source. */
+QV_API int ARGBSobel(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                     int dst_stride_argb, int width, int height);
+QV_API int ARGBSobelToPlane(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y,
+                            int dst_stride_y, int width, int height);
+QV_API int ARGBSobelXY(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                       int dst_stride_argb, int width, int height);
+
 /* ---- end of blur, sobel and cumulative sums ---- */
 
 
