@@ -51,6 +51,21 @@ QV_API int HalfFloatPlane(const uint16_t* src_y, int src_stride_y, uint16_t* dst
                           int dst_stride_y, float scale, int width, int height);
 /* One row of bytes times scale as floats; -1 for null pointers or width <= 0. */
 QV_API int ByteToFloat(const uint8_t* src_y, float* dst_y, float scale, int width);
+/* Blend of two planes, interpolation 0..255 the second's weight in 256ths (0 copies the
+   first); a negative height flips the destination. ARGB: width x 4 bytes; I420: each plane. */
+QV_API int InterpolatePlane(const uint8_t* src0, int src_stride0, const uint8_t* src1,
+                            int src_stride1, uint8_t* dst, int dst_stride, int width, int height,
+                            int interpolation);
+QV_API int ARGBInterpolate(const uint8_t* src_argb0, int src_stride_argb0,
+                           const uint8_t* src_argb1, int src_stride_argb1, uint8_t* dst_argb,
+                           int dst_stride_argb, int width, int height, int interpolation);
+QV_API int I420Interpolate(const uint8_t* src0_y, int src0_stride_y, const uint8_t* src0_u,
+                           int src0_stride_u, const uint8_t* src0_v, int src0_stride_v,
+                           const uint8_t* src1_y, int src1_stride_y, const uint8_t* src1_u,
+                           int src1_stride_u, const uint8_t* src1_v, int src1_stride_v,
+                           uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u,
+                           uint8_t* dst_v, int dst_stride_v, int width, int height,
+                           int interpolation);
 
 /* ---- end of colour effects ---- */
 

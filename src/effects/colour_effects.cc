@@ -5,6 +5,9 @@
 // Two shapes: source-to-destination functions (a negative height flips the source) and
 // in-place rectangle functions (no negative sizes or origins; they coalesce only when the
 // image is exactly as wide as the rectangle).
+#include <stdint.h>
+#include <string.h>
+
 #include "qv_yuv/effects.h"
 #include "qv_yuv/row.h"
 #include "src/common/frame.h"
@@ -46,6 +49,27 @@ int ARGBRectInPlace(uint8_t* dst, int stride, int dst_x, int dst_y, int width, i
     dst += stride;
   }
   return 0;
+}
+
+// One row of InterpolateRow_C between two rows at any distance from each other. The kernel
+// addresses its second row by an int offset from the first; when the two rows lie further
+// apart than an int reaches, both are blended through a pair of adjacent stack rows instead.
+void InterpolateRows(uint8_t* dst, const uint8_t* src0, const uint8_t* src1, int width,
+                     int interpolation) {
+  const intptr_t distance =
+      static_cast<intptr_t>(reinterpret_cast<uintptr_t>(src1) - reinterpret_cast<uintptr_t>(src0));
+  if (distance >= INT32_MIN && distance <= INT32_MAX) {
+    InterpolateRow_C(dst, src0, static_cast<int>(distance), width, interpolation);
+    return;
+  }
+  constexpr int kChunk = 2048;
+  uint8_t pair[2 * kChunk];
+  for (int x = 0; x < width; x += kChunk) {
+    const int n = width - x < kChunk ? width - x : kChunk;
+    memcpy(pair, src0 + x, static_cast<size_t>(n));
+    memcpy(pair + kChunk, src1 + x, static_cast<size_t>(n));
+    InterpolateRow_C(dst + x, pair, kChunk, n, interpolation);
+  }
 }
 
 // Fixed luma weights of the luma table: B 15, G 75, R 38 (adding up to 128).
@@ -171,6 +195,50 @@ int HalfFloatPlane(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y, int
 int ByteToFloat(const uint8_t* src_y, float* dst_y, float scale, int width) {
   if (AnyNull(src_y, dst_y) || width <= 0) return -1;
   ByteToFloatRow_C(src_y, dst_y, scale, width);
+  return 0;
+}
+
+int InterpolatePlane(const uint8_t* src0, int src_stride0, const uint8_t* src1, int src_stride1,
+                     uint8_t* dst, int dst_stride, int width, int height, int interpolation) {
+  if (AnyNull(src0, src1, dst) || BadSize(width, height)) return -1;
+  if (TakeFlip(height)) FlipPlane(dst, dst_stride, height);
+  CoalesceRows(width, height, src_stride0, width, src_stride1, width, dst_stride, width);
+  for (int y = 0; y < height; ++y) {
+    InterpolateRows(dst, src0, src1, width, interpolation);
+    src0 += src_stride0;
+    src1 += src_stride1;
+    dst += dst_stride;
+  }
+  return 0;
+}
+
+int ARGBInterpolate(const uint8_t* src_argb0, int src_stride_argb0, const uint8_t* src_argb1,
+                    int src_stride_argb1, uint8_t* dst_argb, int dst_stride_argb, int width,
+                    int height, int interpolation) {
+  if (width <= 0) return -1;
+  return InterpolatePlane(src_argb0, src_stride_argb0, src_argb1, src_stride_argb1, dst_argb,
+                          dst_stride_argb, width * kARGBBytes, height, interpolation);
+}
+
+int I420Interpolate(const uint8_t* src0_y, int src0_stride_y, const uint8_t* src0_u,
+                    int src0_stride_u, const uint8_t* src0_v, int src0_stride_v,
+                    const uint8_t* src1_y, int src1_stride_y, const uint8_t* src1_u,
+                    int src1_stride_u, const uint8_t* src1_v, int src1_stride_v, uint8_t* dst_y,
+                    int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                    int dst_stride_v, int width, int height, int interpolation) {
+  if (AnyNull(src0_y, src0_u, src0_v, src1_y, src1_u, src1_v, dst_y, dst_u, dst_v) ||
+      BadSize(width, height)) {
+    return -1;
+  }
+  // Chroma planes are flipped like Y: a negative height gives a negative chroma height.
+  const int cw = qv::HalfUp(width);
+  const int ch = height < 0 ? -qv::HalfUp(-height) : qv::HalfUp(height);
+  InterpolatePlane(src0_y, src0_stride_y, src1_y, src1_stride_y, dst_y, dst_stride_y, width,
+                   height, interpolation);
+  InterpolatePlane(src0_u, src0_stride_u, src1_u, src1_stride_u, dst_u, dst_stride_u, cw, ch,
+                   interpolation);
+  InterpolatePlane(src0_v, src0_stride_v, src1_v, src1_stride_v, dst_v, dst_stride_v, cw, ch,
+                   interpolation);
   return 0;
 }
 

@@ -302,4 +302,78 @@ TEST(ByteToFloat, OneRow) {
   EXPECT_EQ(d[1], 0.0f);
 }
 
+// ---- Interpolation ---------------------------------------------------------------------
+
+// The row interpolator's blend of two separate rows, through two adjacent rows.
+Bytes BlendRows(const uint8_t* a, const uint8_t* b, int n, int f) {
+  Bytes pair(2 * n), out(n);
+  memcpy(pair.data(), a, n);
+  memcpy(pair.data() + n, b, n);
+  InterpolateRow_C(out.data(), pair.data(), n, n, f);
+  return out;
+}
+
+TEST(InterpolatePlane, DestinationFlippedAnyStrides) {
+  for (int w : {1, 5, 16}) {
+    for (int h : {1, 2, 3}) {
+      for (int pad : {0, 3}) {
+        for (int f : {0, 1, 128, 255}) {
+          for (int sign : {1, -1}) {
+            Rng rng(w * 7 + h * 3 + f);
+            GuardedImage a(w, h, pad), b(w, h, pad ? pad + 2 : 0, true), d(w, h, pad);
+            a.Fill(rng);
+            b.Fill(rng);
+            ASSERT_EQ(0, InterpolatePlane(a.data(), a.stride(), b.data(), b.stride(), d.data(),
+                                          d.stride(), w, sign * h, f));
+            ASSERT_TRUE(d.guards_intact());
+            for (int r = 0; r < h; ++r) {
+              const int out_row = sign > 0 ? r : h - 1 - r;
+              ASSERT_EQ(Bytes(d.row(out_row), d.row(out_row) + w), BlendRows(a.row(r), b.row(r), w, f))
+                  << w << "x" << h << " f " << f << " sign " << sign;
+              if (f == 0) ASSERT_EQ(0, memcmp(d.row(out_row), a.row(r), w));
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(InterpolatePlane, ARGBAndI420) {
+  const int w = 5, h = 5, cw = 3, ch = 3;
+  Rng rng(77);
+  GuardedImage a(w * 4, h, 2), b(w * 4, h), d(w * 4, h), e(w * 4, h);
+  a.Fill(rng);
+  b.Fill(rng);
+  ASSERT_EQ(0, ARGBInterpolate(a.data(), a.stride(), b.data(), b.stride(), d.data(), d.stride(), w, -h, 100));
+  ASSERT_EQ(0, InterpolatePlane(a.data(), a.stride(), b.data(), b.stride(), e.data(), e.stride(), w * 4, -h, 100));
+  EXPECT_EQ(d.Pixels(), e.Pixels());
+
+  GuardedImage y0(w, h), u0(cw, ch), v0(cw, ch, 1), y1(w, h, 3), u1(cw, ch), v1(cw, ch),
+      dy(w, h), du(cw, ch, 2), dv(cw, ch);
+  for (GuardedImage* p : {&y0, &u0, &v0, &y1, &u1, &v1}) p->Fill(rng);
+  ASSERT_EQ(0, I420Interpolate(y0.data(), y0.stride(), u0.data(), u0.stride(), v0.data(), v0.stride(),
+                               y1.data(), y1.stride(), u1.data(), u1.stride(), v1.data(), v1.stride(),
+                               dy.data(), dy.stride(), du.data(), du.stride(), dv.data(), dv.stride(),
+                               w, -h, 200));
+  EXPECT_TRUE(dy.guards_intact() && du.guards_intact() && dv.guards_intact());
+  for (int r = 0; r < h; ++r)
+    EXPECT_EQ(Bytes(dy.row(h - 1 - r), dy.row(h - 1 - r) + w), BlendRows(y0.row(r), y1.row(r), w, 200));
+  for (int r = 0; r < ch; ++r) {
+    EXPECT_EQ(Bytes(du.row(ch - 1 - r), du.row(ch - 1 - r) + cw), BlendRows(u0.row(r), u1.row(r), cw, 200));
+    EXPECT_EQ(Bytes(dv.row(ch - 1 - r), dv.row(ch - 1 - r) + cw), BlendRows(v0.row(r), v1.row(r), cw, 200));
+  }
+  // Any null plane, width 0 or height 0: -1 and nothing written.
+  const Bytes before = dy.Pixels();
+  EXPECT_EQ(-1, I420Interpolate(y0.data(), 5, u0.data(), 3, nullptr, 3, y1.data(), 5, u1.data(), 3,
+                                v1.data(), 3, dy.data(), 5, du.data(), 3, dv.data(), 3, w, h, 0));
+  EXPECT_EQ(-1, I420Interpolate(y0.data(), 5, u0.data(), 3, v0.data(), 3, y1.data(), 5, u1.data(), 3,
+                                v1.data(), 3, dy.data(), 5, du.data(), 3, dv.data(), 3, w, 0, 0));
+  EXPECT_EQ(-1, InterpolatePlane(a.data(), 20, nullptr, 20, d.data(), 20, 5, 1, 0));
+  EXPECT_EQ(-1, InterpolatePlane(a.data(), 20, b.data(), 20, d.data(), 20, 0, 1, 0));
+  EXPECT_EQ(-1, ARGBInterpolate(a.data(), 20, b.data(), 20, nullptr, 20, 5, 1, 0));
+  EXPECT_EQ(-1, ARGBInterpolate(a.data(), 20, b.data(), 20, d.data(), 20, 5, 0, 0));
+  EXPECT_EQ(dy.Pixels(), before);
+}
+
 }  // namespace
