@@ -9,6 +9,53 @@ QV_EXTERN_C_BEGIN
 
 /* ==== Blending and alpha ==== */
 
+/* The premultiplied blend row kernel: (foreground row, background row, dst row, width). */
+typedef void (*ARGBBlendRow)(const uint8_t* src_argb0, const uint8_t* src_argb1,
+                             uint8_t* dst_argb, int width);
+/* Returns the blend row kernel used by ARGBBlend (ARGBBlendRow_C). */
+QV_API ARGBBlendRow GetARGBBlend(void);
+/* Premultiplied foreground (0) over background (1), alpha 255; flips the destination. */
+QV_API int ARGBBlend(const uint8_t* src_argb0, int src_stride_argb0, const uint8_t* src_argb1,
+                     int src_stride_argb1, uint8_t* dst_argb, int dst_stride_argb, int width,
+                     int height);
+/* Channel-wise multiply, saturating add, saturating subtract (0 - 1); flip the destination. */
+QV_API int ARGBMultiply(const uint8_t* src_argb0, int src_stride_argb0, const uint8_t* src_argb1,
+                        int src_stride_argb1, uint8_t* dst_argb, int dst_stride_argb, int width,
+                        int height);
+QV_API int ARGBAdd(const uint8_t* src_argb0, int src_stride_argb0, const uint8_t* src_argb1,
+                   int src_stride_argb1, uint8_t* dst_argb, int dst_stride_argb, int width,
+                   int height);
+QV_API int ARGBSubtract(const uint8_t* src_argb0, int src_stride_argb0, const uint8_t* src_argb1,
+                        int src_stride_argb1, uint8_t* dst_argb, int dst_stride_argb, int width,
+                        int height);
+/* Plane 0 weighted by alpha (255 = all plane 0) and plane 1 by 255 - alpha; flips the
+   destination. */
+QV_API int BlendPlane(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_y1,
+                      int src_stride_y1, const uint8_t* alpha, int alpha_stride, uint8_t* dst_y,
+                      int dst_stride_y, int width, int height);
+/* I420 images blended through a full-size alpha plane, halved 2 x 2 for the chroma planes;
+   flips the destination; -1 also when the half-width alpha row cannot be allocated. */
+QV_API int I420Blend(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0,
+                     int src_stride_u0, const uint8_t* src_v0, int src_stride_v0,
+                     const uint8_t* src_y1, int src_stride_y1, const uint8_t* src_u1,
+                     int src_stride_u1, const uint8_t* src_v1, int src_stride_v1,
+                     const uint8_t* alpha, int alpha_stride, uint8_t* dst_y, int dst_stride_y,
+                     uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v,
+                     int width, int height);
+/* Premultiply by alpha, and undo it; flip the source. */
+QV_API int ARGBAttenuate(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                         int dst_stride_argb, int width, int height);
+QV_API int ARGBUnattenuate(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                           int dst_stride_argb, int width, int height);
+/* Alpha moves, leaving destination colour bytes alone: ARGB alpha to ARGB alpha, ARGB alpha
+   to a plane, a plane to ARGB alpha; flip the source. */
+QV_API int ARGBCopyAlpha(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                         int dst_stride_argb, int width, int height);
+QV_API int ARGBExtractAlpha(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_a,
+                            int dst_stride_a, int width, int height);
+QV_API int ARGBCopyYToAlpha(const uint8_t* src_y, int src_stride_y, uint8_t* dst_argb,
+                            int dst_stride_argb, int width, int height);
+
 /* ---- end of blending and alpha ---- */
 
 
