@@ -80,20 +80,23 @@ void ComputeCumulativeSumRow_C(const uint8_t* row, int32_t* cumsum,
 }
 
 void CumulativeSumToAverageRow_C(const int32_t* topleft, const int32_t* botleft, int width,
-                                 int area, uint8_t* dst, int count) {
+                                 int area, uint8_t* __restrict dst, int count) {
   if (count <= 0) return;
+  if (area <= 0) {
+    // No box has an area of 0 or less: every mean is taken as 0 (as a negative area's
+    // products are).
+    memset(dst, 0, static_cast<size_t>(count) * 4);
+    return;
+  }
   const float inv_area = 1.0f / static_cast<float>(area);
-  for (int i = 0; i < count; ++i) {
-    for (int c = 0; c < 4; ++c) {
-      const uint32_t s = qv::BoxSum(static_cast<uint32_t>(botleft[width + c]),
-                                    static_cast<uint32_t>(topleft[c]),
-                                    static_cast<uint32_t>(botleft[c]),
-                                    static_cast<uint32_t>(topleft[width + c]));
-      dst[c] = qv::BoxMeanByte(s, inv_area);
-    }
-    topleft += 4;
-    botleft += 4;
-    dst += 4;
+  // Sliding one pixel (4 entries) per output pixel makes entry i of the run the channel
+  // i & 3 of pixel i >> 2: one flat loop over 4 * count entries.
+  const int n = count * 4;
+  for (int i = 0; i < n; ++i) {
+    const uint32_t s = qv::BoxSum(
+        static_cast<uint32_t>(botleft[width + i]), static_cast<uint32_t>(topleft[i]),
+        static_cast<uint32_t>(botleft[i]), static_cast<uint32_t>(topleft[width + i]));
+    dst[i] = qv::BoxMeanByte(s, inv_area);
   }
 }
 

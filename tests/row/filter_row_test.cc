@@ -82,6 +82,28 @@ TEST(CumulativeSumToAverageRow, TruncatedFloatMean) {
   }
 }
 
+// Box sums of 2^31 and more (read as unsigned) keep the low 8 bits of the truncated product;
+// an area of 0 or less gives 0.
+TEST(CumulativeSumToAverageRow, LargeSumsAndBadAreas) {
+  const uint32_t sums[] = {0x80000000u, 0x90000001u, 0xFFFFFFFFu, 0x7FFFFFFFu, 123456789u};
+  for (uint32_t sum : sums) {
+    for (int area : {1, 3, 7, 1000}) {
+      const int32_t top[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+      const int32_t bottom[8] = {0, 0, 0, 0, static_cast<int32_t>(sum), 0, 0, 0};
+      uint8_t out[4];
+      CumulativeSumToAverageRow_C(top, bottom, 4, area, out, 1);
+      const float f = static_cast<float>(sum) * (1.0f / static_cast<float>(area));
+      EXPECT_EQ(out[0], static_cast<uint8_t>(static_cast<uint64_t>(f))) << sum << " / " << area;
+    }
+  }
+  const int32_t top[8] = {0}, bottom[8] = {0, 0, 0, 0, 100, 100, 100, 100};
+  uint8_t out[4] = {1, 1, 1, 1};
+  CumulativeSumToAverageRow_C(top, bottom, 4, 0, out, 1);
+  EXPECT_EQ(Bytes(out, out + 4), Bytes(4, 0));
+  CumulativeSumToAverageRow_C(top, bottom, 4, -2, out, 1);
+  EXPECT_EQ(Bytes(out, out + 4), Bytes(4, 0));
+}
+
 TEST(ARGBAffineRow, StepsAccumulateInSinglePrecision) {
   std::vector<uint8_t> src(4 * 8 * 3);
   for (size_t i = 0; i < src.size(); ++i) src[i] = static_cast<uint8_t>(i);
