@@ -42,11 +42,14 @@ int ARGBSobelCore(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst, in
   uint8_t* g1 = grey + k;
   uint8_t* g2 = grey + 2 * k;
 
-  // The top row serves as the row above itself.
-  ARGBToYJRow_C(src_argb, g0, width);
-  g0[-1] = g0[0];
-  memset(g0 + width, g0[width - 1], kSobelRightMargin);
-  memcpy(g1 - 1, g0 - 1, static_cast<size_t>(width) + 1 + kSobelRightMargin);
+  // The top row serves as the row above itself. Rows are filled in address order: a row's
+  // right margin may reach the next row's left sample, which that row then rewrites.
+  uint8_t* const top_rows[2] = {g0, g1};
+  for (uint8_t* g : top_rows) {
+    ARGBToYJRow_C(src_argb, g, width);
+    g[-1] = g[0];
+    memset(g + width, g[width - 1], kSobelRightMargin);
+  }
   memset(g2 + width, 0, kSobelRightMargin);
 
   for (int y = 0; y < height; ++y) {
