@@ -22,9 +22,8 @@ using TwoSourceRow = void (*)(const uint8_t* src0, const uint8_t* src1, uint8_t*
 using OneSourceRow = void (*)(const uint8_t* src, uint8_t* dst, int width);
 
 // Two ARGB sources into one ARGB destination, the destination flipped.
-int TwoSourceARGB(TwoSourceRow row_fn, const uint8_t* src0, int src_stride0,
-                  const uint8_t* src1, int src_stride1, uint8_t* dst, int dst_stride, int width,
-                  int height) {
+int TwoSourceARGB(TwoSourceRow row_fn, const uint8_t* src0, int src_stride0, const uint8_t* src1,
+                  int src_stride1, uint8_t* dst, int dst_stride, int width, int height) {
   if (AnyNull(src0, src1, dst) || BadSize(width, height)) return -1;
   if (TakeFlip(height)) FlipPlane(dst, dst_stride, height);
   const int row = width * kARGBBytes;
@@ -61,8 +60,7 @@ extern "C" {
 ARGBBlendRow GetARGBBlend(void) { return ARGBBlendRow_C; }
 
 int ARGBBlend(const uint8_t* src_argb0, int src_stride_argb0, const uint8_t* src_argb1,
-              int src_stride_argb1, uint8_t* dst_argb, int dst_stride_argb, int width,
-              int height) {
+              int src_stride_argb1, uint8_t* dst_argb, int dst_stride_argb, int width, int height) {
   return TwoSourceARGB(GetARGBBlend(), src_argb0, src_stride_argb0, src_argb1, src_stride_argb1,
                        dst_argb, dst_stride_argb, width, height);
 }
@@ -70,29 +68,26 @@ int ARGBBlend(const uint8_t* src_argb0, int src_stride_argb0, const uint8_t* src
 int ARGBMultiply(const uint8_t* src_argb0, int src_stride_argb0, const uint8_t* src_argb1,
                  int src_stride_argb1, uint8_t* dst_argb, int dst_stride_argb, int width,
                  int height) {
-  return TwoSourceARGB(ARGBMultiplyRow_C, src_argb0, src_stride_argb0, src_argb1,
-                                          src_stride_argb1, dst_argb, dst_stride_argb, width,
-                                          height);
+  return TwoSourceARGB(ARGBMultiplyRow_C, src_argb0, src_stride_argb0, src_argb1, src_stride_argb1,
+                       dst_argb, dst_stride_argb, width, height);
 }
 
 int ARGBAdd(const uint8_t* src_argb0, int src_stride_argb0, const uint8_t* src_argb1,
-            int src_stride_argb1, uint8_t* dst_argb, int dst_stride_argb, int width,
-            int height) {
+            int src_stride_argb1, uint8_t* dst_argb, int dst_stride_argb, int width, int height) {
   return TwoSourceARGB(ARGBAddRow_C, src_argb0, src_stride_argb0, src_argb1, src_stride_argb1,
-                                     dst_argb, dst_stride_argb, width, height);
+                       dst_argb, dst_stride_argb, width, height);
 }
 
 int ARGBSubtract(const uint8_t* src_argb0, int src_stride_argb0, const uint8_t* src_argb1,
                  int src_stride_argb1, uint8_t* dst_argb, int dst_stride_argb, int width,
                  int height) {
-  return TwoSourceARGB(ARGBSubtractRow_C, src_argb0, src_stride_argb0, src_argb1,
-                                          src_stride_argb1, dst_argb, dst_stride_argb, width,
-                                          height);
+  return TwoSourceARGB(ARGBSubtractRow_C, src_argb0, src_stride_argb0, src_argb1, src_stride_argb1,
+                       dst_argb, dst_stride_argb, width, height);
 }
 
-int BlendPlane(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_y1,
-               int src_stride_y1, const uint8_t* alpha, int alpha_stride, uint8_t* dst_y,
-               int dst_stride_y, int width, int height) {
+int BlendPlane(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_y1, int src_stride_y1,
+               const uint8_t* alpha, int alpha_stride, uint8_t* dst_y, int dst_stride_y, int width,
+               int height) {
   if (AnyNull(src_y0, src_y1, alpha, dst_y) || BadSize(width, height)) return -1;
   if (TakeFlip(height)) FlipPlane(dst_y, dst_stride_y, height);
   CoalesceRows(width, height, src_stride_y0, width, src_stride_y1, width, alpha_stride, width,
@@ -107,10 +102,9 @@ int BlendPlane(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_y1,
   return 0;
 }
 
-int I420Blend(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0,
-              int src_stride_u0, const uint8_t* src_v0, int src_stride_v0,
-              const uint8_t* src_y1, int src_stride_y1, const uint8_t* src_u1,
-              int src_stride_u1, const uint8_t* src_v1, int src_stride_v1,
+int I420Blend(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0, int src_stride_u0,
+              const uint8_t* src_v0, int src_stride_v0, const uint8_t* src_y1, int src_stride_y1,
+              const uint8_t* src_u1, int src_stride_u1, const uint8_t* src_v1, int src_stride_v1,
               const uint8_t* alpha, int alpha_stride, uint8_t* dst_y, int dst_stride_y,
               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
               int height) {
@@ -130,8 +124,8 @@ int I420Blend(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0,
   if (!block.ok()) return -1;
   uint8_t* const half_alpha = block.data();
 
-  BlendPlane(src_y0, src_stride_y0, src_y1, src_stride_y1, alpha, alpha_stride, dst_y,
-             dst_stride_y, width, height);
+  BlendPlane(src_y0, src_stride_y0, src_y1, src_stride_y1, alpha, alpha_stride, dst_y, dst_stride_y,
+             width, height);
 
   // Each pair of alpha rows is averaged 2 x 2 once and serves both chroma planes; an odd
   // last row is averaged with itself (stride 0), an odd last column is one column wide.
@@ -153,30 +147,30 @@ int I420Blend(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0,
 
 int ARGBAttenuate(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                   int dst_stride_argb, int width, int height) {
-  return OneSource<ARGBAttenuateRow_C, 4, 4>(src_argb, src_stride_argb, dst_argb,
-                                             dst_stride_argb, width, height);
+  return OneSource<ARGBAttenuateRow_C, 4, 4>(src_argb, src_stride_argb, dst_argb, dst_stride_argb,
+                                             width, height);
 }
 
 int ARGBUnattenuate(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                     int dst_stride_argb, int width, int height) {
-  return OneSource<ARGBUnattenuateRow_C, 4, 4>(src_argb, src_stride_argb, dst_argb,
-                                               dst_stride_argb, width, height);
+  return OneSource<ARGBUnattenuateRow_C, 4, 4>(src_argb, src_stride_argb, dst_argb, dst_stride_argb,
+                                               width, height);
 }
 
 int ARGBCopyAlpha(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                   int dst_stride_argb, int width, int height) {
-  return OneSource<ARGBCopyAlphaRow_C, 4, 4>(src_argb, src_stride_argb, dst_argb,
-                                             dst_stride_argb, width, height);
+  return OneSource<ARGBCopyAlphaRow_C, 4, 4>(src_argb, src_stride_argb, dst_argb, dst_stride_argb,
+                                             width, height);
 }
 
-int ARGBExtractAlpha(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_a,
-                     int dst_stride_a, int width, int height) {
+int ARGBExtractAlpha(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_a, int dst_stride_a,
+                     int width, int height) {
   return OneSource<ARGBExtractAlphaRow_C, 4, 1>(src_argb, src_stride_argb, dst_a, dst_stride_a,
                                                 width, height);
 }
 
-int ARGBCopyYToAlpha(const uint8_t* src_y, int src_stride_y, uint8_t* dst_argb,
-                     int dst_stride_argb, int width, int height) {
+int ARGBCopyYToAlpha(const uint8_t* src_y, int src_stride_y, uint8_t* dst_argb, int dst_stride_argb,
+                     int width, int height) {
   return OneSource<ARGBCopyYToAlphaRow_C, 1, 4>(src_y, src_stride_y, dst_argb, dst_stride_argb,
                                                 width, height);
 }

@@ -16,8 +16,8 @@ using qv::FlipPlane;
 using qv::TakeFlip;
 
 // Output packing of the two gradient rows.
-using SobelOutputRow = void (*)(const uint8_t* src_sobelx, const uint8_t* src_sobely,
-                                uint8_t* dst, int width);
+using SobelOutputRow = void (*)(const uint8_t* src_sobelx, const uint8_t* src_sobely, uint8_t* dst,
+                                int width);
 
 // Grey rows of the Sobel window carry one replicated sample on the left and this many on the
 // right of the row.
@@ -90,9 +90,8 @@ int ARGBComputeCumulativeSum(const uint8_t* src_argb, int src_stride_argb, int32
   return 0;
 }
 
-int ARGBBlur(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
-             int dst_stride_argb, int32_t* dst_cumsum, int dst_stride32_cumsum, int width,
-             int height, int radius) {
+int ARGBBlur(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb, int dst_stride_argb,
+             int32_t* dst_cumsum, int dst_stride32_cumsum, int width, int height, int radius) {
   if (AnyNull(src_argb, dst_argb, dst_cumsum) || BadSize(width, height)) return -1;
   if (TakeFlip(height)) FlipPlane(src_argb, src_stride_argb, height);
   int r = radius > height ? height : radius;
@@ -126,8 +125,7 @@ int ARGBBlur(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
     const int32_t* const tl = top > 0 ? ring_row(top - 1) : zero_row;
 
     // Boxes not clipped horizontally: one kernel call.
-    CumulativeSumToAverageRow_C(tl, bl, box * 4, box * rows, dst_argb + 4 * (r + 1),
-                                middle_count);
+    CumulativeSumToAverageRow_C(tl, bl, box * 4, box * rows, dst_argb + 4 * (r + 1), middle_count);
     // Left edge: columns 0 to x + r, column -1 being zero.
     for (int x = 0; x <= r; ++x) {
       const int right = 4 * (x + r);
@@ -143,9 +141,9 @@ int ARGBBlur(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
       const int left = 4 * (x - r - 1), right = 4 * (width - 1);
       const float inv_area = 1.0f / static_cast<float>((width - x + r) * rows);
       for (int c = 0; c < 4; ++c) {
-        const uint32_t s = qv::BoxSum(
-            static_cast<uint32_t>(bl[right + c]), static_cast<uint32_t>(tl[left + c]),
-            static_cast<uint32_t>(bl[left + c]), static_cast<uint32_t>(tl[right + c]));
+        const uint32_t s =
+            qv::BoxSum(static_cast<uint32_t>(bl[right + c]), static_cast<uint32_t>(tl[left + c]),
+                       static_cast<uint32_t>(bl[left + c]), static_cast<uint32_t>(tl[right + c]));
         dst_argb[4 * x + c] = qv::BoxMeanByte(s, inv_area);
       }
     }
@@ -154,14 +152,14 @@ int ARGBBlur(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
   return 0;
 }
 
-int ARGBSobel(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
-              int dst_stride_argb, int width, int height) {
+int ARGBSobel(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb, int dst_stride_argb,
+              int width, int height) {
   return ARGBSobelCore(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
                        SobelRow_C);
 }
 
-int ARGBSobelToPlane(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y,
-                     int dst_stride_y, int width, int height) {
+int ARGBSobelToPlane(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
+                     int width, int height) {
   return ARGBSobelCore(src_argb, src_stride_argb, dst_y, dst_stride_y, width, height,
                        SobelToPlaneRow_C);
 }

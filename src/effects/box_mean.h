@@ -29,8 +29,8 @@ inline uint8_t BoxMeanByte(uint32_t sum, float inv_area) {
   const float f = sum_f * inv_area;
   uint32_t u;
   memcpy(&u, &f, sizeof(u));
-  constexpr uint32_t kTwo31 = 0x4F000000u;         // 2^31
-  constexpr uint32_t kBelowTwo31 = 0x4EFFFFFFu;    // largest float below 2^31
+  constexpr uint32_t kTwo31 = 0x4F000000u;       // 2^31
+  constexpr uint32_t kBelowTwo31 = 0x4EFFFFFFu;  // largest float below 2^31
   const uint32_t below = static_cast<uint32_t>(static_cast<int32_t>(u - kTwo31) >> 31);
   const uint32_t safe_bits = (u & below) | (kBelowTwo31 & ~below);
   float safe;

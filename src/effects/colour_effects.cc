@@ -25,8 +25,8 @@ constexpr int kARGBBytes = 4;
 // Source to destination of 4-byte pixels: flip the source, coalesce when both strides are
 // width * 4, then row(src, dst, pixels) once per row.
 template <typename RowFn>
-int ARGBSourceToDest(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride,
-                     int width, int height, RowFn&& row) {
+int ARGBSourceToDest(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
+                     int height, RowFn&& row) {
   if (TakeFlip(height)) FlipPlane(src, src_stride, height);
   CoalesceRows(width, height, src_stride, width * kARGBBytes, dst_stride, width * kARGBBytes);
   for (int y = 0; y < height; ++y) {
@@ -79,21 +79,19 @@ constexpr uint32_t kLumaWeights = 15u | (75u << 8) | (38u << 16);
 
 extern "C" {
 
-int ARGBGrayTo(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
-               int dst_stride_argb, int width, int height) {
+int ARGBGrayTo(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb, int dst_stride_argb,
+               int width, int height) {
   if (AnyNull(src_argb, dst_argb) || BadSize(width, height)) return -1;
   return ARGBSourceToDest(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
                           [](const uint8_t* s, uint8_t* d, int n) { ARGBGrayRow_C(s, d, n); });
 }
 
-int ARGBGray(uint8_t* dst_argb, int dst_stride_argb, int dst_x, int dst_y, int width,
-             int height) {
+int ARGBGray(uint8_t* dst_argb, int dst_stride_argb, int dst_x, int dst_y, int width, int height) {
   return ARGBRectInPlace(dst_argb, dst_stride_argb, dst_x, dst_y, width, height,
                          [](uint8_t* p, int n) { ARGBGrayRow_C(p, p, n); });
 }
 
-int ARGBSepia(uint8_t* dst_argb, int dst_stride_argb, int dst_x, int dst_y, int width,
-              int height) {
+int ARGBSepia(uint8_t* dst_argb, int dst_stride_argb, int dst_x, int dst_y, int width, int height) {
   return ARGBRectInPlace(dst_argb, dst_stride_argb, dst_x, dst_y, width, height,
                          [](uint8_t* p, int n) { ARGBSepiaRow_C(p, n); });
 }
@@ -121,15 +119,15 @@ int RGBColorMatrix(uint8_t* dst_argb, int dst_stride_argb, const int8_t* matrix_
   matrix_argb[15] = 64;
   uint8_t* rect = dst_argb + static_cast<ptrdiff_t>(dst_y) * dst_stride_argb +
                   static_cast<ptrdiff_t>(dst_x) * kARGBBytes;
-  return ARGBColorMatrix(rect, dst_stride_argb, rect, dst_stride_argb, matrix_argb, width,
-                         height);
+  return ARGBColorMatrix(rect, dst_stride_argb, rect, dst_stride_argb, matrix_argb, width, height);
 }
 
 int ARGBColorTable(uint8_t* dst_argb, int dst_stride_argb, const uint8_t* table_argb, int dst_x,
                    int dst_y, int width, int height) {
   if (table_argb == nullptr) return -1;
-  return ARGBRectInPlace(dst_argb, dst_stride_argb, dst_x, dst_y, width, height,
-                         [table_argb](uint8_t* p, int n) { ARGBColorTableRow_C(p, table_argb, n); });
+  return ARGBRectInPlace(
+      dst_argb, dst_stride_argb, dst_x, dst_y, width, height,
+      [table_argb](uint8_t* p, int n) { ARGBColorTableRow_C(p, table_argb, n); });
 }
 
 int RGBColorTable(uint8_t* dst_argb, int dst_stride_argb, const uint8_t* table_argb, int dst_x,
@@ -142,28 +140,25 @@ int RGBColorTable(uint8_t* dst_argb, int dst_stride_argb, const uint8_t* table_a
 int ARGBQuantize(uint8_t* dst_argb, int dst_stride_argb, int scale, int interval_size,
                  int interval_offset, int dst_x, int dst_y, int width, int height) {
   if (interval_size < 1 || interval_size > 255) return -1;
-  return ARGBRectInPlace(dst_argb, dst_stride_argb, dst_x, dst_y, width, height,
-                         [=](uint8_t* p, int n) {
-                           ARGBQuantizeRow_C(p, scale, interval_size, interval_offset, n);
-                         });
+  return ARGBRectInPlace(
+      dst_argb, dst_stride_argb, dst_x, dst_y, width, height,
+      [=](uint8_t* p, int n) { ARGBQuantizeRow_C(p, scale, interval_size, interval_offset, n); });
 }
 
-int ARGBShade(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
-              int dst_stride_argb, int width, int height, uint32_t value) {
+int ARGBShade(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb, int dst_stride_argb,
+              int width, int height, uint32_t value) {
   if (AnyNull(src_argb, dst_argb) || BadSize(width, height) || value == 0) return -1;
-  return ARGBSourceToDest(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
-                          [value](const uint8_t* s, uint8_t* d, int n) {
-                            ARGBShadeRow_C(s, d, n, value);
-                          });
+  return ARGBSourceToDest(
+      src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
+      [value](const uint8_t* s, uint8_t* d, int n) { ARGBShadeRow_C(s, d, n, value); });
 }
 
 int ARGBPolynomial(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                    int dst_stride_argb, const float* poly, int width, int height) {
   if (AnyNull(src_argb, dst_argb, poly) || BadSize(width, height)) return -1;
-  return ARGBSourceToDest(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
-                          [poly](const uint8_t* s, uint8_t* d, int n) {
-                            ARGBPolynomialRow_C(s, d, poly, n);
-                          });
+  return ARGBSourceToDest(
+      src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
+      [poly](const uint8_t* s, uint8_t* d, int n) { ARGBPolynomialRow_C(s, d, poly, n); });
 }
 
 int ARGBLumaColorTable(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
@@ -233,8 +228,8 @@ int I420Interpolate(const uint8_t* src0_y, int src0_stride_y, const uint8_t* src
   // Chroma planes are flipped like Y: a negative height gives a negative chroma height.
   const int cw = qv::HalfUp(width);
   const int ch = height < 0 ? -qv::HalfUp(-height) : qv::HalfUp(height);
-  InterpolatePlane(src0_y, src0_stride_y, src1_y, src1_stride_y, dst_y, dst_stride_y, width,
-                   height, interpolation);
+  InterpolatePlane(src0_y, src0_stride_y, src1_y, src1_stride_y, dst_y, dst_stride_y, width, height,
+                   interpolation);
   InterpolatePlane(src0_u, src0_stride_u, src1_u, src1_stride_u, dst_u, dst_stride_u, cw, ch,
                    interpolation);
   InterpolatePlane(src0_v, src0_stride_v, src1_v, src1_stride_v, dst_v, dst_stride_v, cw, ch,

@@ -114,8 +114,7 @@ void ARGBShadeRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width, uint3
   }
 }
 
-void ARGBPolynomialRow_C(const uint8_t* src_argb, uint8_t* dst_argb, const float* poly,
-                         int width) {
+void ARGBPolynomialRow_C(const uint8_t* src_argb, uint8_t* dst_argb, const float* poly, int width) {
   float p[16];
   for (int i = 0; i < 16; ++i) p[i] = poly[i];
   for (int x = 0; x < width; ++x) {
@@ -134,8 +133,7 @@ void ARGBPolynomialRow_C(const uint8_t* src_argb, uint8_t* dst_argb, const float
 
 void ARGBLumaColorTableRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width,
                              const uint8_t* luma, uint32_t lumacoeff) {
-  const uint32_t wb = lumacoeff & 0xFF, wg = (lumacoeff >> 8) & 0xFF,
-                 wr = (lumacoeff >> 16) & 0xFF;
+  const uint32_t wb = lumacoeff & 0xFF, wg = (lumacoeff >> 8) & 0xFF, wr = (lumacoeff >> 16) & 0xFF;
   for (int x = 0; x < width; ++x) {
     const uint8_t b = src_argb[4 * x + 0], g = src_argb[4 * x + 1], r = src_argb[4 * x + 2],
                   a = src_argb[4 * x + 3];

@@ -21,8 +21,8 @@ extern "C" {
 void SobelXRow_C(const uint8_t* src_y0, const uint8_t* src_y1, const uint8_t* src_y2,
                  uint8_t* __restrict dst_sobelx, int width) {
   for (int i = 0; i < width; ++i) {
-    const int s = (src_y0[i] - src_y0[i + 2]) + 2 * (src_y1[i] - src_y1[i + 2]) +
-                  (src_y2[i] - src_y2[i + 2]);
+    const int s =
+        (src_y0[i] - src_y0[i + 2]) + 2 * (src_y1[i] - src_y1[i + 2]) + (src_y2[i] - src_y2[i + 2]);
     dst_sobelx[i] = Abs255(s);
   }
 }
@@ -36,8 +36,8 @@ void SobelYRow_C(const uint8_t* src_y0, const uint8_t* src_y1, uint8_t* __restri
   }
 }
 
-void SobelRow_C(const uint8_t* src_sobelx, const uint8_t* src_sobely,
-                uint8_t* __restrict dst_argb, int width) {
+void SobelRow_C(const uint8_t* src_sobelx, const uint8_t* src_sobely, uint8_t* __restrict dst_argb,
+                int width) {
   for (int i = 0; i < width; ++i) {
     const uint8_t s = Sum255(src_sobelx[i], src_sobely[i]);
     dst_argb[4 * i + 0] = s;
@@ -63,8 +63,8 @@ void SobelXYRow_C(const uint8_t* src_sobelx, const uint8_t* src_sobely,
   }
 }
 
-void ComputeCumulativeSumRow_C(const uint8_t* row, int32_t* cumsum,
-                               const int32_t* previous_cumsum, int width) {
+void ComputeCumulativeSumRow_C(const uint8_t* row, int32_t* cumsum, const int32_t* previous_cumsum,
+                               int width) {
   // Wrap-around 32-bit sums (unsigned arithmetic, stored in the int32 entries): every box
   // sum is a difference of four entries and stays exact while the box sums below 2^32,
   // however large the whole image's sum grows. previous_cumsum may be cumsum itself: each
@@ -93,9 +93,9 @@ void CumulativeSumToAverageRow_C(const int32_t* topleft, const int32_t* botleft,
   // i & 3 of pixel i >> 2: one flat loop over 4 * count entries.
   const int n = count * 4;
   for (int i = 0; i < n; ++i) {
-    const uint32_t s = qv::BoxSum(
-        static_cast<uint32_t>(botleft[width + i]), static_cast<uint32_t>(topleft[i]),
-        static_cast<uint32_t>(botleft[i]), static_cast<uint32_t>(topleft[width + i]));
+    const uint32_t s =
+        qv::BoxSum(static_cast<uint32_t>(botleft[width + i]), static_cast<uint32_t>(topleft[i]),
+                   static_cast<uint32_t>(botleft[i]), static_cast<uint32_t>(topleft[width + i]));
     dst[i] = qv::BoxMeanByte(s, inv_area);
   }
 }
@@ -146,11 +146,9 @@ void GaussRow_C(const uint32_t* src, uint16_t* __restrict dst, int width) {
 }
 
 void GaussCol_C(const uint16_t* src0, const uint16_t* src1, const uint16_t* src2,
-                const uint16_t* src3, const uint16_t* src4, uint32_t* __restrict dst,
-                int width) {
+                const uint16_t* src3, const uint16_t* src4, uint32_t* __restrict dst, int width) {
   for (int i = 0; i < width; ++i) {
-    dst[i] = static_cast<uint32_t>(src0[i]) + 4u * src1[i] + 6u * src2[i] + 4u * src3[i] +
-             src4[i];
+    dst[i] = static_cast<uint32_t>(src0[i]) + 4u * src1[i] + 6u * src2[i] + 4u * src3[i] + src4[i];
   }
 }
 

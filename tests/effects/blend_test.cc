@@ -147,7 +147,8 @@ TEST(BlendPlane, WeightsAndFlip) {
 
 struct I420 {
   GuardedImage y, u, v;
-  I420(int w, int h, int pad) : y(w, h, pad), u((w + 1) / 2, (h + 1) / 2, pad), v((w + 1) / 2, (h + 1) / 2) {}
+  I420(int w, int h, int pad)
+      : y(w, h, pad), u((w + 1) / 2, (h + 1) / 2, pad), v((w + 1) / 2, (h + 1) / 2) {}
 };
 
 int Blend(I420& a, I420& b, GuardedImage& alpha, I420& d, int w, int h) {
@@ -218,10 +219,12 @@ TEST(I420Blend, Checks) {
   d.y.Fill(uint8_t{7});
   EXPECT_EQ(-1, Blend(a, b, alpha, d, 0, 2));
   EXPECT_EQ(-1, Blend(a, b, alpha, d, 4, 0));
+  EXPECT_EQ(
+      -1, I420Blend(a.y.data(), 4, a.u.data(), 2, a.v.data(), 2, b.y.data(), 4, b.u.data(), 2,
+                    b.v.data(), 2, nullptr, 4, d.y.data(), 4, d.u.data(), 2, d.v.data(), 2, 4, 2));
   EXPECT_EQ(-1, I420Blend(a.y.data(), 4, a.u.data(), 2, a.v.data(), 2, b.y.data(), 4, b.u.data(), 2,
-                          b.v.data(), 2, nullptr, 4, d.y.data(), 4, d.u.data(), 2, d.v.data(), 2, 4, 2));
-  EXPECT_EQ(-1, I420Blend(a.y.data(), 4, a.u.data(), 2, a.v.data(), 2, b.y.data(), 4, b.u.data(), 2,
-                          b.v.data(), 2, alpha.data(), 4, d.y.data(), 4, d.u.data(), 2, nullptr, 2, 4, 2));
+                          b.v.data(), 2, alpha.data(), 4, d.y.data(), 4, d.u.data(), 2, nullptr, 2,
+                          4, 2));
   EXPECT_EQ(d.y.Pixels(), Bytes(8, 7));
 }
 

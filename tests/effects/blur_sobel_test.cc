@@ -79,7 +79,8 @@ TEST(ARGBBlur, MatchesClippedBoxMean) {
           if (sign < 0) {  // the source is read bottom-up
             Bytes flipped;
             for (int y = s.h - 1; y >= 0; --y)
-              flipped.insert(flipped.end(), in.begin() + y * s.w * 4, in.begin() + (y + 1) * s.w * 4);
+              flipped.insert(flipped.end(), in.begin() + y * s.w * 4,
+                             in.begin() + (y + 1) * s.w * 4);
             in = flipped;
           }
           ASSERT_EQ(dst.Pixels(), ReferenceBlur(in, s.w, s.h, r))
@@ -103,7 +104,8 @@ TEST(ARGBBlur, RadiusLimitsAndChecks) {
   b.Fill(uint8_t{0});
   EXPECT_EQ(-1, ARGBBlur(src.data(), src.stride(), b.data(), b.stride(), ring.data(), 32, 8, 6, 0));
   EXPECT_EQ(-1, ARGBBlur(src.data(), src.stride(), b.data(), b.stride(), ring.data(), 32, 3, 6, 5));
-  EXPECT_EQ(-1, ARGBBlur(src.data(), src.stride(), b.data(), b.stride(), ring.data(), 32, 8, 6, -2));
+  EXPECT_EQ(-1,
+            ARGBBlur(src.data(), src.stride(), b.data(), b.stride(), ring.data(), 32, 8, 6, -2));
   EXPECT_EQ(-1, ARGBBlur(src.data(), src.stride(), b.data(), b.stride(), ring.data(), 32, 0, 6, 2));
   EXPECT_EQ(-1, ARGBBlur(src.data(), src.stride(), b.data(), b.stride(), ring.data(), 32, 8, 0, 2));
   EXPECT_EQ(-1, ARGBBlur(nullptr, src.stride(), b.data(), b.stride(), ring.data(), 32, 8, 6, 2));
@@ -191,8 +193,10 @@ TEST(ARGBSobel, ThreeOutputsMatchDirectGradients) {
         GuardedImage src(s.w * 4, s.h, pad);
         src.Fill(rng);
         GuardedImage argb(s.w * 4, s.h, pad, sign < 0), xy(s.w * 4, s.h, pad), plane(s.w, s.h, pad);
-        ASSERT_EQ(0, ARGBSobel(src.data(), src.stride(), argb.data(), argb.stride(), s.w, sign * s.h));
-        ASSERT_EQ(0, ARGBSobelXY(src.data(), src.stride(), xy.data(), xy.stride(), s.w, sign * s.h));
+        ASSERT_EQ(0,
+                  ARGBSobel(src.data(), src.stride(), argb.data(), argb.stride(), s.w, sign * s.h));
+        ASSERT_EQ(0,
+                  ARGBSobelXY(src.data(), src.stride(), xy.data(), xy.stride(), s.w, sign * s.h));
         ASSERT_EQ(0, ARGBSobelToPlane(src.data(), src.stride(), plane.data(), plane.stride(), s.w,
                                       sign * s.h));
         ASSERT_TRUE(argb.guards_intact() && xy.guards_intact() && plane.guards_intact());
@@ -201,7 +205,8 @@ TEST(ARGBSobel, ThreeOutputsMatchDirectGradients) {
           for (int x = 0; x < s.w; ++x) {
             const int i = y * s.w + x;
             const uint8_t sum = static_cast<uint8_t>(std::min(ref.gx[i] + ref.gy[i], 255));
-            ASSERT_EQ(Bytes(argb.row(y) + 4 * x, argb.row(y) + 4 * x + 4), Bytes({sum, sum, sum, 255}))
+            ASSERT_EQ(Bytes(argb.row(y) + 4 * x, argb.row(y) + 4 * x + 4),
+                      Bytes({sum, sum, sum, 255}))
                 << s.w << "x" << s.h << " at " << x << "," << y;
             ASSERT_EQ(Bytes(xy.row(y) + 4 * x, xy.row(y) + 4 * x + 4),
                       Bytes({ref.gy[i], sum, ref.gx[i], 255}));
@@ -218,7 +223,8 @@ TEST(ARGBSobel, ConstantAndVerticalEdge) {
   src.Fill(uint8_t{90});
   ASSERT_EQ(0, ARGBSobel(src.data(), src.stride(), dst.data(), dst.stride(), w, h));
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) EXPECT_EQ(Bytes(dst.row(y) + 4 * x, dst.row(y) + 4 * x + 4), Bytes({0, 0, 0, 255}));
+    for (int x = 0; x < w; ++x)
+      EXPECT_EQ(Bytes(dst.row(y) + 4 * x, dst.row(y) + 4 * x + 4), Bytes({0, 0, 0, 255}));
   ASSERT_EQ(0, ARGBSobelToPlane(src.data(), src.stride(), plane.data(), plane.stride(), w, h));
   EXPECT_EQ(plane.Pixels(), Bytes(w * h, 0));
 

@@ -18,8 +18,8 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 const int8_t kMatrix[16] = {20, 30, 10, 0, -10, 70, 5, 1, 64, 0, 0, 3, 0, 0, 0, 64};
-const float kPoly[16] = {1, 2, 3, 4, 0.9f, 1.1f, 0.5f, 1, 0.001f, -0.002f, 0.003f, 0,
-                         1e-5f, 0, -1e-6f, 0};
+const float kPoly[16] = {1,      2,       3,      4, 0.9f,  1.1f, 0.5f,   1,
+                         0.001f, -0.002f, 0.003f, 0, 1e-5f, 0,    -1e-6f, 0};
 
 std::vector<uint8_t> MakeTable(int size, uint32_t seed) {
   Rng rng(seed);
@@ -85,7 +85,8 @@ TEST(ColourEffectsSrcDst, RowsFlipsAndStrides) {
               Rng rng(w * 31 + h);
               GuardedImage src(w * 4, h, pad), dst(w * 4, h, pad ? pad + 4 : 0, bottom_up);
               src.Fill(rng);
-              ASSERT_EQ(0, c.plane(src.data(), src.stride(), dst.data(), dst.stride(), w, sign * h));
+              ASSERT_EQ(0,
+                        c.plane(src.data(), src.stride(), dst.data(), dst.stride(), w, sign * h));
               ASSERT_TRUE(dst.guards_intact()) << c.name;
               Bytes want(w * 4);
               for (int r = 0; r < h; ++r) {
@@ -176,8 +177,11 @@ const std::vector<RectCase>& RectCases() {
 TEST(ColourEffectsRect, ChangesExactlyTheRectangle) {
   struct Geometry {
     int img_w, img_h, x, y, w, h, pad;
-  } geometries[] = {{4, 4, 1, 1, 2, 2, 0}, {9, 5, 2, 1, 5, 3, 3}, {7, 3, 0, 0, 7, 3, 0},
-                    {5, 4, 0, 1, 5, 3, 0}, {6, 2, 5, 1, 1, 1, 1}};
+  } geometries[] = {{4, 4, 1, 1, 2, 2, 0},
+                    {9, 5, 2, 1, 5, 3, 3},
+                    {7, 3, 0, 0, 7, 3, 0},
+                    {5, 4, 0, 1, 5, 3, 0},
+                    {6, 2, 5, 1, 1, 1, 1}};
   for (const RectCase& c : RectCases()) {
     for (const Geometry& g : geometries) {
       Rng rng(g.img_w * 7 + g.x);
@@ -240,8 +244,8 @@ TEST(HalfFloatPlane, ByteStridesAndFlip) {
         GuardedImage16 src(w, h, extra / 2), dst(w, h, extra / 2);
         src.Fill(rng);
         for (int sign : {1, -1}) {
-          ASSERT_EQ(0, HalfFloatPlane(src.data(), 2 * w + extra, dst.data(), 2 * w + extra,
-                                      scale, w, sign * h));
+          ASSERT_EQ(0, HalfFloatPlane(src.data(), 2 * w + extra, dst.data(), 2 * w + extra, scale,
+                                      w, sign * h));
           ASSERT_TRUE(dst.guards_intact());
           std::vector<uint16_t> want(w);
           for (int r = 0; r < h; ++r) {
@@ -328,7 +332,8 @@ TEST(InterpolatePlane, DestinationFlippedAnyStrides) {
             ASSERT_TRUE(d.guards_intact());
             for (int r = 0; r < h; ++r) {
               const int out_row = sign > 0 ? r : h - 1 - r;
-              ASSERT_EQ(Bytes(d.row(out_row), d.row(out_row) + w), BlendRows(a.row(r), b.row(r), w, f))
+              ASSERT_EQ(Bytes(d.row(out_row), d.row(out_row) + w),
+                        BlendRows(a.row(r), b.row(r), w, f))
                   << w << "x" << h << " f " << f << " sign " << sign;
               if (f == 0) ASSERT_EQ(0, memcmp(d.row(out_row), a.row(r), w));
             }
@@ -345,30 +350,36 @@ TEST(InterpolatePlane, ARGBAndI420) {
   GuardedImage a(w * 4, h, 2), b(w * 4, h), d(w * 4, h), e(w * 4, h);
   a.Fill(rng);
   b.Fill(rng);
-  ASSERT_EQ(0, ARGBInterpolate(a.data(), a.stride(), b.data(), b.stride(), d.data(), d.stride(), w, -h, 100));
-  ASSERT_EQ(0, InterpolatePlane(a.data(), a.stride(), b.data(), b.stride(), e.data(), e.stride(), w * 4, -h, 100));
+  ASSERT_EQ(0, ARGBInterpolate(a.data(), a.stride(), b.data(), b.stride(), d.data(), d.stride(), w,
+                               -h, 100));
+  ASSERT_EQ(0, InterpolatePlane(a.data(), a.stride(), b.data(), b.stride(), e.data(), e.stride(),
+                                w * 4, -h, 100));
   EXPECT_EQ(d.Pixels(), e.Pixels());
 
-  GuardedImage y0(w, h), u0(cw, ch), v0(cw, ch, 1), y1(w, h, 3), u1(cw, ch), v1(cw, ch),
-      dy(w, h), du(cw, ch, 2), dv(cw, ch);
+  GuardedImage y0(w, h), u0(cw, ch), v0(cw, ch, 1), y1(w, h, 3), u1(cw, ch), v1(cw, ch), dy(w, h),
+      du(cw, ch, 2), dv(cw, ch);
   for (GuardedImage* p : {&y0, &u0, &v0, &y1, &u1, &v1}) p->Fill(rng);
-  ASSERT_EQ(0, I420Interpolate(y0.data(), y0.stride(), u0.data(), u0.stride(), v0.data(), v0.stride(),
-                               y1.data(), y1.stride(), u1.data(), u1.stride(), v1.data(), v1.stride(),
-                               dy.data(), dy.stride(), du.data(), du.stride(), dv.data(), dv.stride(),
-                               w, -h, 200));
+  ASSERT_EQ(0, I420Interpolate(y0.data(), y0.stride(), u0.data(), u0.stride(), v0.data(),
+                               v0.stride(), y1.data(), y1.stride(), u1.data(), u1.stride(),
+                               v1.data(), v1.stride(), dy.data(), dy.stride(), du.data(),
+                               du.stride(), dv.data(), dv.stride(), w, -h, 200));
   EXPECT_TRUE(dy.guards_intact() && du.guards_intact() && dv.guards_intact());
   for (int r = 0; r < h; ++r)
-    EXPECT_EQ(Bytes(dy.row(h - 1 - r), dy.row(h - 1 - r) + w), BlendRows(y0.row(r), y1.row(r), w, 200));
+    EXPECT_EQ(Bytes(dy.row(h - 1 - r), dy.row(h - 1 - r) + w),
+              BlendRows(y0.row(r), y1.row(r), w, 200));
   for (int r = 0; r < ch; ++r) {
-    EXPECT_EQ(Bytes(du.row(ch - 1 - r), du.row(ch - 1 - r) + cw), BlendRows(u0.row(r), u1.row(r), cw, 200));
-    EXPECT_EQ(Bytes(dv.row(ch - 1 - r), dv.row(ch - 1 - r) + cw), BlendRows(v0.row(r), v1.row(r), cw, 200));
+    EXPECT_EQ(Bytes(du.row(ch - 1 - r), du.row(ch - 1 - r) + cw),
+              BlendRows(u0.row(r), u1.row(r), cw, 200));
+    EXPECT_EQ(Bytes(dv.row(ch - 1 - r), dv.row(ch - 1 - r) + cw),
+              BlendRows(v0.row(r), v1.row(r), cw, 200));
   }
   // Any null plane, width 0 or height 0: -1 and nothing written.
   const Bytes before = dy.Pixels();
   EXPECT_EQ(-1, I420Interpolate(y0.data(), 5, u0.data(), 3, nullptr, 3, y1.data(), 5, u1.data(), 3,
                                 v1.data(), 3, dy.data(), 5, du.data(), 3, dv.data(), 3, w, h, 0));
-  EXPECT_EQ(-1, I420Interpolate(y0.data(), 5, u0.data(), 3, v0.data(), 3, y1.data(), 5, u1.data(), 3,
-                                v1.data(), 3, dy.data(), 5, du.data(), 3, dv.data(), 3, w, 0, 0));
+  EXPECT_EQ(-1,
+            I420Interpolate(y0.data(), 5, u0.data(), 3, v0.data(), 3, y1.data(), 5, u1.data(), 3,
+                            v1.data(), 3, dy.data(), 5, du.data(), 3, dv.data(), 3, w, 0, 0));
   EXPECT_EQ(-1, InterpolatePlane(a.data(), 20, nullptr, 20, d.data(), 20, 5, 1, 0));
   EXPECT_EQ(-1, InterpolatePlane(a.data(), 20, b.data(), 20, d.data(), 20, 0, 1, 0));
   EXPECT_EQ(-1, ARGBInterpolate(a.data(), 20, b.data(), 20, nullptr, 20, 5, 1, 0));

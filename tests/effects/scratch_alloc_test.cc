@@ -21,9 +21,9 @@ TEST(I420Blend, FailedScratchWritesNothing) {
   EXPECT_EQ(dy, std::vector<uint8_t>(w * h, 1));
   EXPECT_EQ(du, std::vector<uint8_t>(9, 2));
   EXPECT_EQ(dv, std::vector<uint8_t>(9, 3));
-  EXPECT_EQ(0, I420Blend(y0.data(), w, u0.data(), 3, v0.data(), 3, y1.data(), w, u1.data(), 3,
-                         v1.data(), 3, alpha.data(), w, dy.data(), w, du.data(), 3, dv.data(), 3, w,
-                         h));
+  EXPECT_EQ(
+      0, I420Blend(y0.data(), w, u0.data(), 3, v0.data(), 3, y1.data(), w, u1.data(), 3, v1.data(),
+                   3, alpha.data(), w, dy.data(), w, du.data(), 3, dv.data(), 3, w, h));
 }
 
 TEST(ARGBSobel, FailedScratchWritesNothing) {

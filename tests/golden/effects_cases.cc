@@ -45,8 +45,8 @@ QV_GOLDEN(Effects_SrcToDst_11x5_flipped) {
                shade = Zeroed(44, 5, 2, false), poly = Zeroed(44, 5, 0, true),
                luma = Zeroed(44, 5, 5, false);
   const int8_t m[16] = {30, 20, 10, 4, -20, 90, 0, 0, 5, 5, 60, -7, 0, 0, 0, 64};
-  const float p[16] = {1.5f, -2, 0, 3, 0.9f, 1.1f, 1, 0.5f, 0.002f, -0.001f, 0.0007f, 0.003f,
-                       1e-5f, 2e-6f, -1e-6f, 0};
+  const float p[16] = {1.5f,   -2,      0,       3,      0.9f,  1.1f,  1,      0.5f,
+                       0.002f, -0.001f, 0.0007f, 0.003f, 1e-5f, 2e-6f, -1e-6f, 0};
   const std::vector<uint8_t> table = RandomBytes(128 * 256, 2);
   ARGBGrayTo(src.data(), src.stride(), gray.data(), gray.stride(), 11, -5);
   ARGBColorMatrix(src.data(), src.stride(), matrix.data(), matrix.stride(), m, 11, -5);
@@ -90,10 +90,9 @@ QV_GOLDEN(Effects_Interpolate_7x5) {
       du(4, 3), dv(4, 3, 2, true);
   for (GuardedImage* p : {&y0, &u0, &v0, &y1, &u1, &v1}) p->Fill(rng);
   for (GuardedImage* p : {&dy, &du, &dv}) p->Fill(uint8_t{0});
-  I420Interpolate(y0.data(), y0.stride(), u0.data(), u0.stride(), v0.data(), v0.stride(),
-                  y1.data(), y1.stride(), u1.data(), u1.stride(), v1.data(), v1.stride(),
-                  dy.data(), dy.stride(), du.data(), du.stride(), dv.data(), dv.stride(), 7, -5,
-                  200);
+  I420Interpolate(y0.data(), y0.stride(), u0.data(), u0.stride(), v0.data(), v0.stride(), y1.data(),
+                  y1.stride(), u1.data(), u1.stride(), v1.data(), v1.stride(), dy.data(),
+                  dy.stride(), du.data(), du.stride(), dv.data(), dv.stride(), 7, -5, 200);
   return HashPlanes({&argb, &dy, &du, &dv});
 }
 

@@ -22,14 +22,19 @@ Px Row(std::initializer_list<std::initializer_list<int>> pixels) {
 }
 
 TEST(ARGBGrayRow, WorkedValuesAndInPlace) {
-  const Px src = Row({{255, 0, 0, 1}, {0, 255, 0, 2}, {0, 0, 255, 3}, {255, 255, 255, 4}});
-  const Px want = Row({{30, 30, 30, 1}, {149, 149, 149, 2}, {76, 76, 76, 3}, {255, 255, 255, 4}});
+  const Px src = Row(
+      {{255, 0, 0, 1}, {0, 255, 0, 2}, {0, 0, 255, 3}, {255, 255, 255, 4}, {100, 100, 100, 5}});
+  const Px want = Row({{30, 30, 30, 1},
+                       {149, 149, 149, 2},
+                       {76, 76, 76, 3},
+                       {255, 255, 255, 4},
+                       {100, 100, 100, 5}});
   Px dst(src.size() + 4, 0xEE);
-  ARGBGrayRow_C(src.data(), dst.data(), 4);
-  EXPECT_EQ(Px(dst.begin(), dst.begin() + 16), want);
-  EXPECT_EQ(dst[16], 0xEE);
+  ARGBGrayRow_C(src.data(), dst.data(), 5);
+  EXPECT_EQ(Px(dst.begin(), dst.begin() + 20), want);
+  EXPECT_EQ(dst[20], 0xEE);
   Px in_place = src;
-  ARGBGrayRow_C(in_place.data(), in_place.data(), 4);
+  ARGBGrayRow_C(in_place.data(), in_place.data(), 5);
   EXPECT_EQ(in_place, want);
 }
 
@@ -91,11 +96,12 @@ TEST(ARGBQuantizeRow, PosterisesAndWraps) {
       {65536, 2, 0, 200, 400 & 0xFF},  // beyond 255: the low 8 bits
       {-65536, 1, 0, 5, 256 - 5},      // floor shift of a negative product
       // Large arguments: the exact value's low byte, no 32-bit overflow.
-      {0x7FFFFFFF, 255, 0x7FFFFFFF, 255, static_cast<int>(((255LL * 0x7FFFFFFF >> 16) * 255 +
-                                                            0x7FFFFFFF) & 0xFF)},
-      {-0x7FFFFFFF - 1, 255, -0x7FFFFFFF - 1,
-       255, static_cast<int>(static_cast<uint64_t>(((255LL * (-0x7FFFFFFFLL - 1)) >> 16) * 255 +
-                                                   (-0x7FFFFFFFLL - 1)) & 0xFF)},
+      {0x7FFFFFFF, 255, 0x7FFFFFFF, 255,
+       static_cast<int>(((255LL * 0x7FFFFFFF >> 16) * 255 + 0x7FFFFFFF) & 0xFF)},
+      {-0x7FFFFFFF - 1, 255, -0x7FFFFFFF - 1, 255,
+       static_cast<int>(static_cast<uint64_t>(((255LL * (-0x7FFFFFFFLL - 1)) >> 16) * 255 +
+                                              (-0x7FFFFFFFLL - 1)) &
+                        0xFF)},
   };
   for (const Case& c : cases) {
     Px row = Row({{c.v, c.v, c.v, 99}});
@@ -129,7 +135,7 @@ TEST(ARGBPolynomialRow, CopyClampAndOrder) {
   EXPECT_EQ(Px(dst.begin(), dst.begin() + 4), Px({255, 0, 255, 0}));
 
   // A general cubic, against the same single-precision steps written out.
-  const float p[16] = {0.5f, 1.25f, -3.0f, 7.0f, 0.3f, 0.9f, 1.7f, -0.1f,
+  const float p[16] = {0.5f,  1.25f,   -3.0f,  7.0f,   0.3f,  0.9f,  1.7f,   -0.1f,
                        0.01f, -0.002f, 0.004f, 0.003f, 1e-5f, 2e-6f, -3e-5f, 1e-6f};
   ARGBPolynomialRow_C(src.data(), dst.data(), p, 17);
   for (int i = 0; i < 4 * 17; ++i) {
@@ -166,7 +172,7 @@ TEST(HalfFloatRow, Encodings) {
     float scale;
     uint16_t in, want;
   } cases[] = {
-      {1.0f, 1, 0x3C00}, {1.0f, 2, 0x4000}, {1.0f, 0, 0},
+      {1.0f, 1, 0x3C00},           {1.0f, 2, 0x4000},          {1.0f, 0, 0},
       {1.0f / 1023, 1023, 0x3C00}, {1.0f / 1023, 512, 0x3801}, {1.0f, 65504 >> 4, 0x6BFF},
       {1.0f, 3, 0x4200},
   };

@@ -107,14 +107,16 @@ TEST(CumulativeSumToAverageRow, LargeSumsAndBadAreas) {
 TEST(ARGBAffineRow, StepsAccumulateInSinglePrecision) {
   std::vector<uint8_t> src(4 * 8 * 3);
   for (size_t i = 0; i < src.size(); ++i) src[i] = static_cast<uint8_t>(i);
-  auto pixel_at = [&](int x, int y) { return Bytes(&src[y * 32 + x * 4], &src[y * 32 + x * 4 + 4]); };
+  auto pixel_at = [&](int x, int y) {
+    return Bytes(&src[y * 32 + x * 4], &src[y * 32 + x * 4 + 4]);
+  };
   struct Case {
     float u, v, du, dv;
     std::vector<std::pair<int, int>> want;
   } cases[] = {
       {0.5f, 0.5f, 1.0f, 0.0f, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
       {0.0f, 0.0f, 0.5f, 0.0f, {{0, 0}, {0, 0}, {1, 0}, {1, 0}, {2, 0}, {2, 0}}},  // twice each
-      {0.5f, 0.0f, 0.5f, 0.0f, {{0, 0}, {1, 0}, {1, 0}, {2, 0}, {2, 0}}},  // first one once
+      {0.5f, 0.0f, 0.5f, 0.0f, {{0, 0}, {1, 0}, {1, 0}, {2, 0}, {2, 0}}},          // first one once
       {7.5f, 0.0f, -1.0f, 0.75f, {{7, 0}, {6, 0}, {5, 1}, {4, 2}}},
   };
   for (const Case& c : cases) {
@@ -152,7 +154,8 @@ TEST(GaussRows, ConstantAndImpulse) {
   EXPECT_EQ(col, std::vector<uint32_t>(9, 256));
   uint16_t out[6] = {0, 0, 0, 0, 0, 0xBEEF};
   GaussRow_C(col.data(), out, 5);
-  EXPECT_EQ(std::vector<uint16_t>(out, out + 6), std::vector<uint16_t>({16, 16, 16, 16, 16, 0xBEEF}));
+  EXPECT_EQ(std::vector<uint16_t>(out, out + 6),
+            std::vector<uint16_t>({16, 16, 16, 16, 16, 0xBEEF}));
   GaussCol_C(z.data(), z.data(), one.data(), z.data(), z.data(), col.data(), 9);
   EXPECT_EQ(col[4], 6u * 256);
   GaussRow_C(col.data(), out, 5);  // taps 1 4 6 4 1 over 1536 at index 4
