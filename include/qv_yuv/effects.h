@@ -28,13 +28,11 @@ QV_API int ARGBAdd(const uint8_t* src_argb0, int src_stride_argb0, const uint8_t
 QV_API int ARGBSubtract(const uint8_t* src_argb0, int src_stride_argb0, const uint8_t* src_argb1,
                         int src_stride_argb1, uint8_t* dst_argb, int dst_stride_argb, int width,
                         int height);
-/* Plane 0 weighted by alpha (255 = all plane 0) and plane 1 by 255 - alpha; flips the
-   destination. */
+/* Plane 0 weighted by alpha (255 = plane 0), plane 1 by 255 - alpha; flips the destination. */
 QV_API int BlendPlane(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_y1,
                       int src_stride_y1, const uint8_t* alpha, int alpha_stride, uint8_t* dst_y,
                       int dst_stride_y, int width, int height);
-/* I420 images blended through a full-size alpha plane, halved 2 x 2 for the chroma planes;
-   flips the destination; -1 also when the half-width alpha row cannot be allocated. */
+/* I420 blend through a full-size alpha plane, halved 2 x 2 for chroma; flips the destination. */
 QV_API int I420Blend(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0,
                      int src_stride_u0, const uint8_t* src_v0, int src_stride_v0,
                      const uint8_t* src_y1, int src_stride_y1, const uint8_t* src_u1,
@@ -47,8 +45,7 @@ QV_API int ARGBAttenuate(const uint8_t* src_argb, int src_stride_argb, uint8_t* 
                          int dst_stride_argb, int width, int height);
 QV_API int ARGBUnattenuate(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                            int dst_stride_argb, int width, int height);
-/* Alpha moves, leaving destination colour bytes alone: ARGB alpha to ARGB alpha, ARGB alpha
-   to a plane, a plane to ARGB alpha; flip the source. */
+/* Alpha to alpha, alpha to a plane, a plane to alpha (colour bytes kept); flip the source. */
 QV_API int ARGBCopyAlpha(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                          int dst_stride_argb, int width, int height);
 QV_API int ARGBExtractAlpha(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_a,
@@ -98,8 +95,7 @@ QV_API int HalfFloatPlane(const uint16_t* src_y, int src_stride_y, uint16_t* dst
                           int dst_stride_y, float scale, int width, int height);
 /* One row of bytes times scale as floats; -1 for null pointers or width <= 0. */
 QV_API int ByteToFloat(const uint8_t* src_y, float* dst_y, float scale, int width);
-/* Blend of two planes, interpolation 0..255 the second's weight in 256ths (0 copies the
-   first); a negative height flips the destination. ARGB: width x 4 bytes; I420: each plane. */
+/* Blend of two images, interpolation 0..255 the second's weight in 256ths; flip the destination. */
 QV_API int InterpolatePlane(const uint8_t* src0, int src_stride0, const uint8_t* src1,
                             int src_stride1, uint8_t* dst, int dst_stride, int width, int height,
                             int interpolation);
@@ -119,19 +115,15 @@ QV_API int I420Interpolate(const uint8_t* src0_y, int src0_stride_y, const uint8
 
 /* ==== Blur, Sobel and cumulative sums ==== */
 
-/* Integral image: entry (x, c) of row y sums channel c over x' <= x, y' <= y, kept in
-   wrap-around 32-bit arithmetic. Stride in int32 entries; -1 for height <= 0. */
+/* Integral image in wrap-around 32-bit sums, stride in int32 entries; -1 for height <= 0. */
 QV_API int ARGBComputeCumulativeSum(const uint8_t* src_argb, int src_stride_argb,
                                     int32_t* dst_cumsum, int dst_stride32_cumsum, int width,
                                     int height);
-/* Box blur of radius R (limited to the height and below width / 2), each box clipped to the
-   image; dst_cumsum holds a ring of 2R + 2 rows of dst_stride32_cumsum entries. -1 when R
-   comes out at 0 or less. A negative height flips the source. */
+/* Clipped box blur; dst_cumsum holds 2R + 2 rows; -1 for an effective R <= 0; flips the source. */
 QV_API int ARGBBlur(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                     int dst_stride_argb, int32_t* dst_cumsum, int dst_stride32_cumsum,
                     int width, int height, int radius);
-/* Sobel edges of the full-range luma, edges replicated: grey ARGB, one plane, or
-   (B y-gradient, G sum, R x-gradient). A negative height flips the source. */
+/* Sobel edges as grey ARGB, one plane, or (B y, G sum, R x gradient); flip the source. */
 QV_API int ARGBSobel(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                      int dst_stride_argb, int width, int height);
 QV_API int ARGBSobelToPlane(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y,

@@ -281,8 +281,7 @@ QV_API void SobelToPlaneRow_C(const uint8_t* src_sobelx, const uint8_t* src_sobe
                               uint8_t* dst_y, int width);
 QV_API void SobelXYRow_C(const uint8_t* src_sobelx, const uint8_t* src_sobely,
                          uint8_t* dst_argb, int width);
-/* One integral-image row: previous row plus the running sums of this row (wrap-around
-   32-bit sums); previous may be the destination row itself. */
+/* One integral-image row in wrap-around 32-bit sums; previous may be the destination row. */
 QV_API void ComputeCumulativeSumRow_C(const uint8_t* row, int32_t* cumsum,
                                       const int32_t* previous_cumsum, int width);
 /* count box averages (box width in int32 entries), truncated, sliding one pixel each. */
