@@ -19,9 +19,7 @@ inline void Interpolate(uint16_t* dst, const uint16_t* src, ptrdiff_t stride, in
   InterpolateRow_16_C(dst, src, static_cast<int>(stride), width, f);
 }
 inline void Up2(uint8_t* dst, const uint8_t* src, int n) { ScaleColsUp2_C(dst, src, n, 0, 0); }
-inline void Up2(uint16_t* dst, const uint16_t* src, int n) {
-  ScaleColsUp2_16_C(dst, src, n, 0, 0);
-}
+inline void Up2(uint16_t* dst, const uint16_t* src, int n) { ScaleColsUp2_16_C(dst, src, n, 0, 0); }
 
 int AbsWidth(int w) { return w < 0 ? -w : w; }
 
@@ -53,18 +51,29 @@ void VerticalT(int src_height, int dst_width, int dst_height, int src_stride, in
   }
 }
 
+}  // namespace
+
+template <typename T>
+uint64_t BilinearDownScratch(int src_width, int filtering) {
+  // The blended source row; the linear filter samples straight from the source.
+  if (filtering == kScaleFilterLinear) return 0;
+  return static_cast<uint64_t>(AbsWidth(src_width)) * sizeof(T);
+}
+
+template <typename T>
+uint64_t BilinearUpScratch(int dst_width) {
+  return static_cast<uint64_t>((dst_width + 31) & ~31) * 2 * sizeof(T);
+}
+
 template <typename T>
 void BilinearDownT(int src_width, int src_height, int dst_width, int dst_height, int src_stride,
-                   int dst_stride, const T* src, T* dst, int filtering) {
+                   int dst_stride, const T* src, T* dst, int filtering, void* scratch) {
   int x = 0, y = 0, dx = 0, dy = 0;
-  ScaleSlope(src_width, src_height, dst_width, dst_height,
-             static_cast<ScaleFilterKind>(filtering), &x, &y, &dx, &dy);
+  ScaleSlope(src_width, src_height, dst_width, dst_height, static_cast<ScaleFilterKind>(filtering),
+             &x, &y, &dx, &dy);
   const int w = AbsWidth(src_width);
   const bool linear = filtering == kScaleFilterLinear;
-  // The blended source row; the linear filter samples straight from the source.
-  ScratchBlock block(linear ? 0 : static_cast<uint64_t>(w) * sizeof(T));
-  if (!block.ok()) return;
-  T* const tmp = reinterpret_cast<T*>(block.data());
+  T* const tmp = static_cast<T*>(scratch);
   const int64_t max_y = static_cast<int64_t>(src_height - 1) * 65536;
   int64_t yy = std::max<int64_t>(std::min<int64_t>(y, max_y), 0);
   for (int i = 0; i < dst_height; ++i) {
@@ -81,16 +90,16 @@ void BilinearDownT(int src_width, int src_height, int dst_width, int dst_height,
 
 template <typename T>
 void BilinearUpT(int src_width, int src_height, int dst_width, int dst_height, int src_stride,
-                 int dst_stride, const T* src, T* dst, int filtering) {
+                 int dst_stride, const T* src, T* dst, int filtering, void* scratch) {
   int x = 0, y = 0, dx = 0, dy = 0;
-  ScaleSlope(src_width, src_height, dst_width, dst_height,
-             static_cast<ScaleFilterKind>(filtering), &x, &y, &dx, &dy);
+  ScaleSlope(src_width, src_height, dst_width, dst_height, static_cast<ScaleFilterKind>(filtering),
+             &x, &y, &dx, &dy);
   const int w = AbsWidth(src_width);
   const int h = src_height;
   const int64_t max_y = static_cast<int64_t>(h - 1) * 65536;
   const bool point = filtering == kScaleFilterPoint;
-  const bool up2 = point && static_cast<int64_t>(dst_width) == 2 * static_cast<int64_t>(w) &&
-                   x < 32768;
+  const bool up2 =
+      point && static_cast<int64_t>(dst_width) == 2 * static_cast<int64_t>(w) && x < 32768;
   auto sample = [&](T* out, int source_row) {
     const T* s = RowPtr(src, src_stride, source_row);
     if (up2) {
@@ -106,9 +115,7 @@ void BilinearUpT(int src_width, int src_height, int dst_width, int dst_height, i
   if (yy < 0) yy = 0;
   int yi = static_cast<int>(yy >> 16);
   const ptrdiff_t row_size = (dst_width + 31) & ~31;
-  ScratchBlock block(static_cast<uint64_t>(row_size) * 2 * sizeof(T));
-  if (!block.ok()) return;
-  T* rowptr = reinterpret_cast<T*>(block.data());
+  T* rowptr = static_cast<T*>(scratch);
   ptrdiff_t rowstride = row_size;
   int lasty = yi;
   // Prime the current row and the one below it (the last row again at the bottom edge).
@@ -141,6 +148,39 @@ void BilinearUpT(int src_width, int src_height, int dst_width, int dst_height, i
   }
 }
 
+template uint64_t BilinearDownScratch<uint8_t>(int, int);
+template uint64_t BilinearDownScratch<uint16_t>(int, int);
+template uint64_t BilinearUpScratch<uint8_t>(int);
+template uint64_t BilinearUpScratch<uint16_t>(int);
+template void BilinearDownT<uint8_t>(int, int, int, int, int, int, const uint8_t*, uint8_t*, int,
+                                     void*);
+template void BilinearDownT<uint16_t>(int, int, int, int, int, int, const uint16_t*, uint16_t*, int,
+                                      void*);
+template void BilinearUpT<uint8_t>(int, int, int, int, int, int, const uint8_t*, uint8_t*, int,
+                                   void*);
+template void BilinearUpT<uint16_t>(int, int, int, int, int, int, const uint16_t*, uint16_t*, int,
+                                    void*);
+
+namespace {
+
+// The exported entry points take their own scratch block; without one they write nothing.
+template <typename T>
+void RunDown(int src_width, int src_height, int dst_width, int dst_height, int src_stride,
+             int dst_stride, const T* src, T* dst, int filtering) {
+  ScratchBlock block(BilinearDownScratch<T>(src_width, filtering));
+  if (!block.ok()) return;
+  BilinearDownT(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src, dst,
+                filtering, block.data());
+}
+template <typename T>
+void RunUp(int src_width, int src_height, int dst_width, int dst_height, int src_stride,
+           int dst_stride, const T* src, T* dst, int filtering) {
+  ScratchBlock block(BilinearUpScratch<T>(dst_width));
+  if (!block.ok()) return;
+  BilinearUpT(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src, dst,
+              filtering, block.data());
+}
+
 }  // namespace
 }  // namespace qv
 
@@ -149,38 +189,38 @@ extern "C" {
 void ScalePlaneVertical(int src_height, int dst_width, int dst_height, int src_stride,
                         int dst_stride, const uint8_t* src_argb, uint8_t* dst_argb, int x, int y,
                         int dy, int bpp, ScaleFilterKind filtering) {
-  qv::VerticalT(src_height, dst_width, dst_height, src_stride, dst_stride, src_argb, dst_argb, x,
-                y, dy, bpp, filtering);
+  qv::VerticalT(src_height, dst_width, dst_height, src_stride, dst_stride, src_argb, dst_argb, x, y,
+                dy, bpp, filtering);
 }
 void ScalePlaneVertical_16(int src_height, int dst_width, int dst_height, int src_stride,
                            int dst_stride, const uint16_t* src_argb, uint16_t* dst_argb, int x,
                            int y, int dy, int wpp, ScaleFilterKind filtering) {
-  qv::VerticalT(src_height, dst_width, dst_height, src_stride, dst_stride, src_argb, dst_argb, x,
-                y, dy, wpp, filtering);
+  qv::VerticalT(src_height, dst_width, dst_height, src_stride, dst_stride, src_argb, dst_argb, x, y,
+                dy, wpp, filtering);
 }
 void ScalePlaneBilinearDown(int src_width, int src_height, int dst_width, int dst_height,
                             int src_stride, int dst_stride, const uint8_t* src_ptr,
                             uint8_t* dst_ptr, ScaleFilterKind filtering) {
-  qv::BilinearDownT(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
-                    dst_ptr, filtering);
+  qv::RunDown(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
+              dst_ptr, filtering);
 }
 void ScalePlaneBilinearDown_16(int src_width, int src_height, int dst_width, int dst_height,
                                int src_stride, int dst_stride, const uint16_t* src_ptr,
                                uint16_t* dst_ptr, ScaleFilterKind filtering) {
-  qv::BilinearDownT(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
-                    dst_ptr, filtering);
+  qv::RunDown(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
+              dst_ptr, filtering);
 }
 void ScalePlaneBilinearUp(int src_width, int src_height, int dst_width, int dst_height,
-                          int src_stride, int dst_stride, const uint8_t* src_ptr,
-                          uint8_t* dst_ptr, ScaleFilterKind filtering) {
-  qv::BilinearUpT(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
-                  dst_ptr, filtering);
+                          int src_stride, int dst_stride, const uint8_t* src_ptr, uint8_t* dst_ptr,
+                          ScaleFilterKind filtering) {
+  qv::RunUp(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr, dst_ptr,
+            filtering);
 }
 void ScalePlaneBilinearUp_16(int src_width, int src_height, int dst_width, int dst_height,
                              int src_stride, int dst_stride, const uint16_t* src_ptr,
                              uint16_t* dst_ptr, ScaleFilterKind filtering) {
-  qv::BilinearUpT(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
-                  dst_ptr, filtering);
+  qv::RunUp(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr, dst_ptr,
+            filtering);
 }
 
 }  // extern "C"
