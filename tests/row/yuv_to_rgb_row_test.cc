@@ -204,11 +204,16 @@ YuvColorConstants RandomRecord(Rng& rng) {
 TEST(YuvToRgbRows, EveryKernelFollowsThePixelModel) {
   Rng rng(7);
   const YuvColorConstants custom = RandomRecord(rng);
+  // Luma gains of 2^16 and more (and negative ones) make the 32-bit product wrap.
+  YuvColorConstants big = RandomRecord(rng), negative = RandomRecord(rng);
+  big.lumaGain[0] = 0x7FFFFFFF;
+  negative.lumaGain[0] = -5000 * 257;
   const YuvColorConstants* records[] = {&kYuvI601Constants, &kYuvJPEGConstants,
                                         &kYuvH709Constants, &kYvuI601Constants,
-                                        &kYvuJPEGConstants, &kYvuH709Constants, &custom};
+                                        &kYvuJPEGConstants, &kYvuH709Constants,
+                                        &custom, &big, &negative};
   std::vector<int> widths = qvtest::AwkwardWidths();
-  widths.push_back(0);
+  widths.insert(widths.end(), {0, 64, 65, 130, 200});  // whole and partial chunks
   for (const KernelCase& k : Kernels()) {
     for (const YuvColorConstants* rec : records) {
       for (int w : widths) {
