@@ -132,8 +132,11 @@ struct Split {
   uint16_t lb, lg, lr;
   uint32_t gain_y;
   explicit Split(const YuvColorConstants* c)
-      : ub(c->blueRedGains[0]), vr(c->blueRedGains[4]), ug(c->greenGains[0]),
-        vg(c->greenGains[4]), hb(static_cast<int16_t>(c->biases[0] >> S)),
+      : ub(c->blueRedGains[0]),
+        vr(c->blueRedGains[4]),
+        ug(c->greenGains[0]),
+        vg(c->greenGains[4]),
+        hb(static_cast<int16_t>(c->biases[0] >> S)),
         hg(static_cast<int16_t>((c->biases[1] >> S) - 2)),
         hr(static_cast<int16_t>(c->biases[2] >> S)),
         lb(static_cast<uint16_t>(c->biases[0] & kMask)),
@@ -252,8 +255,8 @@ inline void ChromaPass(const typename C::T* __restrict u, const typename C::T* _
 // Pass 2: the luma term of each pixel. For 8-bit samples and a gain below 2^16 the product
 // cannot wrap and is a 16 x 16 high multiply.
 template <class L>
-inline void LumaPass(const typename L::T* __restrict y, uint32_t gain_y,
-                     uint16_t* __restrict luma, int count) {
+inline void LumaPass(const typename L::T* __restrict y, uint32_t gain_y, uint16_t* __restrict luma,
+                     int count) {
   if (sizeof(typename L::T) == 1 && gain_y <= 0xFFFF) {
     const uint16_t g = static_cast<uint16_t>(gain_y);
     for (int x = 0; x < count; ++x) {
@@ -277,8 +280,8 @@ inline uint16_t Clamp16(int16_t v) {
 // One channel: clamp(h_a + h_c + ((l_a + l_c) >> S)).
 template <int S, int kTop>
 inline uint16_t Channel(int16_t h, uint16_t l, int16_t hc, uint16_t lc) {
-  return Clamp16<kTop>(static_cast<int16_t>(
-      h + hc + static_cast<int16_t>(static_cast<uint16_t>(l + lc) >> S)));
+  return Clamp16<kTop>(
+      static_cast<int16_t>(h + hc + static_cast<int16_t>(static_cast<uint16_t>(l + lc) >> S)));
 }
 
 // Pass 3: combine and store. Alpha comes from the alpha row when there is one.
@@ -328,8 +331,8 @@ inline void Planar422(const typename D::T* y, const typename D::T* u, const type
 template <class W, int kU>
 inline void Interleaved(const uint8_t* y, const uint8_t* chroma, uint8_t* dst,
                         const YuvColorConstants* constants, int width) {
-  ConvertRow<W, LumaPlane<Depth8>, ChromaGroups<2, kU, 1 - kU>, 2>(y, chroma, chroma, nullptr,
-                                                                   dst, constants, width);
+  ConvertRow<W, LumaPlane<Depth8>, ChromaGroups<2, kU, 1 - kU>, 2>(y, chroma, chroma, nullptr, dst,
+                                                                   constants, width);
 }
 
 // Packed 4:2:2 rows: luma at byte kY of each half-group, U and V at bytes kU and kV of each
@@ -337,8 +340,8 @@ inline void Interleaved(const uint8_t* y, const uint8_t* chroma, uint8_t* dst,
 template <class W, int kY, int kU, int kV>
 inline void Packed(const uint8_t* src, uint8_t* dst, const YuvColorConstants* constants,
                    int width) {
-  ConvertRow<W, LumaPacked<kY>, ChromaGroups<4, kU, kV>, 2>(src, src, src, nullptr, dst,
-                                                            constants, width);
+  ConvertRow<W, LumaPacked<kY>, ChromaGroups<4, kU, kV>, 2>(src, src, src, nullptr, dst, constants,
+                                                            width);
 }
 
 inline int Clamp8(int sum) { return std::min(std::max(sum >> 6, 0), 255); }
@@ -349,8 +352,8 @@ extern "C" {
 
 void I444ToARGBRow_C(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
                      uint8_t* dst_argb, const YuvColorConstants* yuvconstants, int width) {
-  ConvertRow<WriteARGB, LumaPlane<Depth8>, ChromaPlanes<Depth8>, 1>(
-      src_y, src_u, src_v, nullptr, dst_argb, yuvconstants, width);
+  ConvertRow<WriteARGB, LumaPlane<Depth8>, ChromaPlanes<Depth8>, 1>(src_y, src_u, src_v, nullptr,
+                                                                    dst_argb, yuvconstants, width);
 }
 
 void I422ToARGBRow_C(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
@@ -381,14 +384,12 @@ void I422ToRGB565Row_C(const uint8_t* src_y, const uint8_t* src_u, const uint8_t
 }
 
 void I422ToARGB1555Row_C(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
-                         uint8_t* dst_argb1555, const YuvColorConstants* yuvconstants,
-                         int width) {
+                         uint8_t* dst_argb1555, const YuvColorConstants* yuvconstants, int width) {
   Planar422<Depth8, WriteARGB1555>(src_y, src_u, src_v, dst_argb1555, yuvconstants, width);
 }
 
 void I422ToARGB4444Row_C(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
-                         uint8_t* dst_argb4444, const YuvColorConstants* yuvconstants,
-                         int width) {
+                         uint8_t* dst_argb4444, const YuvColorConstants* yuvconstants, int width) {
   Planar422<Depth8, WriteARGB4444>(src_y, src_u, src_v, dst_argb4444, yuvconstants, width);
 }
 
