@@ -234,10 +234,70 @@ QV_API void ARGBSubtractRow_C(const uint8_t* src_argb0, const uint8_t* src_argb1
 
 /* ==== Colour effect rows ==== */
 
+/* Grey: B, G, R set to (15 B + 75 G + 38 R + 64) >> 7, alpha copied. May run in place. */
+QV_API void ARGBGrayRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width);
+/* Sepia tones in place; alpha unchanged. */
+QV_API void ARGBSepiaRow_C(uint8_t* dst_argb, int width);
+/* 4 x 4 matrix of signed coefficients (64 = 1.0), row k gives channel k; clamped. */
+QV_API void ARGBColorMatrixRow_C(const uint8_t* src_argb, uint8_t* dst_argb,
+                                 const int8_t* matrix_argb, int width);
+/* In place lookup of all four channels (ARGB) or of B, G, R only (RGB) in a 256 x 4 table. */
+QV_API void ARGBColorTableRow_C(uint8_t* dst_argb, const uint8_t* table_argb, int width);
+QV_API void RGBColorTableRow_C(uint8_t* dst_argb, const uint8_t* table_argb, int width);
+/* In place posterisation of B, G, R: ((v * scale) >> 16) * size + offset, low 8 bits. */
+QV_API void ARGBQuantizeRow_C(uint8_t* dst_argb, int scale, int interval_size,
+                              int interval_offset, int width);
+/* Each channel scaled by the matching byte of value (0xAARRGGBB), 255 keeping it. */
+QV_API void ARGBShadeRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width,
+                           uint32_t value);
+/* Per-channel cubic in single precision: p[c] + p[4+c] x + p[8+c] x^2 + p[12+c] x^3. */
+QV_API void ARGBPolynomialRow_C(const uint8_t* src_argb, uint8_t* dst_argb,
+                                const float* poly, int width);
+/* B, G, R looked up in the luma table row chosen by the weighted sum's bits 8..14. */
+QV_API void ARGBLumaColorTableRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width,
+                                    const uint8_t* luma, uint32_t lumacoeff);
+/* Sample times scale as a half float, truncated toward zero. */
+QV_API void HalfFloatRow_C(const uint16_t* src, uint16_t* dst, float scale, int width);
+/* Sample times scale as a float. */
+QV_API void ByteToFloatRow_C(const uint8_t* src, float* dst, float scale, int width);
+/* value / weight truncated and clamped to a byte; mask 0 where weight > 0, else 255. */
+QV_API void FloatDivToByteRow_C(const float* src_weights, const float* src_values,
+                                uint8_t* dst_out, uint8_t* dst_mask, int width);
+
 /* ---- end of colour effect rows ---- */
 
 
 /* ==== Filter and accumulation rows ==== */
+
+/* Sobel gradients of grey rows; each reads width + 2 samples of every input row. */
+QV_API void SobelXRow_C(const uint8_t* src_y0, const uint8_t* src_y1, const uint8_t* src_y2,
+                        uint8_t* dst_sobelx, int width);
+QV_API void SobelYRow_C(const uint8_t* src_y0, const uint8_t* src_y1, uint8_t* dst_sobely,
+                        int width);
+/* Packs the two gradients: grey ARGB of the sum, one byte of the sum, or (y, sum, x, 255). */
+QV_API void SobelRow_C(const uint8_t* src_sobelx, const uint8_t* src_sobely, uint8_t* dst_argb,
+                       int width);
+QV_API void SobelToPlaneRow_C(const uint8_t* src_sobelx, const uint8_t* src_sobely,
+                              uint8_t* dst_y, int width);
+QV_API void SobelXYRow_C(const uint8_t* src_sobelx, const uint8_t* src_sobely,
+                         uint8_t* dst_argb, int width);
+/* One integral-image row in wrap-around 32-bit sums; previous may be the destination row. */
+QV_API void ComputeCumulativeSumRow_C(const uint8_t* row, int32_t* cumsum,
+                                      const int32_t* previous_cumsum, int width);
+/* count box averages (box width in int32 entries), truncated, sliding one pixel each. */
+QV_API void CumulativeSumToAverageRow_C(const int32_t* topleft, const int32_t* botleft,
+                                        int width, int area, uint8_t* dst, int count);
+/* Point samples along a line: uv_dudv = (u, v, du, dv) in source pixels. */
+QV_API void ARGBAffineRow_C(const uint8_t* src_argb, int src_argb_stride, uint8_t* dst_argb,
+                            const float* uv_dudv, int width);
+/* dst = src * scale; return the sum of squares, the largest sample (at least 0), nothing. */
+QV_API float ScaleSumSamples_C(const float* src, float* dst, float scale, int width);
+QV_API float ScaleMaxSamples_C(const float* src, float* dst, float scale, int width);
+QV_API void ScaleSamples_C(const float* src, float* dst, float scale, int width);
+/* 5-tap 1-4-6-4-1 Gaussian: horizontal pass with rounding >> 8, vertical pass of sums. */
+QV_API void GaussRow_C(const uint32_t* src, uint16_t* dst, int width);
+QV_API void GaussCol_C(const uint16_t* src0, const uint16_t* src1, const uint16_t* src2,
+                       const uint16_t* src3, const uint16_t* src4, uint32_t* dst, int width);
 
 /* ---- end of filter and accumulation rows ---- */
 

@@ -1,0 +1,172 @@
+// Colour effect row kernels: grey, sepia, colour matrix, colour and luma tables,
+// posterisation, shading and per-channel polynomials on ARGB pixels, and the half-float,
+// float and float-quotient sample conversions.
+//
+// Kernels with a source and a destination read a whole pixel before writing it, so they may
+// run in place (the plane-level rectangle functions call them with one row for both).
+#include <stdint.h>
+#include <string.h>
+
+#include <algorithm>
+
+#include "qv_yuv/row.h"
+
+namespace {
+
+inline uint8_t Clamp255(int v) { return static_cast<uint8_t>(std::min(std::max(v, 0), 255)); }
+
+// A float truncated toward zero and clamped to 0..255. Saturating the conversion first and
+// clamping after gives the same byte as clamping in float: NaN and everything at or below 0
+// give 0, everything at or above 255 gives 255.
+inline uint8_t TruncClampFloat(float f) {
+  const float lo = f > 0.0f ? f : 0.0f;  // NaN fails the test and becomes 0
+  const float c = lo < 255.0f ? lo : 255.0f;
+  return static_cast<uint8_t>(static_cast<int>(c));
+}
+
+inline uint32_t FloatBits(float f) {
+  uint32_t u;
+  memcpy(&u, &f, sizeof(u));
+  return u;
+}
+
+}  // namespace
+
+extern "C" {
+
+void ARGBGrayRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width) {
+  for (int x = 0; x < width; ++x) {
+    const int b = src_argb[4 * x + 0], g = src_argb[4 * x + 1], r = src_argb[4 * x + 2];
+    const uint8_t a = src_argb[4 * x + 3];
+    const uint8_t y = static_cast<uint8_t>((15 * b + 75 * g + 38 * r + 64) >> 7);
+    dst_argb[4 * x + 0] = y;
+    dst_argb[4 * x + 1] = y;
+    dst_argb[4 * x + 2] = y;
+    dst_argb[4 * x + 3] = a;
+  }
+}
+
+void ARGBSepiaRow_C(uint8_t* dst_argb, int width) {
+  for (int x = 0; x < width; ++x) {
+    const int b = dst_argb[4 * x + 0], g = dst_argb[4 * x + 1], r = dst_argb[4 * x + 2];
+    const int sb = (17 * b + 68 * g + 35 * r) >> 7;  // at most 239
+    const int sg = (22 * b + 88 * g + 45 * r) >> 7;
+    const int sr = (24 * b + 98 * g + 50 * r) >> 7;
+    dst_argb[4 * x + 0] = static_cast<uint8_t>(sb);
+    dst_argb[4 * x + 1] = static_cast<uint8_t>(std::min(sg, 255));
+    dst_argb[4 * x + 2] = static_cast<uint8_t>(std::min(sr, 255));
+  }
+}
+
+void ARGBColorMatrixRow_C(const uint8_t* src_argb, uint8_t* dst_argb, const int8_t* matrix_argb,
+                          int width) {
+  int m[16];
+  for (int i = 0; i < 16; ++i) m[i] = matrix_argb[i];
+  for (int x = 0; x < width; ++x) {
+    const int b = src_argb[4 * x + 0], g = src_argb[4 * x + 1], r = src_argb[4 * x + 2],
+              a = src_argb[4 * x + 3];
+    int out[4];
+    for (int k = 0; k < 4; ++k) {
+      // |s| <= 4 * 255 * 128: no overflow; >> 6 rounds toward minus infinity.
+      const int s = b * m[4 * k] + g * m[4 * k + 1] + r * m[4 * k + 2] + a * m[4 * k + 3];
+      out[k] = s >> 6;
+    }
+    for (int k = 0; k < 4; ++k) dst_argb[4 * x + k] = Clamp255(out[k]);
+  }
+}
+
+void ARGBColorTableRow_C(uint8_t* dst_argb, const uint8_t* table_argb, int width) {
+  for (int x = 0; x < width; ++x) {
+    uint8_t* p = dst_argb + 4 * x;
+    for (int c = 0; c < 4; ++c) p[c] = table_argb[4 * p[c] + c];
+  }
+}
+
+void RGBColorTableRow_C(uint8_t* dst_argb, const uint8_t* table_argb, int width) {
+  for (int x = 0; x < width; ++x) {
+    uint8_t* p = dst_argb + 4 * x;
+    for (int c = 0; c < 3; ++c) p[c] = table_argb[4 * p[c] + c];
+  }
+}
+
+void ARGBQuantizeRow_C(uint8_t* dst_argb, int scale, int interval_size, int interval_offset,
+                       int width) {
+  // Computed in 64 bits: v * scale, and the level times the interval size plus the offset,
+  // can leave the 32-bit range for large arguments; the stored byte is the low 8 bits of the
+  // exact value (>> is the arithmetic shift, rounding toward minus infinity).
+  const int64_t s = scale, size = interval_size, offset = interval_offset;
+  for (int x = 0; x < width; ++x) {
+    uint8_t* p = dst_argb + 4 * x;
+    for (int c = 0; c < 3; ++c) {
+      const int64_t level = (p[c] * s) >> 16;
+      p[c] = static_cast<uint8_t>(static_cast<uint64_t>(level * size + offset));
+    }
+  }
+}
+
+void ARGBShadeRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width, uint32_t value) {
+  uint32_t s[4];
+  for (int c = 0; c < 4; ++c) s[c] = ((value >> (8 * c)) & 0xFF) * 257u;
+  for (int x = 0; x < width; ++x) {
+    uint32_t v[4];
+    for (int c = 0; c < 4; ++c) v[c] = src_argb[4 * x + c] * 257u;
+    for (int c = 0; c < 4; ++c) dst_argb[4 * x + c] = static_cast<uint8_t>((v[c] * s[c]) >> 24);
+  }
+}
+
+void ARGBPolynomialRow_C(const uint8_t* src_argb, uint8_t* dst_argb, const float* poly, int width) {
+  float p[16];
+  for (int i = 0; i < 16; ++i) p[i] = poly[i];
+  for (int x = 0; x < width; ++x) {
+    float v[4];
+    for (int c = 0; c < 4; ++c) v[c] = static_cast<float>(src_argb[4 * x + c]);
+    for (int c = 0; c < 4; ++c) {
+      const float xv = v[c];
+      // One rounding per operation, in this order (no contraction into fused operations).
+      float acc = p[c] + p[4 + c] * xv;
+      acc = acc + p[8 + c] * (xv * xv);
+      acc = acc + p[12 + c] * (xv * (xv * xv));
+      dst_argb[4 * x + c] = TruncClampFloat(acc);
+    }
+  }
+}
+
+void ARGBLumaColorTableRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width,
+                             const uint8_t* luma, uint32_t lumacoeff) {
+  const uint32_t wb = lumacoeff & 0xFF, wg = (lumacoeff >> 8) & 0xFF, wr = (lumacoeff >> 16) & 0xFF;
+  for (int x = 0; x < width; ++x) {
+    const uint8_t b = src_argb[4 * x + 0], g = src_argb[4 * x + 1], r = src_argb[4 * x + 2],
+                  a = src_argb[4 * x + 3];
+    const uint8_t* row = luma + ((b * wb + g * wg + r * wr) & 0x7F00u);
+    dst_argb[4 * x + 0] = row[b];
+    dst_argb[4 * x + 1] = row[g];
+    dst_argb[4 * x + 2] = row[r];
+    dst_argb[4 * x + 3] = a;
+  }
+}
+
+void HalfFloatRow_C(const uint16_t* src, uint16_t* dst, float scale, int width) {
+  // 2^-112 moves the exponent from the single-precision bias (127) to the half-precision
+  // bias (15); dropping 13 mantissa bits then leaves the half-float pattern, truncated.
+  const float m = scale * 1.92592994438723585e-34f;
+  for (int x = 0; x < width; ++x) {
+    const float f = static_cast<float>(src[x]) * m;
+    dst[x] = static_cast<uint16_t>(FloatBits(f) >> 13);
+  }
+}
+
+void ByteToFloatRow_C(const uint8_t* src, float* dst, float scale, int width) {
+  for (int x = 0; x < width; ++x) dst[x] = static_cast<float>(src[x]) * scale;
+}
+
+void FloatDivToByteRow_C(const float* src_weights, const float* src_values, uint8_t* dst_out,
+                         uint8_t* dst_mask, int width) {
+  for (int x = 0; x < width; ++x) {
+    const float w = src_weights[x];
+    const float q = src_values[x] / w;
+    dst_out[x] = TruncClampFloat(q);
+    dst_mask[x] = w > 0.0f ? 0 : 255;  // a NaN weight fails the test: 255
+  }
+}
+
+}  // extern "C"
