@@ -1,40 +1,53 @@
-/* A tour of the library on a small test frame made in memory: fills, rectangles, copies,
-   flips. Prints what each step did. */
+/* A tour of the library on a small test frame made in memory: an I420 frame with a colour
+   bar pattern goes to ARGB, is scaled, blurred, converted back to I420 and compared with the
+   original. Prints what each step did. */
 #include <stdio.h>
 #include <string.h>
 
 #include "qv_yuv/qv_yuv.h"
 
-enum { kW = 8, kH = 6 };
+enum { kW = 32, kH = 16, kCW = kW / 2, kCH = kH / 2 };
 
-static void print_plane(const char* title, const uint8_t* p, int stride, int w, int h) {
-  printf("%s\n", title);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) printf(" %3u", p[y * stride + x]);
-    printf("\n");
-  }
-}
+/* Eight vertical bars: BT.601 limited-range values of white, yellow, cyan, green, magenta,
+   red, blue and black. */
+static const uint8_t kBarY[8] = {235, 210, 170, 145, 106, 81, 41, 16};
+static const uint8_t kBarU[8] = {128, 16, 166, 54, 202, 90, 240, 128};
+static const uint8_t kBarV[8] = {128, 146, 16, 34, 222, 240, 110, 128};
+
+static uint8_t y[kW * kH], u[kCW * kCH], v[kCW * kCH];
+static uint8_t argb[kW * kH * 4], small[(kW / 2) * (kH / 2) * 4], blurred[kW * kH * 4];
+static uint8_t y2[kW * kH], u2[kCW * kCH], v2[kCW * kCH];
+static int32_t cumsum[kW * kH * 4];
 
 int main(void) {
-  uint8_t y[kW * kH], u[(kW / 2) * (kH / 2)], v[(kW / 2) * (kH / 2)];
-  uint8_t y2[kW * kH], u2[sizeof u], v2[sizeof v];
+  for (int bar = 0; bar < 8; ++bar) {
+    const int bw = kW / 8;
+    I420Rect(y, kW, u, kCW, v, kCW, bar * bw, 0, bw, kH, kBarY[bar], kBarU[bar], kBarV[bar]);
+  }
+  printf("made a %d x %d I420 frame of eight colour bars\n", kW, kH);
 
-  /* A grey frame with a bright rectangle. */
-  SetPlane(y, kW, kW, kH, 16);
-  SetPlane(u, kW / 2, kW / 2, kH / 2, 128);
-  SetPlane(v, kW / 2, kW / 2, kH / 2, 128);
-  I420Rect(y, kW, u, kW / 2, v, kW / 2, 2, 1, 4, 2, 235, 90, 240);
-  print_plane("I420 frame, Y plane after I420Rect (x 2, y 1, 4 x 2):", y, kW, kW, kH);
+  I420ToARGB(y, kW, u, kCW, v, kCW, argb, kW * 4, kW, kH);
+  printf("I420ToARGB: bar pixels (B G R A):");
+  for (int bar = 0; bar < 8; ++bar) {
+    const uint8_t* p = argb + 4 * (bar * (kW / 8));
+    printf(" (%u %u %u %u)", p[0], p[1], p[2], p[3]);
+  }
+  printf("\n");
 
-  /* A vertically flipped copy: a negative height flips the source. */
-  I420Copy(y, kW, u, kW / 2, v, kW / 2, y2, kW, u2, kW / 2, v2, kW / 2, kW, -kH);
-  print_plane("I420Copy with height -6 (upside down):", y2, kW, kW, kH);
+  ARGBScale(argb, kW * 4, kW, kH, small, (kW / 2) * 4, kW / 2, kH / 2, kScaleFilterBox);
+  printf("ARGBScale to %d x %d (box): first pixel B G R = %u %u %u\n", kW / 2, kH / 2, small[0],
+         small[1], small[2]);
 
-  /* An ARGB rectangle. */
-  uint8_t argb[4 * 4 * 2];
-  memset(argb, 0, sizeof argb);
-  ARGBRect(argb, 16, 1, 0, 2, 2, 0xFF2080C0u);
-  printf("ARGBRect pixel (1, 0) bytes B G R A: %u %u %u %u\n", argb[4], argb[5], argb[6],
-         argb[7]);
+  ARGBBlur(argb, kW * 4, blurred, kW * 4, cumsum, kW * 4, kW, kH, 2);
+  const uint8_t* edge = blurred + 4 * (kW / 8);
+  printf("ARGBBlur radius 2: pixel at the first bar edge B G R = %u %u %u\n", edge[0], edge[1],
+         edge[2]);
+
+  ARGBToI420(argb, kW * 4, y2, kW, u2, kCW, v2, kCW, kW, kH);
+  const double psnr = I420Psnr(y, kW, u, kCW, v, kCW, y2, kW, u2, kCW, v2, kCW, kW, kH);
+  printf("ARGBToI420 round trip: PSNR %.2f dB against the original frame\n", psnr);
+  printf("ARGBDetect on the ARGB frame: 0x%08x; HashDjb2 of it: 0x%08x\n",
+         ARGBDetect(argb, kW * 4, kW, kH), HashDjb2(argb, sizeof argb, 5381));
+  printf("ValidateJpeg on the frame bytes: %d (not a JPEG)\n", ValidateJpeg(argb, sizeof argb));
   return 0;
 }
