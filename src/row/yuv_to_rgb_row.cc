@@ -463,11 +463,7 @@ void I400ToARGBRow_C(const uint8_t* __restrict src_y, uint8_t* __restrict dst_ar
 
 void J400ToARGBRow_C(const uint8_t* __restrict src_y, uint8_t* __restrict dst_argb, int width) {
   for (ptrdiff_t x = 0; x < width; ++x) {
-    const uint8_t g = src_y[x];
-    dst_argb[4 * x + 0] = g;
-    dst_argb[4 * x + 1] = g;
-    dst_argb[4 * x + 2] = g;
-    dst_argb[4 * x + 3] = 255;
+    St32(dst_argb + 4 * x, src_y[x] * 0x010101u | 0xFF000000u);
   }
 }
 
