@@ -1,0 +1,71 @@
+// Rotation by an angle argument: single planes and I420 images.
+#include "qv_yuv/convert.h"
+#include "qv_yuv/rotate.h"
+#include "src/common/frame.h"
+
+namespace {
+
+using qv::AnyNull;
+using qv::BadSize;
+using qv::FlipPlane;
+using qv::HalfUp;
+using qv::TakeFlip;
+
+using PlaneTurn = void (*)(const uint8_t*, int, uint8_t*, int, int, int);
+
+// The plane turn of a non-zero angle, or null for an angle that is not a quarter turn.
+PlaneTurn PlaneTurnFor(int mode) {
+  switch (mode) {
+    case kRotationDegrees90: return RotatePlane90;
+    case kRotationDegrees180: return RotatePlane180;
+    case kRotationDegrees270: return RotatePlane270;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+int RotatePlane(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
+                int height, RotationDegrees mode) {
+  if (AnyNull(src, dst) || BadSize(width, height)) return -1;
+  if (TakeFlip(height)) FlipPlane(src, src_stride, height);
+  const int angle = static_cast<int>(mode);
+  if (angle == kRotationDegrees0) {
+    CopyPlane(src, src_stride, dst, dst_stride, width, height);
+    return 0;
+  }
+  const PlaneTurn turn = PlaneTurnFor(angle);
+  if (turn == nullptr) return -1;
+  turn(src, src_stride, dst, dst_stride, width, height);
+  return 0;
+}
+
+int I420Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
+               const uint8_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
+               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+               int height, RotationDegrees mode) {
+  if (AnyNull(src_y, src_u, src_v, dst_y, dst_u, dst_v) || BadSize(width, height)) return -1;
+  const bool flip = TakeFlip(height);
+  const int cw = HalfUp(width);
+  const int ch = HalfUp(height);
+  if (flip) {
+    FlipPlane(src_y, src_stride_y, height);
+    FlipPlane(src_u, src_stride_u, ch);
+    FlipPlane(src_v, src_stride_v, ch);
+  }
+  const int angle = static_cast<int>(mode);
+  if (angle == kRotationDegrees0) {
+    return I420Copy(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst_y,
+                    dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v, width, height);
+  }
+  const PlaneTurn turn = PlaneTurnFor(angle);
+  if (turn == nullptr) return -1;
+  turn(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
+  turn(src_u, src_stride_u, dst_u, dst_stride_u, cw, ch);
+  turn(src_v, src_stride_v, dst_v, dst_stride_v, cw, ch);
+  return 0;
+}
+
+}  // extern "C"
