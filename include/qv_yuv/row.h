@@ -24,15 +24,117 @@ QV_API void ARGBSetRow_C(uint8_t* dst_argb, uint32_t value, int width);
 
 /* ==== RGB to YUV rows ==== */
 
+/* One row of luma: limited range, except ARGBToYJRow_C (full range). */
+QV_API void ARGBToYRow_C(const uint8_t* src_argb, uint8_t* dst_y, int width);
+QV_API void BGRAToYRow_C(const uint8_t* src_bgra, uint8_t* dst_y, int width);
+QV_API void ABGRToYRow_C(const uint8_t* src_abgr, uint8_t* dst_y, int width);
+QV_API void RGBAToYRow_C(const uint8_t* src_rgba, uint8_t* dst_y, int width);
+QV_API void RGB24ToYRow_C(const uint8_t* src_rgb24, uint8_t* dst_y, int width);
+QV_API void RAWToYRow_C(const uint8_t* src_raw, uint8_t* dst_y, int width);
+QV_API void ARGBToYJRow_C(const uint8_t* src_argb, uint8_t* dst_y, int width);
+QV_API void RGB565ToYRow_C(const uint8_t* src_rgb565, uint8_t* dst_y, int width);
+QV_API void ARGB1555ToYRow_C(const uint8_t* src_argb1555, uint8_t* dst_y, int width);
+QV_API void ARGB4444ToYRow_C(const uint8_t* src_argb4444, uint8_t* dst_y, int width);
+/* 2x2-subsampled chroma of the rows at src and src + stride (stride 0 averages a row with
+   itself); (width + 1) / 2 samples to each of U and V. */
+QV_API void ARGBToUVRow_C(const uint8_t* src_argb, int stride_argb, uint8_t* dst_u,
+                          uint8_t* dst_v, int width);
+QV_API void BGRAToUVRow_C(const uint8_t* src_bgra, int stride_bgra, uint8_t* dst_u,
+                          uint8_t* dst_v, int width);
+QV_API void ABGRToUVRow_C(const uint8_t* src_abgr, int stride_abgr, uint8_t* dst_u,
+                          uint8_t* dst_v, int width);
+QV_API void RGBAToUVRow_C(const uint8_t* src_rgba, int stride_rgba, uint8_t* dst_u,
+                          uint8_t* dst_v, int width);
+QV_API void RGB24ToUVRow_C(const uint8_t* src_rgb24, int stride_rgb24, uint8_t* dst_u,
+                           uint8_t* dst_v, int width);
+QV_API void RAWToUVRow_C(const uint8_t* src_raw, int stride_raw, uint8_t* dst_u, uint8_t* dst_v,
+                         int width);
+QV_API void ARGBToUVJRow_C(const uint8_t* src_argb, int stride_argb, uint8_t* dst_u,
+                           uint8_t* dst_v, int width);
+QV_API void RGB565ToUVRow_C(const uint8_t* src_rgb565, int stride_rgb565, uint8_t* dst_u,
+                            uint8_t* dst_v, int width);
+QV_API void ARGB1555ToUVRow_C(const uint8_t* src_argb1555, int stride_argb1555, uint8_t* dst_u,
+                              uint8_t* dst_v, int width);
+QV_API void ARGB4444ToUVRow_C(const uint8_t* src_argb4444, int stride_argb4444, uint8_t* dst_u,
+                              uint8_t* dst_v, int width);
+/* Full-resolution limited-range chroma: width samples to each of U and V. */
+QV_API void ARGBToUV444Row_C(const uint8_t* src_argb, uint8_t* dst_u, uint8_t* dst_v, int width);
+
 /* ---- end of rgb to yuv rows ---- */
 
 
 /* ==== Packed RGB layout rows ==== */
 
+/* Widen one row of 3-byte, 2-byte or 10-bit pixels to ARGB (alpha 255 where the source has
+   none), or swap between the 3-byte layouts. */
+QV_API void RGB24ToARGBRow_C(const uint8_t* src_rgb24, uint8_t* dst_argb, int width);
+QV_API void RAWToARGBRow_C(const uint8_t* src_raw, uint8_t* dst_argb, int width);
+QV_API void RAWToRGB24Row_C(const uint8_t* src_raw, uint8_t* dst_rgb24, int width);
+QV_API void RGB565ToARGBRow_C(const uint8_t* src_rgb565, uint8_t* dst_argb, int width);
+QV_API void ARGB1555ToARGBRow_C(const uint8_t* src_argb1555, uint8_t* dst_argb, int width);
+QV_API void ARGB4444ToARGBRow_C(const uint8_t* src_argb4444, uint8_t* dst_argb, int width);
+QV_API void AR30ToARGBRow_C(const uint8_t* src_ar30, uint8_t* dst_argb, int width);
+QV_API void AR30ToABGRRow_C(const uint8_t* src_ar30, uint8_t* dst_abgr, int width);
+/* Exchanges the 10-bit fields at bits 0-9 and 20-29 (AR30 to AB30 and back). */
+QV_API void AR30ToAB30Row_C(const uint8_t* src_ar30, uint8_t* dst_ab30, int width);
+/* Narrow one ARGB row to the 3-byte, 2-byte or 10-bit layouts by truncation. */
+QV_API void ARGBToRGB24Row_C(const uint8_t* src_argb, uint8_t* dst_rgb24, int width);
+QV_API void ARGBToRAWRow_C(const uint8_t* src_argb, uint8_t* dst_raw, int width);
+QV_API void ARGBToRGB565Row_C(const uint8_t* src_argb, uint8_t* dst_rgb565, int width);
+/* Adds byte (x & 3) of dither4 to B, G and R (saturating at 255) before narrowing to RGB565. */
+QV_API void ARGBToRGB565DitherRow_C(const uint8_t* src_argb, uint8_t* dst_rgb565,
+                                    uint32_t dither4, int width);
+QV_API void ARGBToARGB1555Row_C(const uint8_t* src_argb, uint8_t* dst_argb1555, int width);
+QV_API void ARGBToARGB4444Row_C(const uint8_t* src_argb, uint8_t* dst_argb4444, int width);
+QV_API void ABGRToAR30Row_C(const uint8_t* src_abgr, uint8_t* dst_ar30, int width);
+QV_API void ARGBToAR30Row_C(const uint8_t* src_argb, uint8_t* dst_ar30, int width);
+/* dst[j] = src[mask[j]] for the four bytes of each pixel (mask bytes 0..3 are read). */
+QV_API void ARGBShuffleRow_C(const uint8_t* src_argb, uint8_t* dst_argb, const uint8_t* shuffler,
+                             int width);
+
 /* ---- end of packed rgb layout rows ---- */
 
 
 /* ==== YUV layout rows ==== */
+
+/* Interleave, de-interleave and swap chroma pairs; width counts pairs. */
+QV_API void SplitUVRow_C(const uint8_t* src_uv, uint8_t* dst_u, uint8_t* dst_v, int width);
+QV_API void MergeUVRow_C(const uint8_t* src_u, const uint8_t* src_v, uint8_t* dst_uv, int width);
+QV_API void UVToVURow_C(const uint8_t* src_uv, uint8_t* dst_vu, int width);
+/* Split packed 3-byte pixels into three planes and merge them back; width counts pixels. */
+QV_API void SplitRGBRow_C(const uint8_t* src_rgb, uint8_t* dst_r, uint8_t* dst_g, uint8_t* dst_b,
+                          int width);
+QV_API void MergeRGBRow_C(const uint8_t* src_r, const uint8_t* src_g, const uint8_t* src_b,
+                          uint8_t* dst_rgb, int width);
+/* Luma and chroma of packed 4:2:2 rows; width counts pixels. The two-row forms average
+   with the row at src + stride, rounding. */
+QV_API void YUY2ToYRow_C(const uint8_t* src_yuy2, uint8_t* dst_y, int width);
+QV_API void UYVYToYRow_C(const uint8_t* src_uyvy, uint8_t* dst_y, int width);
+QV_API void YUY2ToUV422Row_C(const uint8_t* src_yuy2, uint8_t* dst_u, uint8_t* dst_v, int width);
+QV_API void UYVYToUV422Row_C(const uint8_t* src_uyvy, uint8_t* dst_u, uint8_t* dst_v, int width);
+QV_API void YUY2ToUVRow_C(const uint8_t* src_yuy2, int stride_yuy2, uint8_t* dst_u,
+                          uint8_t* dst_v, int width);
+QV_API void UYVYToUVRow_C(const uint8_t* src_uyvy, int stride_uyvy, uint8_t* dst_u,
+                          uint8_t* dst_v, int width);
+/* Pack planar 4:2:2 rows; an odd width ends with a group whose second luma byte is 0. */
+QV_API void I422ToYUY2Row_C(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
+                            uint8_t* dst_yuy2, int width);
+QV_API void I422ToUYVYRow_C(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
+                            uint8_t* dst_uyvy, int width);
+/* Expands NV21 luma and VU rows into 3-byte V, U, Y pixels. */
+QV_API void NV21ToYUV24Row_C(const uint8_t* src_y, const uint8_t* src_vu, uint8_t* dst_yuv24,
+                             int width);
+/* AYUV luma, and the 2x2 rounding average of its chroma as UV or VU pairs. */
+QV_API void AYUVToYRow_C(const uint8_t* src_ayuv, uint8_t* dst_y, int width);
+QV_API void AYUVToUVRow_C(const uint8_t* src_ayuv, int stride_ayuv, uint8_t* dst_uv, int width);
+QV_API void AYUVToVURow_C(const uint8_t* src_ayuv, int stride_ayuv, uint8_t* dst_vu, int width);
+/* Bit depth: min(255, (src * scale) >> 16); (src * scale * 257) >> 16 kept to 16 bits. */
+QV_API void Convert16To8Row_C(const uint16_t* src_y, uint8_t* dst_y, int scale, int width);
+QV_API void Convert8To16Row_C(const uint8_t* src_y, uint16_t* dst_y, int scale, int width);
+/* Products with scale kept to their low 16 bits; MergeUVRow_16_C's width counts pairs. */
+QV_API void MultiplyRow_16_C(const uint16_t* src_y, uint16_t* dst_y, int scale, int width);
+QV_API void MergeUVRow_16_C(const uint16_t* src_u, const uint16_t* src_v, uint16_t* dst_uv,
+                            int scale, int width);
 
 /* ---- end of yuv layout rows ---- */
 

@@ -1,0 +1,180 @@
+// Packed RGB layout row kernels: widening of 3-byte, 2-byte and 10-bit layouts to ARGB,
+// narrowing of ARGB to them (with the optional ordered dither for RGB565), and the
+// byte shuffle of 4-byte pixels. The field rules live in pixel_layouts.h.
+#include <algorithm>
+
+#include "qv_yuv/row.h"
+#include "src/common/memory_access.h"
+#include "src/row/dither.h"
+#include "src/row/pixel_layouts.h"
+
+namespace qv {
+
+const uint8_t kOrderedDither4x4[16] = {0, 4, 1, 5, 6, 2, 7, 3, 1, 5, 0, 4, 7, 3, 6, 2};
+
+namespace {
+
+// Byte layout to byte layout: channels moved by position; alpha 255 when the source has
+// none, dropped when the destination has none.
+template <class S, class D>
+inline void RepackBytes(const uint8_t* __restrict src, uint8_t* __restrict dst, int width) {
+  for (int x = 0; x < width; ++x) {
+    const uint8_t* s = src + S::bytes * x;
+    uint8_t* d = dst + D::bytes * x;
+    const uint8_t b = s[S::B], g = s[S::G], r = s[S::R];
+    uint8_t a = 255;
+    if constexpr (S::A >= 0) a = s[S::A];
+    d[D::B] = b;
+    d[D::G] = g;
+    d[D::R] = r;
+    if constexpr (D::A >= 0) d[D::A] = a;
+  }
+}
+
+template <int Bytes>
+inline uint32_t LoadWord(const uint8_t* p) {
+  if constexpr (Bytes == 2) {
+    return Load16(p);
+  } else {
+    return Load32(p);
+  }
+}
+
+// Word layout to 4-byte layout: every field widened to 8 bits.
+template <class S, class D>
+inline void UnpackWords(const uint8_t* __restrict src, uint8_t* __restrict dst, int width) {
+  for (int x = 0; x < width; ++x) {
+    const Unpacked<S> p = UnpackWord<S>(LoadWord<S::bytes>(src + S::bytes * x));
+    uint8_t* d = dst + D::bytes * x;
+    d[D::B] = static_cast<uint8_t>(p.b);
+    d[D::G] = static_cast<uint8_t>(p.g);
+    d[D::R] = static_cast<uint8_t>(p.r);
+    d[D::A] = static_cast<uint8_t>(p.a);
+  }
+}
+
+template <class S, class D>
+inline uint32_t PackPixel(const uint8_t* s) {
+  return PackWord<D>(s[S::B], s[S::G], s[S::R], s[S::A]);
+}
+
+// 4-byte layout to a 32-bit word layout.
+template <class S, class D>
+inline void PackWords32(const uint8_t* __restrict src, uint8_t* __restrict dst, int width) {
+  for (int x = 0; x < width; ++x) Store32(dst + 4 * x, PackPixel<S, D>(src + 4 * x));
+}
+
+// 4-byte layout to a 16-bit word layout, in pairs: the two results go out as one 32-bit
+// little-endian word (first pixel in the low half); an odd last pixel as one 16-bit word.
+template <class S, class D, class PixelFn>
+inline void PackPairs16(const uint8_t* __restrict src, uint8_t* __restrict dst, int width,
+                        PixelFn pixel) {
+  int x = 0;
+  for (; x + 1 < width; x += 2) {
+    const uint32_t p0 = pixel(src + 4 * x, x), p1 = pixel(src + 4 * x + 4, x + 1);
+    Store32(dst + 2 * x, p0 | (p1 << 16));
+  }
+  if (x < width) Store16(dst + 2 * x, pixel(src + 4 * x, x));
+}
+
+template <class S, class D>
+inline void PackWords16(const uint8_t* __restrict src, uint8_t* __restrict dst, int width) {
+  PackPairs16<S, D>(src, dst, width,
+                    [](const uint8_t* s, int) { return PackPixel<S, D>(s); });
+}
+
+}  // namespace
+}  // namespace qv
+
+using namespace qv;
+
+extern "C" {
+
+void RGB24ToARGBRow_C(const uint8_t* src_rgb24, uint8_t* dst_argb, int width) {
+  RepackBytes<LayoutRGB24, LayoutARGB>(src_rgb24, dst_argb, width);
+}
+void RAWToARGBRow_C(const uint8_t* src_raw, uint8_t* dst_argb, int width) {
+  RepackBytes<LayoutRAW, LayoutARGB>(src_raw, dst_argb, width);
+}
+void RAWToRGB24Row_C(const uint8_t* src_raw, uint8_t* dst_rgb24, int width) {
+  RepackBytes<LayoutRAW, LayoutRGB24>(src_raw, dst_rgb24, width);
+}
+void ARGBToRGB24Row_C(const uint8_t* src_argb, uint8_t* dst_rgb24, int width) {
+  RepackBytes<LayoutARGB, LayoutRGB24>(src_argb, dst_rgb24, width);
+}
+void ARGBToRAWRow_C(const uint8_t* src_argb, uint8_t* dst_raw, int width) {
+  RepackBytes<LayoutARGB, LayoutRAW>(src_argb, dst_raw, width);
+}
+
+void RGB565ToARGBRow_C(const uint8_t* src_rgb565, uint8_t* dst_argb, int width) {
+  UnpackWords<LayoutRGB565, LayoutARGB>(src_rgb565, dst_argb, width);
+}
+void ARGB1555ToARGBRow_C(const uint8_t* src_argb1555, uint8_t* dst_argb, int width) {
+  UnpackWords<LayoutARGB1555, LayoutARGB>(src_argb1555, dst_argb, width);
+}
+void ARGB4444ToARGBRow_C(const uint8_t* src_argb4444, uint8_t* dst_argb, int width) {
+  UnpackWords<LayoutARGB4444, LayoutARGB>(src_argb4444, dst_argb, width);
+}
+void AR30ToARGBRow_C(const uint8_t* src_ar30, uint8_t* dst_argb, int width) {
+  UnpackWords<LayoutAR30, LayoutARGB>(src_ar30, dst_argb, width);
+}
+void AR30ToABGRRow_C(const uint8_t* src_ar30, uint8_t* dst_abgr, int width) {
+  UnpackWords<LayoutAR30, LayoutABGR>(src_ar30, dst_abgr, width);
+}
+
+void AR30ToAB30Row_C(const uint8_t* __restrict src_ar30, uint8_t* __restrict dst_ab30,
+                     int width) {
+  for (int x = 0; x < width; ++x) {
+    const uint32_t w = Load32(src_ar30 + 4 * x);
+    const uint32_t lo = w & 0x3ff, hi = (w >> 20) & 0x3ff;
+    Store32(dst_ab30 + 4 * x, (w & 0xc00ffc00u) | (lo << 20) | hi);
+  }
+}
+
+void ARGBToRGB565Row_C(const uint8_t* src_argb, uint8_t* dst_rgb565, int width) {
+  PackWords16<LayoutARGB, LayoutRGB565>(src_argb, dst_rgb565, width);
+}
+void ARGBToARGB1555Row_C(const uint8_t* src_argb, uint8_t* dst_argb1555, int width) {
+  PackWords16<LayoutARGB, LayoutARGB1555>(src_argb, dst_argb1555, width);
+}
+void ARGBToARGB4444Row_C(const uint8_t* src_argb, uint8_t* dst_argb4444, int width) {
+  PackWords16<LayoutARGB, LayoutARGB4444>(src_argb, dst_argb4444, width);
+}
+
+void ARGBToRGB565DitherRow_C(const uint8_t* src_argb, uint8_t* dst_rgb565, uint32_t dither4,
+                             int width) {
+  PackPairs16<LayoutARGB, LayoutRGB565>(src_argb, dst_rgb565, width, [dither4](const uint8_t* s,
+                                                                              int x) {
+    const uint32_t d = (dither4 >> (8 * (x & 3))) & 0xff;
+    const uint32_t b = std::min<uint32_t>(s[0] + d, 255);
+    const uint32_t g = std::min<uint32_t>(s[1] + d, 255);
+    const uint32_t r = std::min<uint32_t>(s[2] + d, 255);
+    return PackWord<LayoutRGB565>(b, g, r, 0);
+  });
+}
+
+void ABGRToAR30Row_C(const uint8_t* src_abgr, uint8_t* dst_ar30, int width) {
+  PackWords32<LayoutABGR, LayoutAR30>(src_abgr, dst_ar30, width);
+}
+void ARGBToAR30Row_C(const uint8_t* src_argb, uint8_t* dst_ar30, int width) {
+  PackWords32<LayoutARGB, LayoutAR30>(src_argb, dst_ar30, width);
+}
+
+// All four source bytes of a pixel are read before any is written, so src == dst works.
+// Indices are taken modulo 4, so every read stays inside its own pixel.
+void ARGBShuffleRow_C(const uint8_t* src_argb, uint8_t* dst_argb, const uint8_t* shuffler,
+                      int width) {
+  const int i0 = shuffler[0] & 3, i1 = shuffler[1] & 3, i2 = shuffler[2] & 3,
+            i3 = shuffler[3] & 3;
+  for (int x = 0; x < width; ++x) {
+    const uint8_t s[4] = {src_argb[0], src_argb[1], src_argb[2], src_argb[3]};
+    dst_argb[0] = s[i0];
+    dst_argb[1] = s[i1];
+    dst_argb[2] = s[i2];
+    dst_argb[3] = s[i3];
+    src_argb += 4;
+    dst_argb += 4;
+  }
+}
+
+}  // extern "C"
