@@ -161,6 +161,34 @@ QV_API void MergeUVRow_16_C(const uint16_t* src_u, const uint16_t* src_v, uint16
 
 /* ==== ARGB scaling rows ==== */
 
+/* Halve a row of 4-byte pixels (dst_width outputs): the second pixel of each pair; the
+   per-channel pair average; the per-channel 2x2 average with the row src_stride bytes on. */
+QV_API void ScaleARGBRowDown2_C(const uint8_t* src_argb, int src_stride, uint8_t* dst_argb,
+                                int dst_width);
+QV_API void ScaleARGBRowDown2Linear_C(const uint8_t* src_argb, int src_stride,
+                                      uint8_t* dst_argb, int dst_width);
+QV_API void ScaleARGBRowDown2Box_C(const uint8_t* src_argb, int src_stride, uint8_t* dst_argb,
+                                   int dst_width);
+/* Every src_stepx-th pixel (the step may be negative); the Box twin averages the 2x2 pixels
+   at each step, the second row src_stride bytes on. */
+QV_API void ScaleARGBRowDownEven_C(const uint8_t* src_argb, int src_stride, int src_stepx,
+                                   uint8_t* dst_argb, int dst_width);
+QV_API void ScaleARGBRowDownEvenBox_C(const uint8_t* src_argb, int src_stride, int src_stepx,
+                                      uint8_t* dst_argb, int dst_width);
+/* Point sampling at 16.16 positions x + j * dx (32-bit and 64-bit position walks). */
+QV_API void ScaleARGBCols_C(uint8_t* dst_argb, const uint8_t* src_argb, int dst_width, int x,
+                            int dx);
+QV_API void ScaleARGBCols64_C(uint8_t* dst_argb, const uint8_t* src_argb, int dst_width, int x,
+                              int dx);
+/* Exact doubling: every source pixel written twice; x and dx are ignored. */
+QV_API void ScaleARGBColsUp2_C(uint8_t* dst_argb, const uint8_t* src_argb, int dst_width, int x,
+                               int dx);
+/* 7-bit linear blend of the two pixels around each position (weights 127 - f and f). */
+QV_API void ScaleARGBFilterCols_C(uint8_t* dst_argb, const uint8_t* src_argb, int dst_width,
+                                  int x, int dx);
+QV_API void ScaleARGBFilterCols64_C(uint8_t* dst_argb, const uint8_t* src_argb, int dst_width,
+                                    int x, int dx);
+
 /* ---- end of argb scaling rows ---- */
 
 
