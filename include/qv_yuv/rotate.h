@@ -72,6 +72,17 @@ QV_API int I420Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src
                       int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
                       int dst_stride_v, int width, int height, RotationDegrees mode);
 
+QV_API int ARGBRotate(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                      int dst_stride_argb, int width, int height, RotationDegrees mode);
+/* Fixed-angle ARGB turns, no checks; the quarter turns need a source stride that is a
+   multiple of 4 bytes; the half turn takes one scratch row and also works in place. */
+QV_API void ARGBRotate90(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                         int dst_stride_argb, int width, int height);
+QV_API void ARGBRotate180(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                          int dst_stride_argb, int width, int height);
+QV_API void ARGBRotate270(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                          int dst_stride_argb, int width, int height);
+
 /* ---- end of multi-plane and argb rotation ---- */
 
 

@@ -1,7 +1,10 @@
-// Rotation by an angle argument: single planes and I420 images.
+// Rotation by an angle argument: single planes, I420 images, NV12 into I420, ARGB images;
+// and the fixed-angle ARGB turns.
 #include "qv_yuv/convert.h"
 #include "qv_yuv/rotate.h"
+#include "qv_yuv/row.h"
 #include "src/common/frame.h"
+#include "src/rotate/rotate_internal.h"
 
 namespace {
 
@@ -66,6 +69,53 @@ int I420Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int
   turn(src_u, src_stride_u, dst_u, dst_stride_u, cw, ch);
   turn(src_v, src_stride_v, dst_v, dst_stride_v, cw, ch);
   return 0;
+}
+
+// Destination row i is source column i read bottom-up: a strided walk of whole pixels.
+void ARGBRotate90(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                  int dst_stride_argb, int width, int height) {
+  const uint8_t* bottom = qv::RowPtr(src_argb, src_stride_argb, height - 1);
+  const int step = (-src_stride_argb) >> 2;
+  for (int i = 0; i < width; ++i) {
+    ScaleARGBRowDownEven_C(bottom + 4 * static_cast<ptrdiff_t>(i), 0, step,
+                           qv::RowPtr(dst_argb, dst_stride_argb, i), height);
+  }
+}
+
+// Destination row width - 1 - i is source column i read top-down.
+void ARGBRotate270(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                   int dst_stride_argb, int width, int height) {
+  const int step = src_stride_argb >> 2;
+  for (int i = 0; i < width; ++i) {
+    ScaleARGBRowDownEven_C(src_argb + 4 * static_cast<ptrdiff_t>(i), 0, step,
+                           qv::RowPtr(dst_argb, dst_stride_argb, width - 1 - i), height);
+  }
+}
+
+void ARGBRotate180(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                   int dst_stride_argb, int width, int height) {
+  qv::ARGBHalfTurn(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height);
+}
+
+int ARGBRotate(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+               int dst_stride_argb, int width, int height, RotationDegrees mode) {
+  if (AnyNull(src_argb, dst_argb) || BadSize(width, height)) return -1;
+  if (TakeFlip(height)) FlipPlane(src_argb, src_stride_argb, height);
+  switch (static_cast<int>(mode)) {
+    case kRotationDegrees0:
+      return ARGBCopy(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height);
+    case kRotationDegrees90:
+      ARGBRotate90(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height);
+      return 0;
+    case kRotationDegrees180:
+      ARGBRotate180(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height);
+      return 0;
+    case kRotationDegrees270:
+      ARGBRotate270(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height);
+      return 0;
+    default:
+      return -1;
+  }
 }
 
 }  // extern "C"

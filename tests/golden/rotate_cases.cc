@@ -75,3 +75,20 @@ QV_GOLDEN(RotatePlane_I420Rotate_7x5_angles) {
   }
   return h;
 }
+
+QV_GOLDEN(ARGBRotate_9x7_angles) {
+  Rng rng(12);
+  GuardedImage src(9 * 4, 7, 8, true);
+  src.Fill(rng);
+  uint64_t h = 0;
+  for (int a : {0, 90, 180, 270}) {
+    const bool q = a == 90 || a == 270;
+    GuardedImage dst(4 * (q ? 7 : 9), q ? 9 : 7, 4), flipped(4 * (q ? 7 : 9), q ? 9 : 7);
+    ARGBRotate(src.data(), src.stride(), dst.data(), dst.stride(), 9, 7,
+               static_cast<RotationDegrees>(a));
+    ARGBRotate(src.data(), src.stride(), flipped.data(), flipped.stride(), 9, -7,
+               static_cast<RotationDegrees>(a));
+    h ^= HashPlanes({&dst, &flipped}) + static_cast<uint64_t>(a);
+  }
+  return h;
+}

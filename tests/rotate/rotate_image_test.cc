@@ -135,3 +135,54 @@ TEST(I420Rotate, RejectsBeforeWriting) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ARGBRotate, EveryAngleWithAndWithoutFlip) {
+  for (const Size& s : kSizes) {
+    for (RotationDegrees a : kAngles) {
+      for (bool flip : {false, true}) {
+        Rng rng(s.w * 5 + s.h + a);
+        GuardedImage src(4 * s.w, s.h, 8, flip);
+        src.Fill(rng);
+        const bool quarter = a == 90 || a == 270;
+        GuardedImage dst(4 * (quarter ? s.h : s.w), quarter ? s.w : s.h, 4, !flip);
+        ASSERT_EQ(0, ARGBRotate(src.data(), src.stride(), dst.data(), dst.stride(), s.w,
+                                flip ? -s.h : s.h, a));
+        EXPECT_TRUE(IsTurned(src, dst, s.w, s.h, 4, a, flip));
+      }
+    }
+  }
+}
+
+TEST(ARGBRotate, TwoPixelExampleAndHalfTurnInPlace) {
+  const uint8_t pq[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+  uint8_t out[8];
+  ASSERT_EQ(0, ARGBRotate(pq, 8, out, 4, 2, 1, kRotationDegrees90));
+  EXPECT_EQ(std::vector<uint8_t>(out, out + 8), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+  ASSERT_EQ(0, ARGBRotate(pq, 8, out, 4, 2, 1, kRotationDegrees270));
+  EXPECT_EQ(std::vector<uint8_t>(out, out + 8), (std::vector<uint8_t>{5, 6, 7, 8, 1, 2, 3, 4}));
+  for (int h : {1, 3, 4}) {
+    Rng rng(h);
+    GuardedImage img(4 * 5, h, 4);
+    img.Fill(rng);
+    const GuardedImage orig = img;
+    ASSERT_EQ(0, ARGBRotate(img.data(), img.stride(), img.data(), img.stride(), 5, h,
+                            kRotationDegrees180));
+    EXPECT_TRUE(IsTurned(orig, img, 5, h, 4, 180, false));
+  }
+}
+
+TEST(ARGBRotate, RejectsBeforeWriting) {
+  uint8_t src[64] = {0}, dst[64];
+  memset(dst, 7, sizeof dst);
+  EXPECT_EQ(-1, ARGBRotate(src, 16, dst, 16, 0, 4, kRotationDegrees90));
+  EXPECT_EQ(-1, ARGBRotate(src, 16, dst, 16, 4, 0, kRotationDegrees90));
+  EXPECT_EQ(-1, ARGBRotate(src, 16, nullptr, 16, 4, 4, kRotationDegrees90));
+  EXPECT_EQ(-1, ARGBRotate(nullptr, 16, dst, 16, 4, 4, kRotationDegrees90));
+  EXPECT_EQ(-1, ARGBRotate(src, 16, dst, 16, 4, 4, static_cast<RotationDegrees>(360)));
+  EXPECT_EQ(-1, ARGBRotate(src, 16, dst, 16, 4, -4, static_cast<RotationDegrees>(45)));
+  for (uint8_t b : dst) ASSERT_EQ(b, 7);
+}
+
+}  // namespace
