@@ -156,6 +156,83 @@ QV_API void MergeUVRow_16_C(const uint16_t* src_u, const uint16_t* src_v, uint16
 
 /* ==== Plane scaling rows ==== */
 
+/* Fixed-ratio reductions: (src row, stride to the next row, dst row, dst width). 1/2 picks the
+   second pixel, Linear averages pairs, Box averages 2 x 2 (Odd: last column one wide). */
+QV_API void ScaleRowDown2_C(const uint8_t* src_ptr, int src_stride, uint8_t* dst, int dst_width);
+QV_API void ScaleRowDown2Linear_C(const uint8_t* src_ptr, int src_stride, uint8_t* dst,
+                                  int dst_width);
+QV_API void ScaleRowDown2Box_C(const uint8_t* src_ptr, int src_stride, uint8_t* dst,
+                               int dst_width);
+QV_API void ScaleRowDown2Box_Odd_C(const uint8_t* src_ptr, int src_stride, uint8_t* dst,
+                                   int dst_width);
+/* 1/4: pixel 2 of each group of four, or the rounded 4 x 4 average. */
+QV_API void ScaleRowDown4_C(const uint8_t* src_ptr, int src_stride, uint8_t* dst, int dst_width);
+QV_API void ScaleRowDown4Box_C(const uint8_t* src_ptr, int src_stride, uint8_t* dst,
+                               int dst_width);
+/* 3/4: pixels 0, 1, 3 of each four, or filtered with rows weighted 3 : 1 (_0) or 1 : 1 (_1). */
+QV_API void ScaleRowDown34_C(const uint8_t* src_ptr, int src_stride, uint8_t* dst, int dst_width);
+QV_API void ScaleRowDown34_0_Box_C(const uint8_t* src_ptr, int src_stride, uint8_t* dst,
+                                   int dst_width);
+QV_API void ScaleRowDown34_1_Box_C(const uint8_t* src_ptr, int src_stride, uint8_t* dst,
+                                   int dst_width);
+/* 3/8: pixels 0, 3, 6 of each eight, or box averages over three (_3) or two (_2) rows. */
+QV_API void ScaleRowDown38_C(const uint8_t* src_ptr, int src_stride, uint8_t* dst, int dst_width);
+QV_API void ScaleRowDown38_3_Box_C(const uint8_t* src_ptr, int src_stride, uint8_t* dst,
+                                   int dst_width);
+QV_API void ScaleRowDown38_2_Box_C(const uint8_t* src_ptr, int src_stride, uint8_t* dst,
+                                   int dst_width);
+/* The same reductions on 16-bit samples, strides in samples. */
+QV_API void ScaleRowDown2_16_C(const uint16_t* src_ptr, int src_stride, uint16_t* dst,
+                               int dst_width);
+QV_API void ScaleRowDown2Linear_16_C(const uint16_t* src_ptr, int src_stride, uint16_t* dst,
+                                     int dst_width);
+QV_API void ScaleRowDown2Box_16_C(const uint16_t* src_ptr, int src_stride, uint16_t* dst,
+                                  int dst_width);
+QV_API void ScaleRowDown4_16_C(const uint16_t* src_ptr, int src_stride, uint16_t* dst,
+                               int dst_width);
+QV_API void ScaleRowDown4Box_16_C(const uint16_t* src_ptr, int src_stride, uint16_t* dst,
+                                  int dst_width);
+QV_API void ScaleRowDown34_16_C(const uint16_t* src_ptr, int src_stride, uint16_t* dst,
+                                int dst_width);
+QV_API void ScaleRowDown34_0_Box_16_C(const uint16_t* src_ptr, int src_stride, uint16_t* dst,
+                                      int dst_width);
+QV_API void ScaleRowDown34_1_Box_16_C(const uint16_t* src_ptr, int src_stride, uint16_t* dst,
+                                      int dst_width);
+QV_API void ScaleRowDown38_16_C(const uint16_t* src_ptr, int src_stride, uint16_t* dst,
+                                int dst_width);
+QV_API void ScaleRowDown38_3_Box_16_C(const uint16_t* src_ptr, int src_stride, uint16_t* dst,
+                                      int dst_width);
+QV_API void ScaleRowDown38_2_Box_16_C(const uint16_t* src_ptr, int src_stride, uint16_t* dst,
+                                      int dst_width);
+/* Adds one source row into its column accumulators (16-bit wrapping, or 32-bit). */
+QV_API void ScaleAddRow_C(const uint8_t* src_ptr, uint16_t* dst_ptr, int src_width);
+QV_API void ScaleAddRow_16_C(const uint16_t* src_ptr, uint32_t* dst_ptr, int src_width);
+/* Point column sampling at x + j * dx (16.16), and exact doubling (x, dx ignored). */
+QV_API void ScaleCols_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x, int dx);
+QV_API void ScaleCols_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width, int x,
+                           int dx);
+QV_API void ScaleColsUp2_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
+                           int dx);
+QV_API void ScaleColsUp2_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width, int x,
+                              int dx);
+/* Linear column interpolation with 32-bit (or 64-bit, for wide sources) positions. */
+QV_API void ScaleFilterCols_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
+                              int dx);
+QV_API void ScaleFilterCols64_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
+                                int dx);
+QV_API void ScaleFilterCols_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width,
+                                 int x, int dx);
+QV_API void ScaleFilterCols64_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width,
+                                   int x, int dx);
+/* 2x horizontal upsampling of 16-bit rows with 9:3:3:1 weights over a row and the next. */
+QV_API void ScaleRowUp2_16_C(const uint16_t* src_ptr, int src_stride, uint16_t* dst,
+                             int dst_width);
+/* Blends a row with the row at src + stride; fraction 0..255 is the weight of the second. */
+QV_API void InterpolateRow_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int src_stride, int width,
+                             int source_y_fraction);
+QV_API void InterpolateRow_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int src_stride,
+                                int width, int source_y_fraction);
+
 /* ---- end of plane scaling rows ---- */
 
 

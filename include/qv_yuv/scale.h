@@ -8,10 +8,65 @@ QV_EXTERN_C_BEGIN
 
 /* ==== Scale geometry ==== */
 
+/* Filtering argument of every scaler, passed as a plain int (any int value is representable). */
+#ifdef __cplusplus
+typedef enum ScaleFilterKind : int {
+#else
+typedef enum ScaleFilterKind {
+#endif
+  kScaleFilterPoint = 0,
+  kScaleFilterLinear = 1,
+  kScaleFilterBilinear = 2,
+  kScaleFilterBox = 3
+} ScaleFilterKind;
+
+/* The cheapest filter that gives the same result for these sizes (signs of the source ignored). */
+QV_API ScaleFilterKind ScaleFilterReduce(int src_width, int src_height, int dst_width,
+                                         int dst_height, ScaleFilterKind filtering);
+/* 16.16 start positions and steps for the filter; a negative src_width mirrors (x, dx). */
+QV_API void ScaleSlope(int src_width, int src_height, int dst_width, int dst_height,
+                       ScaleFilterKind filtering, int* x, int* y, int* dx, int* dy);
+/* num / div in 16.16: ((int64)num << 16) / div, low 32 bits. */
+QV_API int FixedDiv_C(int num, int div);
+/* Step mapping the first and last of div pixels onto those of num: ((num << 16) - 65537) / (div - 1). */
+QV_API int FixedDiv1_C(int num, int div);
+
 /* ---- end of scale geometry ---- */
 
 
 /* ==== Plane scalers ==== */
+
+/* Scales one 8-bit plane; negative src_width mirrors, negative src_height flips the source. No checks. */
+QV_API void ScalePlane(const uint8_t* src, int src_stride, int src_width, int src_height,
+                       uint8_t* dst, int dst_stride, int dst_width, int dst_height,
+                       ScaleFilterKind filtering);
+/* Same for planes of 16-bit samples, strides in samples. */
+QV_API void ScalePlane_16(const uint16_t* src, int src_stride, int src_width, int src_height,
+                          uint16_t* dst, int dst_stride, int dst_width, int dst_height,
+                          ScaleFilterKind filtering);
+/* Interpolating scale for dst_height <= src_height (src_height positive; negative src_width mirrors). */
+QV_API void ScalePlaneBilinearDown(int src_width, int src_height, int dst_width, int dst_height,
+                                   int src_stride, int dst_stride, const uint8_t* src_ptr,
+                                   uint8_t* dst_ptr, ScaleFilterKind filtering);
+QV_API void ScalePlaneBilinearDown_16(int src_width, int src_height, int dst_width,
+                                      int dst_height, int src_stride, int dst_stride,
+                                      const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                      ScaleFilterKind filtering);
+/* Interpolating scale for dst_height > src_height; each source row is resampled once. */
+QV_API void ScalePlaneBilinearUp(int src_width, int src_height, int dst_width, int dst_height,
+                                 int src_stride, int dst_stride, const uint8_t* src_ptr,
+                                 uint8_t* dst_ptr, ScaleFilterKind filtering);
+QV_API void ScalePlaneBilinearUp_16(int src_width, int src_height, int dst_width, int dst_height,
+                                    int src_stride, int dst_stride, const uint16_t* src_ptr,
+                                    uint16_t* dst_ptr, ScaleFilterKind filtering);
+/* Vertical-only scale of dst_width pixels of bpp bytes from column x >> 16; rows from y by dy. */
+QV_API void ScalePlaneVertical(int src_height, int dst_width, int dst_height, int src_stride,
+                               int dst_stride, const uint8_t* src_argb, uint8_t* dst_argb, int x,
+                               int y, int dy, int bpp, ScaleFilterKind filtering);
+/* Same on 16-bit samples: strides in samples, wpp samples per pixel. */
+QV_API void ScalePlaneVertical_16(int src_height, int dst_width, int dst_height, int src_stride,
+                                  int dst_stride, const uint16_t* src_argb, uint16_t* dst_argb,
+                                  int x, int y, int dy, int wpp, ScaleFilterKind filtering);
 
 /* ---- end of plane scalers ---- */
 
@@ -22,6 +77,26 @@ QV_EXTERN_C_BEGIN
 
 
 /* ==== Multi-plane scalers ==== */
+
+/* Scales an I420 image plane by plane; -1 for null planes, bad sizes or |src_width| > 32768.
+   A negative src_height flips the source, a negative src_width mirrors. */
+QV_API int I420Scale(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                     int src_stride_u, const uint8_t* src_v, int src_stride_v, int src_width,
+                     int src_height, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
+                     int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int dst_width,
+                     int dst_height, ScaleFilterKind filtering);
+/* Same for three planes of 16-bit samples, strides in samples. */
+QV_API int I420Scale_16(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                        int src_stride_u, const uint16_t* src_v, int src_stride_v, int src_width,
+                        int src_height, uint16_t* dst_y, int dst_stride_y, uint16_t* dst_u,
+                        int dst_stride_u, uint16_t* dst_v, int dst_stride_v, int dst_width,
+                        int dst_height, ScaleFilterKind filtering);
+/* I420Scale with unpaired pointers and strides; interpolate non-zero means box, 0 point. */
+QV_API int Scale(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
+                 int src_stride_y, int src_stride_u, int src_stride_v, int src_width,
+                 int src_height, uint8_t* dst_y, uint8_t* dst_u, uint8_t* dst_v, int dst_stride_y,
+                 int dst_stride_u, int dst_stride_v, int dst_width, int dst_height,
+                 int interpolate);
 
 /* ---- end of multi-plane scalers ---- */
 

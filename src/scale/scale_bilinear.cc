@@ -1,0 +1,186 @@
+// Arbitrary-ratio plane scaling with interpolation (reduction and enlargement) and the
+// vertical-only scale, for 8-bit and 16-bit planes from one template each.
+#include <string.h>
+
+#include <algorithm>
+
+#include "qv_yuv/row.h"
+#include "qv_yuv/scale.h"
+#include "src/common/frame.h"
+#include "src/scale/scale_internal.h"
+
+namespace qv {
+namespace {
+
+inline void Interpolate(uint8_t* dst, const uint8_t* src, ptrdiff_t stride, int width, int f) {
+  InterpolateRow_C(dst, src, static_cast<int>(stride), width, f);
+}
+inline void Interpolate(uint16_t* dst, const uint16_t* src, ptrdiff_t stride, int width, int f) {
+  InterpolateRow_16_C(dst, src, static_cast<int>(stride), width, f);
+}
+inline void Up2(uint8_t* dst, const uint8_t* src, int n) { ScaleColsUp2_C(dst, src, n, 0, 0); }
+inline void Up2(uint16_t* dst, const uint16_t* src, int n) {
+  ScaleColsUp2_16_C(dst, src, n, 0, 0);
+}
+
+int AbsWidth(int w) { return w < 0 ? -w : w; }
+
+// Vertical positions are held in 64 bits: the same values as 32-bit stepping wherever that
+// does not overflow, and no overflow of (rows - 1) << 16 for very tall sources.
+template <typename T>
+void VerticalT(int src_height, int dst_width, int dst_height, int src_stride, int dst_stride,
+               const T* src, T* dst, int x, int y, int dy, int bpp, int filtering) {
+  const bool point = filtering == kScaleFilterPoint;
+  // Interpolation stops one unit short of the last row so that its neighbour exists; point
+  // sampling reaches the last row itself.
+  int64_t max_y = 0;
+  if (point) {
+    max_y = static_cast<int64_t>(src_height - 1) * 65536;
+  } else if (src_height > 1) {
+    max_y = static_cast<int64_t>(src_height - 1) * 65536 - 1;
+  }
+  src += static_cast<ptrdiff_t>(x >> 16) * bpp;
+  const int row = dst_width * bpp;
+  int64_t yy = y;
+  for (int i = 0; i < dst_height; ++i) {
+    if (yy > max_y) yy = max_y;
+    if (yy < 0) yy = 0;
+    const int yi = static_cast<int>(yy >> 16);
+    const int yf = point ? 0 : static_cast<int>((yy >> 8) & 255);
+    Interpolate(dst, RowPtr(src, src_stride, yi), src_stride, row, yf);
+    dst += dst_stride;
+    yy += dy;
+  }
+}
+
+template <typename T>
+void BilinearDownT(int src_width, int src_height, int dst_width, int dst_height, int src_stride,
+                   int dst_stride, const T* src, T* dst, int filtering) {
+  int x = 0, y = 0, dx = 0, dy = 0;
+  ScaleSlope(src_width, src_height, dst_width, dst_height,
+             static_cast<ScaleFilterKind>(filtering), &x, &y, &dx, &dy);
+  const int w = AbsWidth(src_width);
+  const bool linear = filtering == kScaleFilterLinear;
+  // The blended source row; the linear filter samples straight from the source.
+  ScratchBlock block(linear ? 0 : static_cast<uint64_t>(w) * sizeof(T));
+  if (!block.ok()) return;
+  T* const tmp = reinterpret_cast<T*>(block.data());
+  const int64_t max_y = static_cast<int64_t>(src_height - 1) * 65536;
+  int64_t yy = std::max<int64_t>(std::min<int64_t>(y, max_y), 0);
+  for (int i = 0; i < dst_height; ++i) {
+    const T* row = RowPtr(src, src_stride, static_cast<int>(yy >> 16));
+    if (!linear) {
+      Interpolate(tmp, row, src_stride, w, static_cast<int>((yy >> 8) & 255));
+      row = tmp;
+    }
+    FilterColsBounded(dst, row, w, dst_width, x, dx);
+    dst += dst_stride;
+    yy = std::max<int64_t>(std::min<int64_t>(yy + dy, max_y), 0);
+  }
+}
+
+template <typename T>
+void BilinearUpT(int src_width, int src_height, int dst_width, int dst_height, int src_stride,
+                 int dst_stride, const T* src, T* dst, int filtering) {
+  int x = 0, y = 0, dx = 0, dy = 0;
+  ScaleSlope(src_width, src_height, dst_width, dst_height,
+             static_cast<ScaleFilterKind>(filtering), &x, &y, &dx, &dy);
+  const int w = AbsWidth(src_width);
+  const int h = src_height;
+  const int64_t max_y = static_cast<int64_t>(h - 1) * 65536;
+  const bool point = filtering == kScaleFilterPoint;
+  const bool up2 = point && static_cast<int64_t>(dst_width) == 2 * static_cast<int64_t>(w) &&
+                   x < 32768;
+  auto sample = [&](T* out, int source_row) {
+    const T* s = RowPtr(src, src_stride, source_row);
+    if (up2) {
+      Up2(out, s, dst_width);
+    } else if (point) {
+      PointColsSized(out, s, w, dst_width, x, dx);
+    } else {
+      FilterColsBounded(out, s, w, dst_width, x, dx);
+    }
+  };
+  int64_t yy = y;
+  if (yy > max_y) yy = max_y;
+  if (yy < 0) yy = 0;
+  int yi = static_cast<int>(yy >> 16);
+  const ptrdiff_t row_size = (dst_width + 31) & ~31;
+  ScratchBlock block(static_cast<uint64_t>(row_size) * 2 * sizeof(T));
+  if (!block.ok()) return;
+  T* rowptr = reinterpret_cast<T*>(block.data());
+  ptrdiff_t rowstride = row_size;
+  int lasty = yi;
+  // Prime the current row and the one below it (the last row again at the bottom edge).
+  sample(rowptr, yi);
+  sample(rowptr + rowstride, std::min(yi + 1, h - 1));
+  int n = yi + 2;
+  for (int i = 0; i < dst_height; ++i) {
+    yi = static_cast<int>(yy >> 16);
+    if (yi != lasty) {
+      if (yy > max_y) {
+        yy = max_y;
+        yi = h - 1;
+        n = h - 1;
+      }
+      if (yi != lasty) {
+        sample(rowptr, std::min(n, h - 1));
+        rowptr += rowstride;
+        rowstride = -rowstride;
+        lasty = yi;
+        ++n;
+      }
+    }
+    if (filtering == kScaleFilterLinear) {
+      Interpolate(dst, rowptr, 0, dst_width, 0);
+    } else {
+      Interpolate(dst, rowptr, rowstride, dst_width, static_cast<int>((yy >> 8) & 255));
+    }
+    dst += dst_stride;
+    yy += dy;
+  }
+}
+
+}  // namespace
+}  // namespace qv
+
+extern "C" {
+
+void ScalePlaneVertical(int src_height, int dst_width, int dst_height, int src_stride,
+                        int dst_stride, const uint8_t* src_argb, uint8_t* dst_argb, int x, int y,
+                        int dy, int bpp, ScaleFilterKind filtering) {
+  qv::VerticalT(src_height, dst_width, dst_height, src_stride, dst_stride, src_argb, dst_argb, x,
+                y, dy, bpp, filtering);
+}
+void ScalePlaneVertical_16(int src_height, int dst_width, int dst_height, int src_stride,
+                           int dst_stride, const uint16_t* src_argb, uint16_t* dst_argb, int x,
+                           int y, int dy, int wpp, ScaleFilterKind filtering) {
+  qv::VerticalT(src_height, dst_width, dst_height, src_stride, dst_stride, src_argb, dst_argb, x,
+                y, dy, wpp, filtering);
+}
+void ScalePlaneBilinearDown(int src_width, int src_height, int dst_width, int dst_height,
+                            int src_stride, int dst_stride, const uint8_t* src_ptr,
+                            uint8_t* dst_ptr, ScaleFilterKind filtering) {
+  qv::BilinearDownT(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
+                    dst_ptr, filtering);
+}
+void ScalePlaneBilinearDown_16(int src_width, int src_height, int dst_width, int dst_height,
+                               int src_stride, int dst_stride, const uint16_t* src_ptr,
+                               uint16_t* dst_ptr, ScaleFilterKind filtering) {
+  qv::BilinearDownT(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
+                    dst_ptr, filtering);
+}
+void ScalePlaneBilinearUp(int src_width, int src_height, int dst_width, int dst_height,
+                          int src_stride, int dst_stride, const uint8_t* src_ptr,
+                          uint8_t* dst_ptr, ScaleFilterKind filtering) {
+  qv::BilinearUpT(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
+                  dst_ptr, filtering);
+}
+void ScalePlaneBilinearUp_16(int src_width, int src_height, int dst_width, int dst_height,
+                             int src_stride, int dst_stride, const uint16_t* src_ptr,
+                             uint16_t* dst_ptr, ScaleFilterKind filtering) {
+  qv::BilinearUpT(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
+                  dst_ptr, filtering);
+}
+
+}  // extern "C"

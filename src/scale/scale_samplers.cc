@@ -1,0 +1,164 @@
+// Column samplers (point, doubling, linear interpolation), the 16-bit 2x upsampler and the
+// two row interpolators, plus the bounded sampling the plane scalers use.
+#include <string.h>
+
+#include "qv_yuv/row.h"
+#include "src/scale/scale_internal.h"
+
+namespace qv {
+namespace {
+
+template <typename T>
+void ColsUp2T(T* __restrict dst, const T* __restrict src, int dst_width) {
+  const int pairs = dst_width >> 1;
+  for (int i = 0; i < pairs; ++i) {
+    dst[2 * i] = src[i];
+    dst[2 * i + 1] = src[i];
+  }
+  if (dst_width & 1) dst[dst_width - 1] = src[pairs];
+}
+
+int64_t CeilDiv(int64_t a, int64_t b) { return (a + b - 1) / b; }  // a >= 0, b > 0
+
+}  // namespace
+
+template <typename T>
+void FilterColsBounded(T* dst, const T* src, int src_width, int dst_width, int x, int dx) {
+  const int w = src_width < 0 ? -src_width : src_width;
+  const int64_t hi = static_cast<int64_t>(w - 1) * 65536;  // Last position with no neighbour.
+  const int64_t x0 = x, d = dx, n = dst_width;
+  int64_t first = 0, end = 0;
+  if (d == 0) {
+    end = (x0 >= 0 && x0 <= hi) ? n : 0;
+  } else if (d > 0) {
+    first = x0 >= 0 ? 0 : CeilDiv(-x0, d);
+    end = x0 > hi ? 0 : (hi - x0) / d + 1;
+  } else {
+    end = x0 < 0 ? 0 : x0 / -d + 1;
+    first = x0 <= hi ? 0 : CeilDiv(x0 - hi, -d);
+  }
+  if (first > n) first = n;
+  if (end > n) end = n;
+  if (end < first) end = first;
+  for (int64_t j = 0; j < n; ++j) {
+    if (j == first) j = end;  // The inner columns run below.
+    if (j >= n) break;
+    dst[j] = (x0 + j * d < 0) ? src[0] : src[w - 1];
+  }
+  if (end > first) {
+    if (w >= kWideSource) {
+      FilterColsT<T, Pos64>(dst + first, src, static_cast<int>(end - first), x0 + first * d, d);
+    } else {
+      FilterColsT<T, Pos32>(dst + first, src, static_cast<int>(end - first), x0 + first * d, d);
+    }
+  }
+}
+
+template <typename T>
+void PointColsSized(T* dst, const T* src, int src_width, int dst_width, int x, int dx) {
+  const int w = src_width < 0 ? -src_width : src_width;
+  if (w >= kWideSource) {
+    PointColsT<T, Pos64>(dst, src, dst_width, x, dx);
+  } else {
+    PointColsT<T, Pos32>(dst, src, dst_width, x, dx);
+  }
+}
+
+template void FilterColsBounded<uint8_t>(uint8_t*, const uint8_t*, int, int, int, int);
+template void FilterColsBounded<uint16_t>(uint16_t*, const uint16_t*, int, int, int, int);
+template void PointColsSized<uint8_t>(uint8_t*, const uint8_t*, int, int, int, int);
+template void PointColsSized<uint16_t>(uint16_t*, const uint16_t*, int, int, int, int);
+
+}  // namespace qv
+
+using qv::Pos32;
+using qv::Pos64;
+
+extern "C" {
+
+void ScaleCols_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x, int dx) {
+  qv::PointColsT<uint8_t, Pos32>(dst_ptr, src_ptr, dst_width, x, dx);
+}
+void ScaleCols_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width, int x, int dx) {
+  qv::PointColsT<uint16_t, Pos32>(dst_ptr, src_ptr, dst_width, x, dx);
+}
+void ScaleColsUp2_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int, int) {
+  qv::ColsUp2T(dst_ptr, src_ptr, dst_width);
+}
+void ScaleColsUp2_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width, int, int) {
+  qv::ColsUp2T(dst_ptr, src_ptr, dst_width);
+}
+void ScaleFilterCols_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x, int dx) {
+  qv::FilterColsT<uint8_t, Pos32>(dst_ptr, src_ptr, dst_width, x, dx);
+}
+void ScaleFilterCols64_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
+                         int dx) {
+  qv::FilterColsT<uint8_t, Pos64>(dst_ptr, src_ptr, dst_width, x, dx);
+}
+void ScaleFilterCols_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width, int x,
+                          int dx) {
+  qv::FilterColsT<uint16_t, Pos32>(dst_ptr, src_ptr, dst_width, x, dx);
+}
+void ScaleFilterCols64_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width, int x,
+                            int dx) {
+  qv::FilterColsT<uint16_t, Pos64>(dst_ptr, src_ptr, dst_width, x, dx);
+}
+
+void ScaleRowUp2_16_C(const uint16_t* src_ptr, int src_stride, uint16_t* dst, int dst_width) {
+  const uint16_t* s = src_ptr;
+  const uint16_t* t = src_ptr + src_stride;
+  int k = 0;
+  for (; 2 * k + 1 < dst_width; ++k) {
+    const uint32_t p0 = s[k], p1 = s[k + 1], p2 = t[k], p3 = t[k + 1];
+    dst[2 * k] = static_cast<uint16_t>((9 * p0 + 3 * p1 + 3 * p2 + p3 + 8) >> 4);
+    dst[2 * k + 1] = static_cast<uint16_t>((3 * p0 + 9 * p1 + p2 + 3 * p3 + 8) >> 4);
+  }
+  if (dst_width & 1) {
+    k = dst_width >> 1;
+    const uint32_t p0 = s[k], p1 = s[k + 1], p2 = t[k], p3 = t[k + 1];
+    dst[dst_width - 1] = static_cast<uint16_t>((9 * p0 + 3 * p1 + 3 * p2 + p3 + 8) >> 4);
+  }
+}
+
+void InterpolateRow_C(uint8_t* __restrict dst_ptr, const uint8_t* __restrict src_ptr,
+                      int src_stride, int width, int source_y_fraction) {
+  const int f = source_y_fraction;
+  if (f == 0) {
+    memcpy(dst_ptr, src_ptr, static_cast<size_t>(width));
+    return;  // The second row is not touched.
+  }
+  const uint8_t* __restrict t = src_ptr + src_stride;
+  if (f == 128) {
+    for (int i = 0; i < width; ++i) {
+      dst_ptr[i] = static_cast<uint8_t>((src_ptr[i] + t[i] + 1) >> 1);
+    }
+    return;
+  }
+  const int f0 = 256 - f;
+  for (int i = 0; i < width; ++i) {
+    dst_ptr[i] = static_cast<uint8_t>((src_ptr[i] * f0 + t[i] * f + 128) >> 8);
+  }
+}
+
+void InterpolateRow_16_C(uint16_t* __restrict dst_ptr, const uint16_t* __restrict src_ptr,
+                         int src_stride, int width, int source_y_fraction) {
+  const int f = source_y_fraction;
+  if (f == 0) {
+    memcpy(dst_ptr, src_ptr, static_cast<size_t>(width) * 2);
+    return;
+  }
+  const uint16_t* __restrict t = src_ptr + src_stride;
+  if (f == 128) {
+    for (int i = 0; i < width; ++i) {
+      dst_ptr[i] = static_cast<uint16_t>((src_ptr[i] + t[i] + 1) >> 1);
+    }
+    return;
+  }
+  // Truncating blend: no rounding term for 16-bit samples.
+  const uint32_t f1 = static_cast<uint32_t>(f), f0 = 256u - f1;
+  for (int i = 0; i < width; ++i) {
+    dst_ptr[i] = static_cast<uint16_t>((src_ptr[i] * f0 + t[i] * f1) >> 8);
+  }
+}
+
+}  // extern "C"
