@@ -58,6 +58,73 @@ QV_API int ARGBRect(uint8_t* dst_argb, int dst_stride_argb, int x, int y, int wi
 
 /* ==== YUV layout conversions ==== */
 
+/* Semi-planar 4:2:0 to I420: 0, or -1 on invalid arguments; a null dst_y skips luma; a
+   negative height flips the destination. NV21 sends the first byte of each pair to V.
+   M420 holds two luma rows and one interleaved chroma row in turn in one plane. */
+QV_API int NV12ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                      int src_stride_uv, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
+                      int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height);
+QV_API int NV21ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                      int src_stride_vu, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
+                      int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height);
+QV_API int M420ToI420(const uint8_t* src_m420, int src_stride_m420, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+/* Separate chroma planes whose samples lie src_pixel_stride_uv bytes apart (1 planar, 2
+   interleaved) to I420: 0, or -1; a null dst_y skips luma; a negative height flips the
+   source. */
+QV_API int Android420ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            int src_pixel_stride_uv, uint8_t* dst_y, int dst_stride_y,
+                            uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v,
+                            int width, int height);
+/* I420 to NV12 (U, V pairs) or NV21 (V, U pairs): 0, or -1; a negative height flips the
+   destination. */
+QV_API int I420ToNV12(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv, int width,
+                      int height);
+QV_API int I420ToNV21(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu, int width,
+                      int height);
+/* Exchanges the chroma order of NV21: 0, or -1; a null dst_y skips luma; a negative height
+   flips the source. */
+QV_API int NV21ToNV12(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                      int src_stride_vu, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_uv,
+                      int dst_stride_uv, int width, int height);
+/* Split an interleaved plane into U and V, and merge them back; width counts pairs; a
+   negative height flips the destination(s). No checks. */
+QV_API void SplitUVPlane(const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_u,
+                         int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+                         int height);
+QV_API void MergeUVPlane(const uint8_t* src_u, int src_stride_u, const uint8_t* src_v,
+                         int src_stride_v, uint8_t* dst_uv, int dst_stride_uv, int width,
+                         int height);
+/* Grey to I420 or NV21 with neutral chroma (128): 0, or -1; a null dst_y skips luma; a
+   negative height flips the source. */
+QV_API int I400ToI420(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y,
+                      uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v,
+                      int width, int height);
+QV_API int I400ToNV21(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y,
+                      uint8_t* dst_vu, int dst_stride_vu, int width, int height);
+/* 10-bit (16-bit samples, strides in samples) to 8-bit I420 and back: 0, or -1; a negative
+   height flips the source. */
+QV_API int I010ToI420(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                      int src_stride_u, const uint16_t* src_v, int src_stride_v, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+QV_API int I420ToI010(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint16_t* dst_y,
+                      int dst_stride_y, uint16_t* dst_u, int dst_stride_u, uint16_t* dst_v,
+                      int dst_stride_v, int width, int height);
+/* Bit-depth plane conversions with the row kernels' scale; a negative height flips the
+   destination. No checks. */
+QV_API void Convert16To8Plane(const uint16_t* src_y, int src_stride_y, uint8_t* dst_y,
+                              int dst_stride_y, int scale, int width, int height);
+QV_API void Convert8To16Plane(const uint8_t* src_y, int src_stride_y, uint16_t* dst_y,
+                              int dst_stride_y, int scale, int width, int height);
+
 /* ---- end of yuv layout conversions ---- */
 
 

@@ -8,8 +8,13 @@ QV_EXTERN_C_BEGIN
 
 /* ==== Rotation angles ==== */
 
-/* The rotation argument: clockwise quarter turns in degrees. Any other value is rejected. */
+/* The rotation argument: clockwise quarter turns in degrees, passed as a plain int (any int
+   value is representable); any value but these four is rejected. */
+#ifdef __cplusplus
+typedef enum RotationDegrees : int {
+#else
 typedef enum RotationDegrees {
+#endif
   kRotationDegrees0 = 0,     /* a copy */
   kRotationDegrees90 = 90,   /* quarter turn clockwise */
   kRotationDegrees180 = 180, /* half turn */
@@ -72,6 +77,10 @@ QV_API int I420Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src
                       int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
                       int dst_stride_v, int width, int height, RotationDegrees mode);
 
+QV_API int NV12ToI420Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                            int src_stride_uv, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
+                            int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+                            int height, RotationDegrees mode);
 QV_API int ARGBRotate(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                       int dst_stride_argb, int width, int height, RotationDegrees mode);
 /* Fixed-angle ARGB turns, no checks; the quarter turns need a source stride that is a

@@ -71,6 +71,35 @@ int I420Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int
   return 0;
 }
 
+// NV12 rotated into I420: the turn of the interleaved plane splits it into U and V.
+int NV12ToI420Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                     int src_stride_uv, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
+                     int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height,
+                     RotationDegrees mode) {
+  if (AnyNull(src_y, src_uv, dst_y, dst_u, dst_v) || BadSize(width, height)) return -1;
+  const bool flip = TakeFlip(height);
+  const int cw = HalfUp(width);
+  const int ch = HalfUp(height);
+  if (flip) {
+    FlipPlane(src_y, src_stride_y, height);
+    FlipPlane(src_uv, src_stride_uv, ch);
+  }
+  using UVTurn = void (*)(const uint8_t*, int, uint8_t*, int, uint8_t*, int, int, int);
+  UVTurn uv_turn = nullptr;
+  switch (static_cast<int>(mode)) {
+    case kRotationDegrees0:
+      return NV12ToI420(src_y, src_stride_y, src_uv, src_stride_uv, dst_y, dst_stride_y, dst_u,
+                        dst_stride_u, dst_v, dst_stride_v, width, height);
+    case kRotationDegrees90: uv_turn = RotateUV90; break;
+    case kRotationDegrees180: uv_turn = RotateUV180; break;
+    case kRotationDegrees270: uv_turn = RotateUV270; break;
+    default: return -1;
+  }
+  PlaneTurnFor(static_cast<int>(mode))(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
+  uv_turn(src_uv, src_stride_uv, dst_u, dst_stride_u, dst_v, dst_stride_v, cw, ch);
+  return 0;
+}
+
 // Destination row i is source column i read bottom-up: a strided walk of whole pixels.
 void ARGBRotate90(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                   int dst_stride_argb, int width, int height) {

@@ -92,3 +92,20 @@ QV_GOLDEN(ARGBRotate_9x7_angles) {
   }
   return h;
 }
+
+QV_GOLDEN(NV12ToI420Rotate_7x5_angles) {
+  Rng rng(13);
+  GuardedImage sy(7, 5, 1, true), suv(8, 3, 2);
+  sy.Fill(rng);
+  suv.Fill(rng);
+  uint64_t h = 0;
+  for (int a : {0, 90, 180, 270}) {
+    const bool q = a == 90 || a == 270;
+    GuardedImage dy(q ? 5 : 7, q ? 7 : 5, 1), du(q ? 3 : 4, q ? 4 : 3), dv(q ? 3 : 4, q ? 4 : 3, 2);
+    NV12ToI420Rotate(sy.data(), sy.stride(), suv.data(), suv.stride(), dy.data(), dy.stride(),
+                     du.data(), du.stride(), dv.data(), dv.stride(), 7, a == 90 ? -5 : 5,
+                     static_cast<RotationDegrees>(a));
+    h ^= HashPlanes({&dy, &du, &dv}) + static_cast<uint64_t>(a);
+  }
+  return h;
+}

@@ -186,3 +186,54 @@ TEST(ARGBRotate, RejectsBeforeWriting) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NV12ToI420Rotate, EveryAngleWithAndWithoutFlip) {
+  for (const Size& s : kSizes) {
+    for (RotationDegrees a : kAngles) {
+      for (bool flip : {false, true}) {
+        Rng rng(s.w * 3 + s.h + a);
+        const int cw = (s.w + 1) / 2, ch = (s.h + 1) / 2;
+        GuardedImage sy(s.w, s.h, 1, flip), suv(2 * cw, ch, 3, flip);
+        sy.Fill(rng);
+        suv.Fill(rng);
+        // The reference planes: U and V taken apart from the interleaved plane.
+        GuardedImage ru(cw, ch), rv(cw, ch);
+        for (int r = 0; r < ch; ++r)
+          for (int c = 0; c < cw; ++c) {
+            ru.row(r)[c] = suv.row(r)[2 * c];
+            rv.row(r)[c] = suv.row(r)[2 * c + 1];
+          }
+        const bool quarter = a == 90 || a == 270;
+        I420 dst(quarter ? s.h : s.w, quarter ? s.w : s.h, 1, true);
+        ASSERT_EQ(0, NV12ToI420Rotate(sy.data(), sy.stride(), suv.data(), suv.stride(),
+                                      dst.y.data(), dst.y.stride(), dst.u.data(), dst.u.stride(),
+                                      dst.v.data(), dst.v.stride(), s.w, flip ? -s.h : s.h, a));
+        EXPECT_TRUE(IsTurned(sy, dst.y, s.w, s.h, 1, a, flip));
+        EXPECT_TRUE(IsTurned(ru, dst.u, cw, ch, 1, a, flip));
+        EXPECT_TRUE(IsTurned(rv, dst.v, cw, ch, 1, a, flip));
+      }
+    }
+  }
+}
+
+TEST(NV12ToI420Rotate, RejectsBeforeWriting) {
+  uint8_t src[64] = {0}, dst[64];
+  memset(dst, 7, sizeof dst);
+  uint8_t* d = dst;
+  EXPECT_EQ(-1, NV12ToI420Rotate(src, 4, src, 4, d, 4, d, 2, d, 2, 4, 4,
+                                 static_cast<RotationDegrees>(91)));
+  EXPECT_EQ(-1, NV12ToI420Rotate(src, 4, src, 4, d, 4, d, 2, d, 2, 0, 4, kRotationDegrees0));
+  EXPECT_EQ(-1, NV12ToI420Rotate(src, 4, src, 4, d, 4, d, 2, d, 2, 4, 0, kRotationDegrees0));
+  for (int k = 0; k < 5; ++k) {
+    const uint8_t* p[2] = {src, src};
+    uint8_t* q[3] = {d, d, d};
+    if (k < 2) p[k] = nullptr; else q[k - 2] = nullptr;
+    EXPECT_EQ(-1, NV12ToI420Rotate(p[0], 4, p[1], 4, q[0], 4, q[1], 2, q[2], 2, 4, 4,
+                                   kRotationDegrees180));
+  }
+  for (uint8_t b : dst) ASSERT_EQ(b, 7);
+}
+
+}  // namespace

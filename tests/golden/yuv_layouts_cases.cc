@@ -1,0 +1,91 @@
+// Golden cases of the YUV layout conversions.
+#include "qv_yuv/qv_yuv.h"
+#include "tests/golden/golden.h"
+
+using qvtest::GuardedImage;
+using qvtest::GuardedImage16;
+using qvtest::HashPlanes;
+using qvtest::Rng;
+
+QV_GOLDEN(SemiPlanarToI420_9x7_flipped) {
+  Rng rng(21);
+  GuardedImage sy(9, 7, 1), suv(10, 4, 2), sm(9, 11, 3);
+  sy.Fill(rng);
+  suv.Fill(rng);
+  sm.Fill(rng);
+  GuardedImage y1(9, 7), u1(5, 4, 1), v1(5, 4, 0, true), y2(9, 7, 2), u2(5, 4), v2(5, 4);
+  GuardedImage y3(9, 7), u3(5, 4), v3(5, 4, 1);
+  NV12ToI420(sy.data(), sy.stride(), suv.data(), suv.stride(), y1.data(), y1.stride(), u1.data(),
+             u1.stride(), v1.data(), v1.stride(), 9, -7);
+  NV21ToI420(sy.data(), sy.stride(), suv.data(), suv.stride(), y2.data(), y2.stride(), u2.data(),
+             u2.stride(), v2.data(), v2.stride(), 9, 7);
+  M420ToI420(sm.data(), sm.stride(), y3.data(), y3.stride(), u3.data(), u3.stride(), v3.data(),
+             v3.stride(), 9, 7);
+  return HashPlanes({&y1, &u1, &v1, &y2, &u2, &v2, &y3, &u3, &v3});
+}
+
+QV_GOLDEN(Android420ToI420_7x5_strides) {
+  Rng rng(22);
+  GuardedImage sy(7, 5, 1), sc(13, 3, 2);
+  sy.Fill(rng);
+  sc.Fill(rng);
+  uint64_t h = 0;
+  for (int ps : {1, 2, 3}) {
+    GuardedImage y(7, 5), u(4, 3, 1), v(4, 3, 0, true);
+    const uint8_t* su = sc.data() + (ps == 2 ? 1 : 0);
+    const uint8_t* sv = ps == 1 ? sc.data() + 4 : (ps == 2 ? su - 1 : su + 1);
+    Android420ToI420(sy.data(), sy.stride(), su, sc.stride(), sv, sc.stride(), ps, y.data(),
+                     y.stride(), u.data(), u.stride(), v.data(), v.stride(), 7, ps == 3 ? -5 : 5);
+    h ^= HashPlanes({&y, &u, &v}) + static_cast<uint64_t>(ps);
+  }
+  return h;
+}
+
+QV_GOLDEN(I420ToNV12_NV21_NV21ToNV12_11x5) {
+  Rng rng(23);
+  GuardedImage sy(11, 5, 1), su(6, 3), sv(6, 3, 2);
+  sy.Fill(rng);
+  su.Fill(rng);
+  sv.Fill(rng);
+  GuardedImage y1(11, 5), uv1(12, 3, 1), y2(11, 5, 0, true), vu2(12, 3), y3(11, 5), uv3(12, 3);
+  I420ToNV12(sy.data(), sy.stride(), su.data(), su.stride(), sv.data(), sv.stride(), y1.data(),
+             y1.stride(), uv1.data(), uv1.stride(), 11, -5);
+  I420ToNV21(sy.data(), sy.stride(), su.data(), su.stride(), sv.data(), sv.stride(), y2.data(),
+             y2.stride(), vu2.data(), vu2.stride(), 11, 5);
+  NV21ToNV12(y2.data(), y2.stride(), vu2.data(), vu2.stride(), y3.data(), y3.stride(),
+             uv3.data(), uv3.stride(), 11, -5);
+  return HashPlanes({&y1, &uv1, &y2, &vu2, &y3, &uv3});
+}
+
+QV_GOLDEN(SplitMergeI400_7x3) {
+  Rng rng(24);
+  GuardedImage uv(14, 3, 2), u(7, 3), v(7, 3, 1), back(14, 3), gy(7, 3), y(7, 3), cu(4, 2),
+      cv(4, 2), vu(8, 2, 1);
+  uv.Fill(rng);
+  gy.Fill(rng);
+  SplitUVPlane(uv.data(), uv.stride(), u.data(), u.stride(), v.data(), v.stride(), 7, -3);
+  MergeUVPlane(v.data(), v.stride(), u.data(), u.stride(), back.data(), back.stride(), 7, 3);
+  I400ToI420(gy.data(), gy.stride(), y.data(), y.stride(), cu.data(), cu.stride(), cv.data(),
+             cv.stride(), 7, -3);
+  I400ToNV21(gy.data(), gy.stride(), nullptr, 0, vu.data(), vu.stride(), 7, 3);
+  return HashPlanes({&u, &v, &back, &y, &cu, &cv, &vu});
+}
+
+QV_GOLDEN(I010_I420_9x5) {
+  Rng rng(25);
+  GuardedImage16 s16y(9, 5, 1), s16u(5, 3), s16v(5, 3, 2), d16y(9, 5), d16u(5, 3, 1),
+      d16v(5, 3);
+  GuardedImage s8y(9, 5, 1), s8u(5, 3), s8v(5, 3), d8y(9, 5, 0, true), d8u(5, 3), d8v(5, 3, 1);
+  s16y.Fill(rng);
+  s16u.Fill(rng);
+  s16v.Fill(rng);
+  s8y.Fill(rng);
+  s8u.Fill(rng);
+  s8v.Fill(rng);
+  I010ToI420(s16y.data(), s16y.stride(), s16u.data(), s16u.stride(), s16v.data(), s16v.stride(),
+             d8y.data(), d8y.stride(), d8u.data(), d8u.stride(), d8v.data(), d8v.stride(), 9, -5);
+  I420ToI010(s8y.data(), s8y.stride(), s8u.data(), s8u.stride(), s8v.data(), s8v.stride(),
+             d16y.data(), d16y.stride(), d16u.data(), d16u.stride(), d16v.data(), d16v.stride(),
+             9, 5);
+  return HashPlanes({&d8y, &d8u, &d8v}) ^ HashPlanes({&d16y, &d16u, &d16v});
+}
