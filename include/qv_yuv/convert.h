@@ -145,6 +145,52 @@ QV_API void Convert8To16Plane(const uint8_t* src_y, int src_stride_y, uint16_t* 
 
 /* ==== Packed YUV conversions ==== */
 
+/* Packed 4:2:2 (YUY2: Y0 U Y1 V; UYVY: U Y0 V Y1) to I420, I422, luma only and NV12: 0, or
+   -1 on invalid arguments; a negative height flips the source. 4:2:0 chroma averages the
+   two rows of each pair with rounding. */
+QV_API int YUY2ToI420(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+QV_API int UYVYToI420(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+QV_API int YUY2ToI422(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+QV_API int UYVYToI422(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+QV_API int YUY2ToY(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_y,
+                   int dst_stride_y, int width, int height);
+QV_API int YUY2ToNV12(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv, int width,
+                      int height);
+QV_API int UYVYToNV12(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv, int width,
+                      int height);
+/* I422 and I420 to packed 4:2:2: 0, or -1; a negative height flips the destination. An odd
+   width ends each row with a group whose second luma byte is 0 (rows of 2 * width + 2). */
+QV_API int I422ToYUY2(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                      uint8_t* dst_yuy2, int dst_stride_yuy2, int width, int height);
+QV_API int I422ToUYVY(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                      uint8_t* dst_uyvy, int dst_stride_uyvy, int width, int height);
+QV_API int I420ToYUY2(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                      uint8_t* dst_yuy2, int dst_stride_yuy2, int width, int height);
+QV_API int I420ToUYVY(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                      uint8_t* dst_uyvy, int dst_stride_uyvy, int width, int height);
+/* Packed 4:4:4 AYUV (V U Y A) to NV12 or NV21 with 2x2 chroma averages: 0, or -1; a
+   negative height flips the source. */
+QV_API int AYUVToNV12(const uint8_t* src_ayuv, int src_stride_ayuv, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv, int width,
+                      int height);
+QV_API int AYUVToNV21(const uint8_t* src_ayuv, int src_stride_ayuv, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu, int width,
+                      int height);
+
 /* ---- end of packed yuv conversions ---- */
 
 

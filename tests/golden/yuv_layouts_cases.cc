@@ -89,3 +89,53 @@ QV_GOLDEN(I010_I420_9x5) {
              9, 5);
   return HashPlanes({&d8y, &d8u, &d8v}) ^ HashPlanes({&d16y, &d16u, &d16v});
 }
+
+QV_GOLDEN(PackedToPlanar_7x5_YUY2_UYVY) {
+  uint64_t h = 0;
+  for (int uyvy = 0; uyvy < 2; ++uyvy) {
+    Rng rng(26 + uyvy);
+    GuardedImage src(16, 5, 2, uyvy == 1);
+    src.Fill(rng);
+    GuardedImage y1(7, 5), u1(4, 3, 1), v1(4, 3), y2(7, 5, 1), u2(4, 5), v2(4, 5, 0, true),
+        y3(7, 5), uv3(8, 3, 1), y4(7, 5, 2);
+    auto to420 = uyvy ? UYVYToI420 : YUY2ToI420;
+    auto to422 = uyvy ? UYVYToI422 : YUY2ToI422;
+    auto tonv12 = uyvy ? UYVYToNV12 : YUY2ToNV12;
+    to420(src.data(), src.stride(), y1.data(), y1.stride(), u1.data(), u1.stride(), v1.data(),
+          v1.stride(), 7, -5);
+    to422(src.data(), src.stride(), y2.data(), y2.stride(), u2.data(), u2.stride(), v2.data(),
+          v2.stride(), 7, 5);
+    tonv12(src.data(), src.stride(), y3.data(), y3.stride(), uv3.data(), uv3.stride(), 7, 5);
+    YUY2ToY(src.data(), src.stride(), y4.data(), y4.stride(), 7, -5);
+    h = h * 31 + HashPlanes({&y1, &u1, &v1, &y2, &u2, &v2, &y3, &uv3, &y4});
+  }
+  return h;
+}
+
+QV_GOLDEN(PlanarToPacked_9x5) {
+  Rng rng(28);
+  GuardedImage sy(9, 5, 1), su(5, 5), sv(5, 5, 2);
+  sy.Fill(rng);
+  su.Fill(rng);
+  sv.Fill(rng);
+  GuardedImage d1(20, 5, 1), d2(20, 5, 0, true), d3(20, 5), d4(20, 5, 3);
+  I422ToYUY2(sy.data(), sy.stride(), su.data(), su.stride(), sv.data(), sv.stride(), d1.data(),
+             d1.stride(), 9, -5);
+  I422ToUYVY(sy.data(), sy.stride(), su.data(), su.stride(), sv.data(), sv.stride(), d2.data(),
+             d2.stride(), 9, 5);
+  I420ToYUY2(sy.data(), sy.stride(), su.data(), su.stride(), sv.data(), sv.stride(), d3.data(),
+             d3.stride(), 9, 5);
+  I420ToUYVY(sy.data(), sy.stride(), su.data(), su.stride(), sv.data(), sv.stride(), d4.data(),
+             d4.stride(), 9, -5);
+  return HashPlanes({&d1, &d2, &d3, &d4});
+}
+
+QV_GOLDEN(AYUVToNV12_NV21_7x5) {
+  Rng rng(29);
+  GuardedImage src(28, 5, 4);
+  src.Fill(rng);
+  GuardedImage y1(7, 5), uv(8, 3, 1), y2(7, 5, 1, true), vu(8, 3);
+  AYUVToNV12(src.data(), src.stride(), y1.data(), y1.stride(), uv.data(), uv.stride(), 7, 5);
+  AYUVToNV21(src.data(), src.stride(), y2.data(), y2.stride(), vu.data(), vu.stride(), 7, -5);
+  return HashPlanes({&y1, &uv, &y2, &vu});
+}

@@ -1,0 +1,33 @@
+// Conversions that need scratch memory: when it cannot be had they return -1 (or, for the
+// void half turns, do nothing) and write nothing.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "qv_yuv/qv_yuv.h"
+#include "tests/support/failing_malloc.h"
+
+namespace {
+
+TEST(ScratchFailure, PackedToNV12WritesNothing) {
+  std::vector<uint8_t> src(4 * 3 * 4, 9), y(5 * 3, 7), uv(6 * 2, 7);
+  {
+    qvtest::FailAllocations guard;
+    EXPECT_EQ(-1, YUY2ToNV12(src.data(), 12, y.data(), 5, uv.data(), 6, 5, 3));
+    EXPECT_EQ(-1, UYVYToNV12(src.data(), 12, y.data(), 5, uv.data(), 6, 5, 3));
+  }
+  for (uint8_t b : y) EXPECT_EQ(b, 7);
+  for (uint8_t b : uv) EXPECT_EQ(b, 7);
+}
+
+TEST(ScratchFailure, HalfTurnsWriteNothing) {
+  std::vector<uint8_t> src(4 * 5 * 3, 9), dst(4 * 5 * 3, 7);
+  {
+    qvtest::FailAllocations guard;
+    RotatePlane180(src.data(), 5, dst.data(), 5, 5, 3);
+    ARGBRotate180(src.data(), 20, dst.data(), 20, 5, 3);
+  }
+  for (uint8_t b : dst) EXPECT_EQ(b, 7);
+}
+
+}  // namespace
