@@ -135,10 +135,134 @@ QV_API void Convert8To16Plane(const uint8_t* src_y, int src_stride_y, uint16_t* 
 
 /* ==== RGB to YUV conversions ==== */
 
+/* RGB to 4:2:0 planar (limited range; J420: full range): 0, or -1 on a null pointer, width <= 0
+   or height 0. A negative height flips the source. */
+QV_API int ARGBToI420(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+QV_API int BGRAToI420(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+QV_API int ABGRToI420(const uint8_t* src_abgr, int src_stride_abgr, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+QV_API int RGBAToI420(const uint8_t* src_rgba, int src_stride_rgba, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+QV_API int RGB24ToI420(const uint8_t* src_rgb24, int src_stride_rgb24, uint8_t* dst_y,
+                       int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                       int dst_stride_v, int width, int height);
+QV_API int RAWToI420(const uint8_t* src_raw, int src_stride_raw, uint8_t* dst_y, int dst_stride_y,
+                     uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+                     int height);
+QV_API int RGB565ToI420(const uint8_t* src_rgb565, int src_stride_rgb565, uint8_t* dst_y,
+                        int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                        int dst_stride_v, int width, int height);
+QV_API int ARGB1555ToI420(const uint8_t* src_argb1555, int src_stride_argb1555, uint8_t* dst_y,
+                          int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                          int dst_stride_v, int width, int height);
+QV_API int ARGB4444ToI420(const uint8_t* src_argb4444, int src_stride_argb4444, uint8_t* dst_y,
+                          int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                          int dst_stride_v, int width, int height);
+QV_API int ARGBToJ420(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+/* ARGB to 4:4:4 and 4:2:2 planar (J422: full range); the source flips. */
+QV_API int ARGBToI444(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+QV_API int ARGBToI422(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+QV_API int ARGBToJ422(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+/* ARGB to NV12 (U, V pairs) and NV21 (V, U pairs); the source flips. */
+QV_API int ARGBToNV12(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv, int width, int height);
+QV_API int ARGBToNV21(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu, int width, int height);
+/* ARGB to packed 4:2:2; a negative height flips the destination. */
+QV_API int ARGBToYUY2(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_yuy2,
+                      int dst_stride_yuy2, int width, int height);
+QV_API int ARGBToUYVY(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_uyvy,
+                      int dst_stride_uyvy, int width, int height);
+/* ARGB to luma only (J400: full range); the source flips. */
+QV_API int ARGBToI400(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y,
+                      int dst_stride_y, int width, int height);
+QV_API int ARGBToJ400(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y,
+                      int dst_stride_y, int width, int height);
+
 /* ---- end of rgb to yuv conversions ---- */
 
 
 /* ==== RGB repacking ==== */
+
+/* Reorders the bytes of every 4-byte pixel: dst[j] = src[shuffler[j]] (indices 0..3 of the
+   first four mask bytes). 0, or -1 on a null pointer (mask included), width <= 0 or height 0.
+   A negative height flips the source. */
+QV_API int ARGBShuffle(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_argb,
+                       int dst_stride_argb, const uint8_t* shuffler, int width, int height);
+/* Fixed repackings between RGB layouts: 0, or -1 on a null pointer, width <= 0 or height 0.
+   A negative height flips the source. */
+QV_API int BGRAToARGB(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_argb,
+                      int dst_stride_argb, int width, int height);
+QV_API int ARGBToBGRA(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_bgra,
+                      int dst_stride_bgra, int width, int height);
+QV_API int ABGRToARGB(const uint8_t* src_abgr, int src_stride_abgr, uint8_t* dst_argb,
+                      int dst_stride_argb, int width, int height);
+QV_API int ARGBToABGR(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_abgr,
+                      int dst_stride_abgr, int width, int height);
+QV_API int RGBAToARGB(const uint8_t* src_rgba, int src_stride_rgba, uint8_t* dst_argb,
+                      int dst_stride_argb, int width, int height);
+QV_API int ARGBToRGBA(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_rgba,
+                      int dst_stride_rgba, int width, int height);
+QV_API int RGB24ToARGB(const uint8_t* src_rgb24, int src_stride_rgb24, uint8_t* dst_argb,
+                       int dst_stride_argb, int width, int height);
+QV_API int RAWToARGB(const uint8_t* src_raw, int src_stride_raw, uint8_t* dst_argb,
+                     int dst_stride_argb, int width, int height);
+QV_API int RAWToRGB24(const uint8_t* src_raw, int src_stride_raw, uint8_t* dst_rgb24,
+                      int dst_stride_rgb24, int width, int height);
+QV_API int RGB565ToARGB(const uint8_t* src_rgb565, int src_stride_rgb565, uint8_t* dst_argb,
+                        int dst_stride_argb, int width, int height);
+QV_API int ARGB1555ToARGB(const uint8_t* src_argb1555, int src_stride_argb1555, uint8_t* dst_argb,
+                          int dst_stride_argb, int width, int height);
+QV_API int ARGB4444ToARGB(const uint8_t* src_argb4444, int src_stride_argb4444, uint8_t* dst_argb,
+                          int dst_stride_argb, int width, int height);
+QV_API int AR30ToARGB(const uint8_t* src_ar30, int src_stride_ar30, uint8_t* dst_argb,
+                      int dst_stride_argb, int width, int height);
+QV_API int AR30ToABGR(const uint8_t* src_ar30, int src_stride_ar30, uint8_t* dst_abgr,
+                      int dst_stride_abgr, int width, int height);
+QV_API int AR30ToAB30(const uint8_t* src_ar30, int src_stride_ar30, uint8_t* dst_ab30,
+                      int dst_stride_ab30, int width, int height);
+QV_API int ARGBToRGB24(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_rgb24,
+                       int dst_stride_rgb24, int width, int height);
+QV_API int ARGBToRAW(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_raw,
+                     int dst_stride_raw, int width, int height);
+QV_API int ARGBToRGB565(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_rgb565,
+                        int dst_stride_rgb565, int width, int height);
+QV_API int ARGBToARGB1555(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb1555,
+                          int dst_stride_argb1555, int width, int height);
+QV_API int ARGBToARGB4444(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb4444,
+                          int dst_stride_argb4444, int width, int height);
+QV_API int ABGRToAR30(const uint8_t* src_abgr, int src_stride_abgr, uint8_t* dst_ar30,
+                      int dst_stride_ar30, int width, int height);
+QV_API int ARGBToAR30(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_ar30,
+                      int dst_stride_ar30, int width, int height);
+/* ARGB to RGB565 with a 4 x 4 ordered dither (null: the built-in table); table row y & 3
+   serves destination row y. 0, or -1 on a null image pointer, width <= 0 or height 0. A
+   negative height flips the source. */
+QV_API int ARGBToRGB565Dither(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_rgb565,
+                              int dst_stride_rgb565, const uint8_t* dither4x4, int width,
+                              int height);
+/* Split packed R, G, B bytes into three planes, and merge them back. No checks; a negative
+   height flips the destination(s). */
+QV_API void SplitRGBPlane(const uint8_t* src_rgb, int src_stride_rgb, uint8_t* dst_r,
+                          int dst_stride_r, uint8_t* dst_g, int dst_stride_g, uint8_t* dst_b,
+                          int dst_stride_b, int width, int height);
+QV_API void MergeRGBPlane(const uint8_t* src_r, int src_stride_r, const uint8_t* src_g,
+                          int src_stride_g, const uint8_t* src_b, int src_stride_b,
+                          uint8_t* dst_rgb, int dst_stride_rgb, int width, int height);
 
 /* ---- end of rgb repacking ---- */
 

@@ -37,20 +37,20 @@ QV_API void ARGB1555ToYRow_C(const uint8_t* src_argb1555, uint8_t* dst_y, int wi
 QV_API void ARGB4444ToYRow_C(const uint8_t* src_argb4444, uint8_t* dst_y, int width);
 /* 2x2-subsampled chroma of the rows at src and src + stride (stride 0 averages a row with
    itself); (width + 1) / 2 samples to each of U and V. */
-QV_API void ARGBToUVRow_C(const uint8_t* src_argb, int stride_argb, uint8_t* dst_u,
-                          uint8_t* dst_v, int width);
-QV_API void BGRAToUVRow_C(const uint8_t* src_bgra, int stride_bgra, uint8_t* dst_u,
-                          uint8_t* dst_v, int width);
-QV_API void ABGRToUVRow_C(const uint8_t* src_abgr, int stride_abgr, uint8_t* dst_u,
-                          uint8_t* dst_v, int width);
-QV_API void RGBAToUVRow_C(const uint8_t* src_rgba, int stride_rgba, uint8_t* dst_u,
-                          uint8_t* dst_v, int width);
+QV_API void ARGBToUVRow_C(const uint8_t* src_argb, int stride_argb, uint8_t* dst_u, uint8_t* dst_v,
+                          int width);
+QV_API void BGRAToUVRow_C(const uint8_t* src_bgra, int stride_bgra, uint8_t* dst_u, uint8_t* dst_v,
+                          int width);
+QV_API void ABGRToUVRow_C(const uint8_t* src_abgr, int stride_abgr, uint8_t* dst_u, uint8_t* dst_v,
+                          int width);
+QV_API void RGBAToUVRow_C(const uint8_t* src_rgba, int stride_rgba, uint8_t* dst_u, uint8_t* dst_v,
+                          int width);
 QV_API void RGB24ToUVRow_C(const uint8_t* src_rgb24, int stride_rgb24, uint8_t* dst_u,
                            uint8_t* dst_v, int width);
 QV_API void RAWToUVRow_C(const uint8_t* src_raw, int stride_raw, uint8_t* dst_u, uint8_t* dst_v,
                          int width);
-QV_API void ARGBToUVJRow_C(const uint8_t* src_argb, int stride_argb, uint8_t* dst_u,
-                           uint8_t* dst_v, int width);
+QV_API void ARGBToUVJRow_C(const uint8_t* src_argb, int stride_argb, uint8_t* dst_u, uint8_t* dst_v,
+                           int width);
 QV_API void RGB565ToUVRow_C(const uint8_t* src_rgb565, int stride_rgb565, uint8_t* dst_u,
                             uint8_t* dst_v, int width);
 QV_API void ARGB1555ToUVRow_C(const uint8_t* src_argb1555, int stride_argb1555, uint8_t* dst_u,
@@ -82,8 +82,8 @@ QV_API void ARGBToRGB24Row_C(const uint8_t* src_argb, uint8_t* dst_rgb24, int wi
 QV_API void ARGBToRAWRow_C(const uint8_t* src_argb, uint8_t* dst_raw, int width);
 QV_API void ARGBToRGB565Row_C(const uint8_t* src_argb, uint8_t* dst_rgb565, int width);
 /* Adds byte (x & 3) of dither4 to B, G and R (saturating at 255) before narrowing to RGB565. */
-QV_API void ARGBToRGB565DitherRow_C(const uint8_t* src_argb, uint8_t* dst_rgb565,
-                                    uint32_t dither4, int width);
+QV_API void ARGBToRGB565DitherRow_C(const uint8_t* src_argb, uint8_t* dst_rgb565, uint32_t dither4,
+                                    int width);
 QV_API void ARGBToARGB1555Row_C(const uint8_t* src_argb, uint8_t* dst_argb1555, int width);
 QV_API void ARGBToARGB4444Row_C(const uint8_t* src_argb, uint8_t* dst_argb4444, int width);
 QV_API void ABGRToAR30Row_C(const uint8_t* src_abgr, uint8_t* dst_ar30, int width);
@@ -112,10 +112,10 @@ QV_API void YUY2ToYRow_C(const uint8_t* src_yuy2, uint8_t* dst_y, int width);
 QV_API void UYVYToYRow_C(const uint8_t* src_uyvy, uint8_t* dst_y, int width);
 QV_API void YUY2ToUV422Row_C(const uint8_t* src_yuy2, uint8_t* dst_u, uint8_t* dst_v, int width);
 QV_API void UYVYToUV422Row_C(const uint8_t* src_uyvy, uint8_t* dst_u, uint8_t* dst_v, int width);
-QV_API void YUY2ToUVRow_C(const uint8_t* src_yuy2, int stride_yuy2, uint8_t* dst_u,
-                          uint8_t* dst_v, int width);
-QV_API void UYVYToUVRow_C(const uint8_t* src_uyvy, int stride_uyvy, uint8_t* dst_u,
-                          uint8_t* dst_v, int width);
+QV_API void YUY2ToUVRow_C(const uint8_t* src_yuy2, int stride_yuy2, uint8_t* dst_u, uint8_t* dst_v,
+                          int width);
+QV_API void UYVYToUVRow_C(const uint8_t* src_uyvy, int stride_uyvy, uint8_t* dst_u, uint8_t* dst_v,
+                          int width);
 /* Pack planar 4:2:2 rows; an odd width ends with a group whose second luma byte is 0. */
 QV_API void I422ToYUY2Row_C(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
                             uint8_t* dst_yuy2, int width);

@@ -14,12 +14,24 @@ namespace qv {
 // ---- Byte layouts: one byte per channel -------------------------------------------------
 // B, G, R, A are byte offsets inside a pixel; A = -1 for layouts without alpha.
 
-struct LayoutARGB { static constexpr int B = 0, G = 1, R = 2, A = 3, bytes = 4; };
-struct LayoutABGR { static constexpr int R = 0, G = 1, B = 2, A = 3, bytes = 4; };
-struct LayoutBGRA { static constexpr int A = 0, R = 1, G = 2, B = 3, bytes = 4; };
-struct LayoutRGBA { static constexpr int A = 0, B = 1, G = 2, R = 3, bytes = 4; };
-struct LayoutRGB24 { static constexpr int B = 0, G = 1, R = 2, A = -1, bytes = 3; };
-struct LayoutRAW { static constexpr int R = 0, G = 1, B = 2, A = -1, bytes = 3; };
+struct LayoutARGB {
+  static constexpr int B = 0, G = 1, R = 2, A = 3, bytes = 4;
+};
+struct LayoutABGR {
+  static constexpr int R = 0, G = 1, B = 2, A = 3, bytes = 4;
+};
+struct LayoutBGRA {
+  static constexpr int A = 0, R = 1, G = 2, B = 3, bytes = 4;
+};
+struct LayoutRGBA {
+  static constexpr int A = 0, B = 1, G = 2, R = 3, bytes = 4;
+};
+struct LayoutRGB24 {
+  static constexpr int B = 0, G = 1, R = 2, A = -1, bytes = 3;
+};
+struct LayoutRAW {
+  static constexpr int R = 0, G = 1, B = 2, A = -1, bytes = 3;
+};
 
 // ---- Word layouts: bit fields of one little-endian 16- or 32-bit word -------------------
 // Xs is the bit position of a field, Xn its width in bits (An = 0: no alpha).
@@ -101,8 +113,8 @@ constexpr Unpacked<L> UnpackWord(uint32_t w) {
 // Builds one word-layout pixel from 8-bit channels (alpha dropped when the layout has none).
 template <class L>
 constexpr uint32_t PackWord(uint32_t b, uint32_t g, uint32_t r, uint32_t a) {
-  uint32_t w = (Narrow<L::bn>(b) << L::bs) | (Narrow<L::gn>(g) << L::gs) |
-               (Narrow<L::rn>(r) << L::rs);
+  uint32_t w =
+      (Narrow<L::bn>(b) << L::bs) | (Narrow<L::gn>(g) << L::gs) | (Narrow<L::rn>(r) << L::rs);
   if constexpr (L::an != 0) w |= Narrow<L::an>(a) << L::as;
   return w;
 }

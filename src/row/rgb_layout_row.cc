@@ -1,6 +1,8 @@
 // Packed RGB layout row kernels: widening of 3-byte, 2-byte and 10-bit layouts to ARGB,
 // narrowing of ARGB to them (with the optional ordered dither for RGB565), and the
 // byte shuffle of 4-byte pixels. The field rules live in pixel_layouts.h.
+#include <string.h>
+
 #include <algorithm>
 
 #include "qv_yuv/row.h"
@@ -13,6 +15,17 @@ namespace qv {
 const uint8_t kOrderedDither4x4[16] = {0, 4, 1, 5, 6, 2, 7, 3, 1, 5, 0, 4, 7, 3, 6, 2};
 
 namespace {
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "pixel words are little-endian");
+
+// Whole-word moves of little-endian pixel words; memcpy keeps them alignment-safe and
+// lets the compiler use single unaligned loads and stores.
+inline uint32_t LoadWordLE(const uint8_t* p) {
+  uint32_t w;
+  memcpy(&w, p, 4);
+  return w;
+}
+inline void StoreWordLE(uint8_t* p, uint32_t w) { memcpy(p, &w, 4); }
 
 // Byte layout to byte layout: channels moved by position; alpha 255 when the source has
 // none, dropped when the destination has none.
@@ -29,6 +42,36 @@ inline void RepackBytes(const uint8_t* __restrict src, uint8_t* __restrict dst, 
     d[D::R] = r;
     if constexpr (D::A >= 0) d[D::A] = a;
   }
+}
+
+// RGB24 <-> ARGB keep the byte order of B, G, R, so four pixels move as three 32-bit words
+// of RGB24 and four of ARGB: far fewer loads and stores than byte by byte where the
+// compiler cannot vectorise 3-byte strides.
+inline void RGB24ToARGBWords(const uint8_t* __restrict src, uint8_t* __restrict dst, int width) {
+  const int quads = width / 4;
+  for (int i = 0; i < quads; ++i) {
+    const uint32_t w0 = LoadWordLE(src + 12 * i), w1 = LoadWordLE(src + 12 * i + 4),
+                   w2 = LoadWordLE(src + 12 * i + 8);
+    StoreWordLE(dst + 16 * i, w0 | 0xff000000u);
+    StoreWordLE(dst + 16 * i + 4, (w0 >> 24) | (w1 << 8) | 0xff000000u);
+    StoreWordLE(dst + 16 * i + 8, (w1 >> 16) | (w2 << 16) | 0xff000000u);
+    StoreWordLE(dst + 16 * i + 12, (w2 >> 8) | 0xff000000u);
+  }
+  RepackBytes<LayoutRGB24, LayoutARGB>(src + 12 * quads, dst + 16 * quads, width - 4 * quads);
+}
+
+inline void ARGBToRGB24Words(const uint8_t* __restrict src, uint8_t* __restrict dst, int width) {
+  const int quads = width / 4;
+  for (int i = 0; i < quads; ++i) {
+    const uint32_t p0 = LoadWordLE(src + 16 * i) & 0xffffffu,
+                   p1 = LoadWordLE(src + 16 * i + 4) & 0xffffffu,
+                   p2 = LoadWordLE(src + 16 * i + 8) & 0xffffffu,
+                   p3 = LoadWordLE(src + 16 * i + 12) & 0xffffffu;
+    StoreWordLE(dst + 12 * i, p0 | (p1 << 24));
+    StoreWordLE(dst + 12 * i + 4, (p1 >> 8) | (p2 << 16));
+    StoreWordLE(dst + 12 * i + 8, (p2 >> 16) | (p3 << 8));
+  }
+  RepackBytes<LayoutARGB, LayoutRGB24>(src + 16 * quads, dst + 12 * quads, width - 4 * quads);
 }
 
 template <int Bytes>
@@ -79,8 +122,7 @@ inline void PackPairs16(const uint8_t* __restrict src, uint8_t* __restrict dst, 
 
 template <class S, class D>
 inline void PackWords16(const uint8_t* __restrict src, uint8_t* __restrict dst, int width) {
-  PackPairs16<S, D>(src, dst, width,
-                    [](const uint8_t* s, int) { return PackPixel<S, D>(s); });
+  PackPairs16<S, D>(src, dst, width, [](const uint8_t* s, int) { return PackPixel<S, D>(s); });
 }
 
 }  // namespace
@@ -91,7 +133,7 @@ using namespace qv;
 extern "C" {
 
 void RGB24ToARGBRow_C(const uint8_t* src_rgb24, uint8_t* dst_argb, int width) {
-  RepackBytes<LayoutRGB24, LayoutARGB>(src_rgb24, dst_argb, width);
+  RGB24ToARGBWords(src_rgb24, dst_argb, width);
 }
 void RAWToARGBRow_C(const uint8_t* src_raw, uint8_t* dst_argb, int width) {
   RepackBytes<LayoutRAW, LayoutARGB>(src_raw, dst_argb, width);
@@ -100,7 +142,7 @@ void RAWToRGB24Row_C(const uint8_t* src_raw, uint8_t* dst_rgb24, int width) {
   RepackBytes<LayoutRAW, LayoutRGB24>(src_raw, dst_rgb24, width);
 }
 void ARGBToRGB24Row_C(const uint8_t* src_argb, uint8_t* dst_rgb24, int width) {
-  RepackBytes<LayoutARGB, LayoutRGB24>(src_argb, dst_rgb24, width);
+  ARGBToRGB24Words(src_argb, dst_rgb24, width);
 }
 void ARGBToRAWRow_C(const uint8_t* src_argb, uint8_t* dst_raw, int width) {
   RepackBytes<LayoutARGB, LayoutRAW>(src_argb, dst_raw, width);
@@ -122,8 +164,7 @@ void AR30ToABGRRow_C(const uint8_t* src_ar30, uint8_t* dst_abgr, int width) {
   UnpackWords<LayoutAR30, LayoutABGR>(src_ar30, dst_abgr, width);
 }
 
-void AR30ToAB30Row_C(const uint8_t* __restrict src_ar30, uint8_t* __restrict dst_ab30,
-                     int width) {
+void AR30ToAB30Row_C(const uint8_t* __restrict src_ar30, uint8_t* __restrict dst_ab30, int width) {
   for (int x = 0; x < width; ++x) {
     const uint32_t w = Load32(src_ar30 + 4 * x);
     const uint32_t lo = w & 0x3ff, hi = (w >> 20) & 0x3ff;
@@ -143,14 +184,14 @@ void ARGBToARGB4444Row_C(const uint8_t* src_argb, uint8_t* dst_argb4444, int wid
 
 void ARGBToRGB565DitherRow_C(const uint8_t* src_argb, uint8_t* dst_rgb565, uint32_t dither4,
                              int width) {
-  PackPairs16<LayoutARGB, LayoutRGB565>(src_argb, dst_rgb565, width, [dither4](const uint8_t* s,
-                                                                              int x) {
-    const uint32_t d = (dither4 >> (8 * (x & 3))) & 0xff;
-    const uint32_t b = std::min<uint32_t>(s[0] + d, 255);
-    const uint32_t g = std::min<uint32_t>(s[1] + d, 255);
-    const uint32_t r = std::min<uint32_t>(s[2] + d, 255);
-    return PackWord<LayoutRGB565>(b, g, r, 0);
-  });
+  PackPairs16<LayoutARGB, LayoutRGB565>(src_argb, dst_rgb565, width,
+                                        [dither4](const uint8_t* s, int x) {
+                                          const uint32_t d = (dither4 >> (8 * (x & 3))) & 0xff;
+                                          const uint32_t b = std::min<uint32_t>(s[0] + d, 255);
+                                          const uint32_t g = std::min<uint32_t>(s[1] + d, 255);
+                                          const uint32_t r = std::min<uint32_t>(s[2] + d, 255);
+                                          return PackWord<LayoutRGB565>(b, g, r, 0);
+                                        });
 }
 
 void ABGRToAR30Row_C(const uint8_t* src_abgr, uint8_t* dst_ar30, int width) {
@@ -164,8 +205,7 @@ void ARGBToAR30Row_C(const uint8_t* src_argb, uint8_t* dst_ar30, int width) {
 // Indices are taken modulo 4, so every read stays inside its own pixel.
 void ARGBShuffleRow_C(const uint8_t* src_argb, uint8_t* dst_argb, const uint8_t* shuffler,
                       int width) {
-  const int i0 = shuffler[0] & 3, i1 = shuffler[1] & 3, i2 = shuffler[2] & 3,
-            i3 = shuffler[3] & 3;
+  const int i0 = shuffler[0] & 3, i1 = shuffler[1] & 3, i2 = shuffler[2] & 3, i3 = shuffler[3] & 3;
   for (int x = 0; x < width; ++x) {
     const uint8_t s[4] = {src_argb[0], src_argb[1], src_argb[2], src_argb[3]};
     dst_argb[0] = s[i0];

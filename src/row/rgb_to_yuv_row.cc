@@ -65,24 +65,24 @@ inline void ByteLayoutToUV(const uint8_t* __restrict src, int stride, uint8_t* _
                            uint8_t* __restrict dst_v, int width) {
   const uint8_t* __restrict next = src + stride;
   constexpr int n = L::bytes;
-  int x = 0;
-  for (; x + 1 < width; x += 2) {
-    const uint8_t* a = src + n * x;
-    const uint8_t* b = next + n * x;
+  const int pairs = width / 2;
+  for (int i = 0; i < pairs; ++i) {
+    const uint8_t* a = src + 2 * n * i;
+    const uint8_t* b = next + 2 * n * i;
     const int bb = Avg::Quad(a[L::B], a[n + L::B], b[L::B], b[n + L::B]);
     const int gg = Avg::Quad(a[L::G], a[n + L::G], b[L::G], b[n + L::G]);
     const int rr = Avg::Quad(a[L::R], a[n + L::R], b[L::R], b[n + L::R]);
-    dst_u[x / 2] = C::U(rr, gg, bb);
-    dst_v[x / 2] = C::V(rr, gg, bb);
+    dst_u[i] = C::U(rr, gg, bb);
+    dst_v[i] = C::V(rr, gg, bb);
   }
-  if (x < width) {
-    const uint8_t* a = src + n * x;
-    const uint8_t* b = next + n * x;
+  if (width & 1) {
+    const uint8_t* a = src + 2 * n * pairs;
+    const uint8_t* b = next + 2 * n * pairs;
     const int bb = Avg::Pair(a[L::B], b[L::B]);
     const int gg = Avg::Pair(a[L::G], b[L::G]);
     const int rr = Avg::Pair(a[L::R], b[L::R]);
-    dst_u[x / 2] = C::U(rr, gg, bb);
-    dst_v[x / 2] = C::V(rr, gg, bb);
+    dst_u[pairs] = C::U(rr, gg, bb);
+    dst_v[pairs] = C::V(rr, gg, bb);
   }
 }
 
@@ -93,8 +93,7 @@ template <class L>
 inline void WordLayoutToY(const uint8_t* __restrict src, uint8_t* __restrict dst_y, int width) {
   for (int x = 0; x < width; ++x) {
     const Unpacked<L> p = UnpackWord<L>(Load16(src + 2 * x));
-    dst_y[x] = LimitedRange::Y(static_cast<int>(p.r), static_cast<int>(p.g),
-                               static_cast<int>(p.b));
+    dst_y[x] = LimitedRange::Y(static_cast<int>(p.r), static_cast<int>(p.g), static_cast<int>(p.b));
   }
 }
 
@@ -111,24 +110,24 @@ template <class L>
 inline void WordLayoutToUV(const uint8_t* __restrict src, int stride, uint8_t* __restrict dst_u,
                            uint8_t* __restrict dst_v, int width) {
   const uint8_t* __restrict next = src + stride;
-  int x = 0;
-  for (; x + 1 < width; x += 2) {
-    const uint32_t w0 = Load16(src + 2 * x), w1 = Load16(src + 2 * x + 2);
-    const uint32_t w2 = Load16(next + 2 * x), w3 = Load16(next + 2 * x + 2);
+  const int pairs = width / 2;
+  for (int i = 0; i < pairs; ++i) {
+    const uint32_t w0 = Load16(src + 4 * i), w1 = Load16(src + 4 * i + 2);
+    const uint32_t w2 = Load16(next + 4 * i), w3 = Load16(next + 4 * i + 2);
     const auto sum = [&](auto field) { return field(w0) + field(w1) + field(w2) + field(w3); };
     const int bb = WidenSum<L::bn, 2>(sum(Field<L::bs, L::bn>));
     const int gg = WidenSum<L::gn, 2>(sum(Field<L::gs, L::gn>));
     const int rr = WidenSum<L::rn, 2>(sum(Field<L::rs, L::rn>));
-    dst_u[x / 2] = LimitedRange::U(rr, gg, bb);
-    dst_v[x / 2] = LimitedRange::V(rr, gg, bb);
+    dst_u[i] = LimitedRange::U(rr, gg, bb);
+    dst_v[i] = LimitedRange::V(rr, gg, bb);
   }
-  if (x < width) {
-    const uint32_t w0 = Load16(src + 2 * x), w2 = Load16(next + 2 * x);
+  if (width & 1) {
+    const uint32_t w0 = Load16(src + 4 * pairs), w2 = Load16(next + 4 * pairs);
     const int bb = WidenSum<L::bn, 1>(Field<L::bs, L::bn>(w0) + Field<L::bs, L::bn>(w2));
     const int gg = WidenSum<L::gn, 1>(Field<L::gs, L::gn>(w0) + Field<L::gs, L::gn>(w2));
     const int rr = WidenSum<L::rn, 1>(Field<L::rs, L::rn>(w0) + Field<L::rs, L::rn>(w2));
-    dst_u[x / 2] = LimitedRange::U(rr, gg, bb);
-    dst_v[x / 2] = LimitedRange::V(rr, gg, bb);
+    dst_u[pairs] = LimitedRange::U(rr, gg, bb);
+    dst_v[pairs] = LimitedRange::V(rr, gg, bb);
   }
 }
 
@@ -190,8 +189,7 @@ void RGBAToUVRow_C(const uint8_t* src_rgba, int stride_rgba, uint8_t* dst_u, uin
 }
 void RGB24ToUVRow_C(const uint8_t* src_rgb24, int stride_rgb24, uint8_t* dst_u, uint8_t* dst_v,
                     int width) {
-  ByteLayoutToUV<LayoutRGB24, Trunc, LimitedRange>(src_rgb24, stride_rgb24, dst_u, dst_v,
-                                                   width);
+  ByteLayoutToUV<LayoutRGB24, Trunc, LimitedRange>(src_rgb24, stride_rgb24, dst_u, dst_v, width);
 }
 void RAWToUVRow_C(const uint8_t* src_raw, int stride_raw, uint8_t* dst_u, uint8_t* dst_v,
                   int width) {
@@ -199,11 +197,11 @@ void RAWToUVRow_C(const uint8_t* src_raw, int stride_raw, uint8_t* dst_u, uint8_
 }
 void ARGBToUVJRow_C(const uint8_t* src_argb, int stride_argb, uint8_t* dst_u, uint8_t* dst_v,
                     int width) {
-  ByteLayoutToUV<LayoutARGB, NestedRoundingAverage, FullRange>(src_argb, stride_argb, dst_u,
-                                                               dst_v, width);
+  ByteLayoutToUV<LayoutARGB, NestedRoundingAverage, FullRange>(src_argb, stride_argb, dst_u, dst_v,
+                                                               width);
 }
-void RGB565ToUVRow_C(const uint8_t* src_rgb565, int stride_rgb565, uint8_t* dst_u,
-                     uint8_t* dst_v, int width) {
+void RGB565ToUVRow_C(const uint8_t* src_rgb565, int stride_rgb565, uint8_t* dst_u, uint8_t* dst_v,
+                     int width) {
   WordLayoutToUV<LayoutRGB565>(src_rgb565, stride_rgb565, dst_u, dst_v, width);
 }
 void ARGB1555ToUVRow_C(const uint8_t* src_argb1555, int stride_argb1555, uint8_t* dst_u,

@@ -127,8 +127,8 @@ inline void I422ToPacked(const uint8_t* __restrict src_y, const uint8_t* __restr
 // 2x2 rounding average of AYUV chroma (V at byte 0, U at byte 1). First and Second name
 // the byte written first and second of every output pair.
 template <int First, int Second>
-inline void AYUVToChroma(const uint8_t* __restrict src, ptrdiff_t stride,
-                         uint8_t* __restrict dst, int width) {
+inline void AYUVToChroma(const uint8_t* __restrict src, ptrdiff_t stride, uint8_t* __restrict dst,
+                         int width) {
   const uint8_t* next = src + stride;
   int x = 0;
   for (; x + 1 < width; x += 2) {

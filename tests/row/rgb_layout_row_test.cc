@@ -48,8 +48,8 @@ TEST(PackedRgbRows, WideningRules) {
       {"1555 alpha set", ARGB1555ToARGBRow_C, 0x8000 | 16 | (1 << 5) | (31 << 10), 2, 132, 8, 255,
        255},
       {"4444 fields", ARGB4444ToARGBRow_C, 0x8F18, 2, 0x88, 0x11, 0xFF, 0x88},
-      {"AR30 alpha 1", AR30ToARGBRow_C, (1u << 30) | (1023u << 20) | (3u << 10) | 4u, 4, 1, 0,
-       255, 85},
+      {"AR30 alpha 1", AR30ToARGBRow_C, (1u << 30) | (1023u << 20) | (3u << 10) | 4u, 4, 1, 0, 255,
+       85},
   };
   for (const auto& c : cases) {
     uint8_t src[4] = {static_cast<uint8_t>(c.word), static_cast<uint8_t>(c.word >> 8),
@@ -91,10 +91,14 @@ TEST(PackedRgbRows, NarrowingMatchesFieldRules) {
     uint32_t (*pixel)(const uint8_t* p);
   };
   const Case cases[] = {
-      {ARGBToRGB24Row_C, 3, [](const uint8_t* p) -> uint32_t { return p[0] | (p[1] << 8) | (p[2] << 16); }},
-      {ARGBToRAWRow_C, 3, [](const uint8_t* p) -> uint32_t { return p[2] | (p[1] << 8) | (p[0] << 16); }},
+      {ARGBToRGB24Row_C, 3,
+       [](const uint8_t* p) -> uint32_t { return p[0] | (p[1] << 8) | (p[2] << 16); }},
+      {ARGBToRAWRow_C, 3,
+       [](const uint8_t* p) -> uint32_t { return p[2] | (p[1] << 8) | (p[0] << 16); }},
       {ARGBToRGB565Row_C, 2,
-       [](const uint8_t* p) -> uint32_t { return (p[0] >> 3) | ((p[1] >> 2) << 5) | ((p[2] >> 3) << 11); }},
+       [](const uint8_t* p) -> uint32_t {
+         return (p[0] >> 3) | ((p[1] >> 2) << 5) | ((p[2] >> 3) << 11);
+       }},
       {ARGBToARGB1555Row_C, 2,
        [](const uint8_t* p) -> uint32_t {
          return (p[0] >> 3) | ((p[1] >> 3) << 5) | ((p[2] >> 3) << 10) | ((p[3] >> 7) << 15);

@@ -62,7 +62,7 @@ TEST(RgbToYuvRows, GreyHasNeutralChroma) {
 
 // Blue 0 at row 0 left and 1 elsewhere: truncating gives 3 >> 2 = 0, nested rounding 1.
 TEST(RgbToYuvRows, AveragingRulesDiffer) {
-  const Bytes rows = {0, 0, 0, 0, 1, 0, 0, 0,  // row 0
+  const Bytes rows = {0, 0, 0, 0, 1, 0, 0, 0,   // row 0
                       1, 0, 0, 0, 1, 0, 0, 0};  // row 1
   uint8_t u, v;
   ARGBToUVRow_C(rows.data(), 8, &u, &v, 2);
@@ -75,9 +75,7 @@ TEST(RgbToYuvRows, AveragingRulesDiffer) {
   for (int i = 0; i < 200; ++i) {
     Bytes blk(16);
     for (auto& b : blk) b = rng.Byte();
-    const auto trunc = [&](int c) {
-      return (blk[c] + blk[4 + c] + blk[8 + c] + blk[12 + c]) >> 2;
-    };
+    const auto trunc = [&](int c) { return (blk[c] + blk[4 + c] + blk[8 + c] + blk[12 + c]) >> 2; };
     const auto avg = [](int a, int b) { return (a + b + 1) >> 1; };
     const auto nested = [&](int c) {
       return avg(avg(blk[c], blk[8 + c]), avg(blk[4 + c], blk[12 + c]));
@@ -166,10 +164,10 @@ TEST(RgbToYuvRows, LayoutsAgreeWithArgb) {
   struct Case {
     const char* name;
     int bytes;
-    RowFn to_argb;          // or null with a shuffle mask
-    const uint8_t* mask;    // layout -> ARGB shuffle
+    RowFn to_argb;        // or null with a shuffle mask
+    const uint8_t* mask;  // layout -> ARGB shuffle
     YFn y;
-    UVFn uv;                // null: chroma differs by design
+    UVFn uv;  // null: chroma differs by design
   };
   const Case cases[] = {
       {"BGRA", 4, nullptr, kBgra, BGRAToYRow_C, BGRAToUVRow_C},
@@ -213,9 +211,11 @@ TEST(RgbToYuvRows, FullResolutionChroma) {
   const Bytes px = ArgbPixels({0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF102030});
   Bytes u(4), v(4);
   ARGBToUV444Row_C(px.data(), u.data(), v.data(), 4);
-  EXPECT_EQ((Bytes{static_cast<uint8_t>(LimitedU(255, 0, 0)), static_cast<uint8_t>(LimitedU(0, 255, 0)),
-                   static_cast<uint8_t>(LimitedU(0, 0, 255)), static_cast<uint8_t>(LimitedU(0x10, 0x20, 0x30))}),
-            u);
+  EXPECT_EQ(
+      (Bytes{static_cast<uint8_t>(LimitedU(255, 0, 0)), static_cast<uint8_t>(LimitedU(0, 255, 0)),
+             static_cast<uint8_t>(LimitedU(0, 0, 255)),
+             static_cast<uint8_t>(LimitedU(0x10, 0x20, 0x30))}),
+      u);
   EXPECT_EQ(LimitedV(255, 0, 0), v[0]);
   EXPECT_EQ(240, v[0]);
   EXPECT_EQ(240, u[2]);

@@ -48,9 +48,8 @@ TEST(YuvLayoutRows, SplitMergeAndSwapRoundTrip) {
     Bytes r(w), g(w), b(w);
     SplitRGBRow_C(rgb.data(), r.data(), g.data(), b.data(), w);
     EXPECT_EQ(rgb[2], b[0]);
-    EXPECT_EQ(rgb, Guarded(3 * w, [&](uint8_t* d) {
-                MergeRGBRow_C(r.data(), g.data(), b.data(), d, w);
-              }));
+    EXPECT_EQ(rgb, Guarded(3 * w,
+                           [&](uint8_t* d) { MergeRGBRow_C(r.data(), g.data(), b.data(), d, w); }));
   }
 }
 
@@ -74,7 +73,8 @@ TEST(YuvLayoutRows, PackedOddWidths) {
     EXPECT_EQ((Bytes{20, 21}), cu);
     EXPECT_EQ((Bytes{30, 31}), cv);
     // Stride 0 copies each chroma sample unchanged.
-    const Bytes u0 = Guarded(2, [&](uint8_t* d) { YUY2ToUVRow_C(yuy2.data(), 0, d, cv.data(), w); });
+    const Bytes u0 =
+        Guarded(2, [&](uint8_t* d) { YUY2ToUVRow_C(yuy2.data(), 0, d, cv.data(), w); });
     EXPECT_EQ((Bytes{20, 21}), u0);
   }
 }
@@ -96,7 +96,8 @@ TEST(YuvLayoutRows, PackedTwoRowChromaRounds) {
 
 TEST(YuvLayoutRows, Nv21ToYuv24) {
   const Bytes y = {1, 2, 3}, vu = {40, 50, 41, 51};
-  EXPECT_EQ((Bytes{40, 50, 1}), Guarded(3, [&](uint8_t* d) { NV21ToYUV24Row_C(y.data(), vu.data(), d, 1); }));
+  EXPECT_EQ((Bytes{40, 50, 1}),
+            Guarded(3, [&](uint8_t* d) { NV21ToYUV24Row_C(y.data(), vu.data(), d, 1); }));
   EXPECT_EQ((Bytes{40, 50, 1, 40, 50, 2, 41, 51, 3}),
             Guarded(9, [&](uint8_t* d) { NV21ToYUV24Row_C(y.data(), vu.data(), d, 3); }));
 }
@@ -126,9 +127,9 @@ TEST(YuvLayoutRows, BitDepthKernels) {
     uint8_t out;
   };
   const Case16To8 narrow[] = {
-      {16384, 1023, 255}, {16384, 4, 1},   {16384, 3, 0},    {16384, 4095, 255},
-      {65536, 255, 255},  {65536, 300, 255}, {65536, 65535, 255}, {65536, 77, 77},
-      {256, 65535, 255},  {256, 0xFF00, 255}, {256, 0x7FFF, 127}, {4096, 4095, 255},
+      {16384, 1023, 255}, {16384, 4, 1},      {16384, 3, 0},       {16384, 4095, 255},
+      {65536, 255, 255},  {65536, 300, 255},  {65536, 65535, 255}, {65536, 77, 77},
+      {256, 65535, 255},  {256, 0xFF00, 255}, {256, 0x7FFF, 127},  {4096, 4095, 255},
   };
   for (const auto& c : narrow) {
     uint8_t out = 0;
@@ -141,8 +142,8 @@ TEST(YuvLayoutRows, BitDepthKernels) {
     uint16_t out;
   };
   const Case8To16 widen[] = {
-      {1024, 0, 0},     {1024, 1, 4},        {1024, 64, 257},     {1024, 128, 514},
-      {1024, 255, 1023}, {65536, 255, 65535}, {65536, 1, 257},     {16384, 255, 16383},
+      {1024, 0, 0},      {1024, 1, 4},        {1024, 64, 257}, {1024, 128, 514},
+      {1024, 255, 1023}, {65536, 255, 65535}, {65536, 1, 257}, {16384, 255, 16383},
   };
   for (const auto& c : widen) {
     uint16_t out = 0;
@@ -162,12 +163,12 @@ TEST(YuvLayoutRows, BitDepthKernels) {
             Guarded<uint16_t>(3, [&](uint16_t* d) { MultiplyRow_16_C(u.data(), d, 3, 3); }));
   EXPECT_EQ((std::vector<uint16_t>{65535, 1, 65236}),
             Guarded<uint16_t>(3, [&](uint16_t* d) { MultiplyRow_16_C(u.data(), d, -1, 3); }));
-  EXPECT_EQ((std::vector<uint16_t>{1, 2, 65535, 40000, 300, 7}),
-            Guarded<uint16_t>(6, [&](uint16_t* d) {
-              MergeUVRow_16_C(u.data(), v.data(), d, 65537, 3);
+  EXPECT_EQ(
+      (std::vector<uint16_t>{1, 2, 65535, 40000, 300, 7}),
+      Guarded<uint16_t>(6, [&](uint16_t* d) { MergeUVRow_16_C(u.data(), v.data(), d, 65537, 3); }));
+  EXPECT_EQ((std::vector<uint16_t>{64, 128}), Guarded<uint16_t>(2, [&](uint16_t* d) {
+              MergeUVRow_16_C(u.data(), v.data(), d, 64, 1);
             }));
-  EXPECT_EQ((std::vector<uint16_t>{64, 128}),
-            Guarded<uint16_t>(2, [&](uint16_t* d) { MergeUVRow_16_C(u.data(), v.data(), d, 64, 1); }));
 }
 
 TEST(YuvLayoutRows, WidthZeroWritesNothing) {
