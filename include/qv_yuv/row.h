@@ -19,6 +19,69 @@ QV_API void ARGBSetRow_C(uint8_t* dst_argb, uint32_t value, int width);
 
 /* ==== YUV to RGB rows and colour constants ==== */
 
+/* The six coefficient records (64 bytes, 16-byte aligned, read-only): BT.601 limited range,
+   JPEG full range, BT.709 limited range, and their twins with the U and V roles exchanged. */
+QV_API extern const YuvColorConstants kYuvI601Constants;
+QV_API extern const YuvColorConstants kYuvJPEGConstants;
+QV_API extern const YuvColorConstants kYuvH709Constants;
+QV_API extern const YuvColorConstants kYvuI601Constants;
+QV_API extern const YuvColorConstants kYvuJPEGConstants;
+QV_API extern const YuvColorConstants kYvuH709Constants;
+/* One row of YUV to one row of RGB through a coefficient record; width pixels, 0 writes
+   nothing. 4:4:4 chroma: one U, V per pixel; 4:2:2 chroma: one per pair of pixels. */
+QV_API void I444ToARGBRow_C(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
+                            uint8_t* dst_argb, const YuvColorConstants* yuvconstants, int width);
+QV_API void I422ToARGBRow_C(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
+                            uint8_t* dst_argb, const YuvColorConstants* yuvconstants, int width);
+/* As I422ToARGBRow_C with byte 3 of each pixel taken from the alpha row unchanged. */
+QV_API void I422AlphaToARGBRow_C(const uint8_t* src_y, const uint8_t* src_u,
+                                 const uint8_t* src_v, const uint8_t* src_a, uint8_t* dst_argb,
+                                 const YuvColorConstants* yuvconstants, int width);
+QV_API void I422ToRGBARow_C(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
+                            uint8_t* dst_rgba, const YuvColorConstants* yuvconstants, int width);
+QV_API void I422ToRGB24Row_C(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
+                             uint8_t* dst_rgb24, const YuvColorConstants* yuvconstants,
+                             int width);
+/* 2-byte and 10-bit layouts: the 8-bit (or 10-bit) result truncated to the field widths. */
+QV_API void I422ToRGB565Row_C(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
+                              uint8_t* dst_rgb565, const YuvColorConstants* yuvconstants,
+                              int width);
+QV_API void I422ToARGB1555Row_C(const uint8_t* src_y, const uint8_t* src_u,
+                                const uint8_t* src_v, uint8_t* dst_argb1555,
+                                const YuvColorConstants* yuvconstants, int width);
+QV_API void I422ToARGB4444Row_C(const uint8_t* src_y, const uint8_t* src_u,
+                                const uint8_t* src_v, uint8_t* dst_argb4444,
+                                const YuvColorConstants* yuvconstants, int width);
+QV_API void I422ToAR30Row_C(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
+                            uint8_t* dst_ar30, const YuvColorConstants* yuvconstants, int width);
+/* 10-bit samples in 16-bit words; chroma enters as its top 8 bits. */
+QV_API void I210ToARGBRow_C(const uint16_t* src_y, const uint16_t* src_u, const uint16_t* src_v,
+                            uint8_t* dst_argb, const YuvColorConstants* yuvconstants, int width);
+QV_API void I210ToAR30Row_C(const uint16_t* src_y, const uint16_t* src_u, const uint16_t* src_v,
+                            uint8_t* dst_ar30, const YuvColorConstants* yuvconstants, int width);
+/* Interleaved chroma: UV pairs (NV12) or VU pairs (NV21), one pair per two pixels. */
+QV_API void NV12ToARGBRow_C(const uint8_t* src_y, const uint8_t* src_uv, uint8_t* dst_argb,
+                            const YuvColorConstants* yuvconstants, int width);
+QV_API void NV21ToARGBRow_C(const uint8_t* src_y, const uint8_t* src_vu, uint8_t* dst_argb,
+                            const YuvColorConstants* yuvconstants, int width);
+QV_API void NV12ToRGB24Row_C(const uint8_t* src_y, const uint8_t* src_uv, uint8_t* dst_rgb24,
+                             const YuvColorConstants* yuvconstants, int width);
+QV_API void NV21ToRGB24Row_C(const uint8_t* src_y, const uint8_t* src_vu, uint8_t* dst_rgb24,
+                             const YuvColorConstants* yuvconstants, int width);
+QV_API void NV12ToRGB565Row_C(const uint8_t* src_y, const uint8_t* src_uv, uint8_t* dst_rgb565,
+                              const YuvColorConstants* yuvconstants, int width);
+/* Packed 4:2:2: (width + 1) / 2 four-byte groups Y0 U Y1 V (YUY2) or U Y0 V Y1 (UYVY). */
+QV_API void YUY2ToARGBRow_C(const uint8_t* src_yuy2, uint8_t* dst_argb,
+                            const YuvColorConstants* yuvconstants, int width);
+QV_API void UYVYToARGBRow_C(const uint8_t* src_uyvy, uint8_t* dst_argb,
+                            const YuvColorConstants* yuvconstants, int width);
+/* BGR24: bytes B, G, R per pixel. */
+QV_API void UYVYToBGR24Row_C(const uint8_t* src_uyvy, uint8_t* dst_bgr24,
+                             const YuvColorConstants* yuvconstants, int width);
+/* Grey: limited-range luma expanded to full range (I400), or copied unchanged (J400). */
+QV_API void I400ToARGBRow_C(const uint8_t* src_y, uint8_t* dst_argb, int width);
+QV_API void J400ToARGBRow_C(const uint8_t* src_y, uint8_t* dst_argb, int width);
+
 /* ---- end of yuv to rgb rows and colour constants ---- */
 
 
@@ -140,6 +203,31 @@ QV_API void MergeUVRow_16_C(const uint16_t* src_u, const uint16_t* src_v, uint16
 
 
 /* ==== Alpha and blending rows ==== */
+
+/* 256 reciprocals of alpha: 2^24 plus a 16-bit multiplier (0 for 0, 65535 for 1,
+   65536 / a for 2..254, 256 for 255). */
+QV_API extern const uint32_t fixed_invtbl8[256];
+/* Premultiplied foreground over background; result alpha 255. */
+QV_API void ARGBBlendRow_C(const uint8_t* src_argb0, const uint8_t* src_argb1, uint8_t* dst_argb,
+                           int width);
+/* One plane sample per pixel: (src0 * a + src1 * (255 - a) + 255) >> 8. */
+QV_API void BlendPlaneRow_C(const uint8_t* src0, const uint8_t* src1, const uint8_t* alpha,
+                            uint8_t* dst, int width);
+/* Colour multiplied by alpha (premultiplication), and its inverse through fixed_invtbl8;
+   alpha copied. Both may run in place. */
+QV_API void ARGBAttenuateRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width);
+QV_API void ARGBUnattenuateRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width);
+/* Alpha moves: byte 3 to byte 3, byte 3 to a plane, a plane to byte 3. */
+QV_API void ARGBCopyAlphaRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width);
+QV_API void ARGBExtractAlphaRow_C(const uint8_t* src_argb, uint8_t* dst_a, int width);
+QV_API void ARGBCopyYToAlphaRow_C(const uint8_t* src_y, uint8_t* dst_argb, int width);
+/* Channel-wise multiply (scaled to 8 bits), saturating add, saturating subtract (row 0 - row 1). */
+QV_API void ARGBMultiplyRow_C(const uint8_t* src_argb0, const uint8_t* src_argb1,
+                              uint8_t* dst_argb, int width);
+QV_API void ARGBAddRow_C(const uint8_t* src_argb0, const uint8_t* src_argb1, uint8_t* dst_argb,
+                         int width);
+QV_API void ARGBSubtractRow_C(const uint8_t* src_argb0, const uint8_t* src_argb1,
+                              uint8_t* dst_argb, int width);
 
 /* ---- end of alpha and blending rows ---- */
 
