@@ -53,18 +53,28 @@ void VerticalT(int src_height, int dst_width, int dst_height, int src_stride, in
   }
 }
 
+}  // namespace
+
+template <typename T>
+uint64_t BilinearDownScratch(int src_width, int filtering) {
+  // The blended source row; the linear filter samples straight from the source.
+  return filtering == kScaleFilterLinear ? 0 : static_cast<uint64_t>(AbsWidth(src_width)) * sizeof(T);
+}
+
+template <typename T>
+uint64_t BilinearUpScratch(int dst_width) {
+  return static_cast<uint64_t>((dst_width + 31) & ~31) * 2 * sizeof(T);
+}
+
 template <typename T>
 void BilinearDownT(int src_width, int src_height, int dst_width, int dst_height, int src_stride,
-                   int dst_stride, const T* src, T* dst, int filtering) {
+                   int dst_stride, const T* src, T* dst, int filtering, void* scratch) {
   int x = 0, y = 0, dx = 0, dy = 0;
   ScaleSlope(src_width, src_height, dst_width, dst_height,
              static_cast<ScaleFilterKind>(filtering), &x, &y, &dx, &dy);
   const int w = AbsWidth(src_width);
   const bool linear = filtering == kScaleFilterLinear;
-  // The blended source row; the linear filter samples straight from the source.
-  ScratchBlock block(linear ? 0 : static_cast<uint64_t>(w) * sizeof(T));
-  if (!block.ok()) return;
-  T* const tmp = reinterpret_cast<T*>(block.data());
+  T* const tmp = static_cast<T*>(scratch);
   const int64_t max_y = static_cast<int64_t>(src_height - 1) * 65536;
   int64_t yy = std::max<int64_t>(std::min<int64_t>(y, max_y), 0);
   for (int i = 0; i < dst_height; ++i) {
@@ -81,7 +91,7 @@ void BilinearDownT(int src_width, int src_height, int dst_width, int dst_height,
 
 template <typename T>
 void BilinearUpT(int src_width, int src_height, int dst_width, int dst_height, int src_stride,
-                 int dst_stride, const T* src, T* dst, int filtering) {
+                 int dst_stride, const T* src, T* dst, int filtering, void* scratch) {
   int x = 0, y = 0, dx = 0, dy = 0;
   ScaleSlope(src_width, src_height, dst_width, dst_height,
              static_cast<ScaleFilterKind>(filtering), &x, &y, &dx, &dy);
@@ -106,9 +116,7 @@ void BilinearUpT(int src_width, int src_height, int dst_width, int dst_height, i
   if (yy < 0) yy = 0;
   int yi = static_cast<int>(yy >> 16);
   const ptrdiff_t row_size = (dst_width + 31) & ~31;
-  ScratchBlock block(static_cast<uint64_t>(row_size) * 2 * sizeof(T));
-  if (!block.ok()) return;
-  T* rowptr = reinterpret_cast<T*>(block.data());
+  T* rowptr = static_cast<T*>(scratch);
   ptrdiff_t rowstride = row_size;
   int lasty = yi;
   // Prime the current row and the one below it (the last row again at the bottom edge).
@@ -141,6 +149,39 @@ void BilinearUpT(int src_width, int src_height, int dst_width, int dst_height, i
   }
 }
 
+template uint64_t BilinearDownScratch<uint8_t>(int, int);
+template uint64_t BilinearDownScratch<uint16_t>(int, int);
+template uint64_t BilinearUpScratch<uint8_t>(int);
+template uint64_t BilinearUpScratch<uint16_t>(int);
+template void BilinearDownT<uint8_t>(int, int, int, int, int, int, const uint8_t*, uint8_t*, int,
+                                     void*);
+template void BilinearDownT<uint16_t>(int, int, int, int, int, int, const uint16_t*, uint16_t*,
+                                      int, void*);
+template void BilinearUpT<uint8_t>(int, int, int, int, int, int, const uint8_t*, uint8_t*, int,
+                                   void*);
+template void BilinearUpT<uint16_t>(int, int, int, int, int, int, const uint16_t*, uint16_t*,
+                                    int, void*);
+
+namespace {
+
+// The exported entry points take their own scratch block; without one they write nothing.
+template <typename T>
+void RunDown(int src_width, int src_height, int dst_width, int dst_height, int src_stride,
+             int dst_stride, const T* src, T* dst, int filtering) {
+  ScratchBlock block(BilinearDownScratch<T>(src_width, filtering));
+  if (!block.ok()) return;
+  BilinearDownT(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src, dst,
+                filtering, block.data());
+}
+template <typename T>
+void RunUp(int src_width, int src_height, int dst_width, int dst_height, int src_stride,
+           int dst_stride, const T* src, T* dst, int filtering) {
+  ScratchBlock block(BilinearUpScratch<T>(dst_width));
+  if (!block.ok()) return;
+  BilinearUpT(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src, dst,
+              filtering, block.data());
+}
+
 }  // namespace
 }  // namespace qv
 
@@ -161,25 +202,25 @@ void ScalePlaneVertical_16(int src_height, int dst_width, int dst_height, int sr
 void ScalePlaneBilinearDown(int src_width, int src_height, int dst_width, int dst_height,
                             int src_stride, int dst_stride, const uint8_t* src_ptr,
                             uint8_t* dst_ptr, ScaleFilterKind filtering) {
-  qv::BilinearDownT(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
+  qv::RunDown(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
                     dst_ptr, filtering);
 }
 void ScalePlaneBilinearDown_16(int src_width, int src_height, int dst_width, int dst_height,
                                int src_stride, int dst_stride, const uint16_t* src_ptr,
                                uint16_t* dst_ptr, ScaleFilterKind filtering) {
-  qv::BilinearDownT(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
+  qv::RunDown(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
                     dst_ptr, filtering);
 }
 void ScalePlaneBilinearUp(int src_width, int src_height, int dst_width, int dst_height,
                           int src_stride, int dst_stride, const uint8_t* src_ptr,
                           uint8_t* dst_ptr, ScaleFilterKind filtering) {
-  qv::BilinearUpT(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
+  qv::RunUp(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
                   dst_ptr, filtering);
 }
 void ScalePlaneBilinearUp_16(int src_width, int src_height, int dst_width, int dst_height,
                              int src_stride, int dst_stride, const uint16_t* src_ptr,
                              uint16_t* dst_ptr, ScaleFilterKind filtering) {
-  qv::BilinearUpT(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
+  qv::RunUp(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
                   dst_ptr, filtering);
 }
 

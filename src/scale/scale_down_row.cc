@@ -117,6 +117,16 @@ void AddRow(const T* __restrict s, A* __restrict acc, int n) {
   for (int i = 0; i < n; ++i) acc[i] = static_cast<A>(acc[i] + s[i]);
 }
 
+// Box columns of a whole-pixel step of kB columns (fixed, so the compiler unrolls the sum).
+template <int kB, typename A, typename T>
+void BoxColsFixed(int dst_width, uint32_t f, const A* __restrict p, T* __restrict dst) {
+  for (int j = 0; j < dst_width; ++j) {
+    uint32_t sum = 0;
+    for (int k = 0; k < kB; ++k) sum += p[kB * j + k];
+    dst[j] = static_cast<T>((sum * f) >> 16);
+  }
+}
+
 // Box columns of a whole-pixel step b (b = 1 for a step of one column).
 template <typename A, typename T>
 void BoxColsWhole(int dst_width, int boxheight, int x, int dx, const A* __restrict acc,
@@ -125,6 +135,13 @@ void BoxColsWhole(int dst_width, int boxheight, int x, int dx, const A* __restri
   if (b < 1) b = 1;
   const uint32_t f = 65536u / (static_cast<uint32_t>(b) * static_cast<uint32_t>(boxheight));
   const A* p = acc + (x >> 16);
+  switch (b) {
+    case 1: return BoxColsFixed<1>(dst_width, f, p, dst);
+    case 2: return BoxColsFixed<2>(dst_width, f, p, dst);
+    case 3: return BoxColsFixed<3>(dst_width, f, p, dst);
+    case 4: return BoxColsFixed<4>(dst_width, f, p, dst);
+    default: break;
+  }
   for (int j = 0; j < dst_width; ++j) {
     uint32_t sum = 0;
     for (int k = 0; k < b; ++k) sum += p[k];
@@ -170,7 +187,7 @@ void BoxColsWideT(int dst_width, int boxheight, int64_t x, int64_t dx, const uin
     if (area <= 65536) {
       dst[j] = static_cast<T>(static_cast<uint32_t>(sum * (65536u / area)) >> 16);
     } else {
-      dst[j] = static_cast<T>((sum * ((uint64_t{1} << 32) / area)) >> 32);
+      dst[j] = static_cast<T>(sum / area);  // one division per box of more than 65536 samples
     }
   }
 }

@@ -76,6 +76,21 @@ void FilterColsBounded(T* dst, const T* src, int src_width, int dst_width, int x
 template <typename T>
 void PointColsSized(T* dst, const T* src, int src_width, int dst_width, int x, int dx);
 
+// ---- Interpolating plane scalers on a caller's scratch block ------------------------------
+// Scratch bytes each needs, and the scalers themselves (scratch 64-byte aligned, at least
+// that many bytes). The multi-plane scalers take one block for all planes up front, so that
+// a refused allocation is reported before anything is written.
+template <typename T>
+uint64_t BilinearDownScratch(int src_width, int filtering);
+template <typename T>
+uint64_t BilinearUpScratch(int dst_width);
+template <typename T>
+void BilinearDownT(int src_width, int src_height, int dst_width, int dst_height, int src_stride,
+                   int dst_stride, const T* src, T* dst, int filtering, void* scratch);
+template <typename T>
+void BilinearUpT(int src_width, int src_height, int dst_width, int dst_height, int src_stride,
+                 int dst_stride, const T* src, T* dst, int filtering, void* scratch);
+
 // ---- Box column kernels (plane scaler only) --------------------------------------------
 void ScaleBoxColsStep1_C(int dst_width, int boxheight, int x, int dx, const uint16_t* src_ptr,
                          uint8_t* dst_ptr);
@@ -89,8 +104,8 @@ void ScaleBoxColsFrac_16_C(int dst_width, int boxheight, int x, int dx, const ui
                            uint16_t* dst_ptr);
 
 // Box columns beyond the limits of the kernels above: 32-bit accumulators, 64-bit
-// positions, and for boxes of more than 65536 pixels (whose 16-bit reciprocal would be 0) a
-// 32-bit reciprocal. Boxes within the limits come out exactly as from the kernels above.
+// positions, and for boxes of more than 65536 pixels (whose 16-bit reciprocal would be 0) the
+// sum divided by the area. Boxes within the limits come out exactly as from the kernels above.
 void ScaleBoxColsWide(int dst_width, int boxheight, int64_t x, int64_t dx,
                       const uint32_t* src_ptr, uint8_t* dst_ptr);
 void ScaleBoxColsWide(int dst_width, int boxheight, int64_t x, int64_t dx,
