@@ -73,6 +73,28 @@ QV_API void ScalePlaneVertical_16(int src_height, int dst_width, int dst_height,
 
 /* ==== ARGB scalers ==== */
 
+/* Scales an image of 4-byte pixels; 0, or -1 for null pointers, a zero or oversized
+   (|src_width| or src_height > 32768) source or a destination size of 0 or less. A negative
+   src_width mirrors, a negative src_height flips the source. */
+QV_API int ARGBScale(const uint8_t* src_argb, int src_stride_argb, int src_width,
+                     int src_height, uint8_t* dst_argb, int dst_stride_argb, int dst_width,
+                     int dst_height, ScaleFilterKind filtering);
+/* Writes only the window (clip_x, clip_y, clip_width, clip_height) of the same scaled image,
+   dst_argb addressing pixel (0, 0) of the full destination; -1 also for a window outside it. */
+QV_API int ARGBScaleClip(const uint8_t* src_argb, int src_stride_argb, int src_width,
+                         int src_height, uint8_t* dst_argb, int dst_stride_argb, int dst_width,
+                         int dst_height, int clip_x, int clip_y, int clip_width,
+                         int clip_height, ScaleFilterKind filtering);
+/* Converts an I420 image (BT.601) to ARGB and scales it into a window of dst_argb; the two
+   four-character codes are ignored. -1 for invalid arguments (source sizes must be positive
+   and the ARGB image of the source must stay below 2 GiB), nothing written then. */
+QV_API int YUVToARGBScaleClip(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                              int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                              uint32_t src_fourcc, int src_width, int src_height,
+                              uint8_t* dst_argb, int dst_stride_argb, uint32_t dst_fourcc,
+                              int dst_width, int dst_height, int clip_x, int clip_y,
+                              int clip_width, int clip_height, ScaleFilterKind filtering);
+
 /* ---- end of argb scalers ---- */
 
 
