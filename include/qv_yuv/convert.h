@@ -125,6 +125,37 @@ QV_API void Convert16To8Plane(const uint16_t* src_y, int src_stride_y, uint8_t* 
 QV_API void Convert8To16Plane(const uint8_t* src_y, int src_stride_y, uint16_t* dst_y,
                               int dst_stride_y, int scale, int width, int height);
 
+/* Chroma resampling between 4:2:0, 4:2:2 and 4:4:4 with the bilinear plane scaler: 0, or -1
+   for a null plane or a zero width or height (a null dst_y skips luma). A negative height
+   flips the source, a negative width mirrors it (both by the scaler). */
+QV_API int I422ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+QV_API int I444ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+QV_API int I420ToI422(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+QV_API int I420ToI444(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+/* 4:2:2 or 4:4:4 to NV21 through scratch chroma planes: 0, or -1 on invalid arguments or
+   when scratch memory cannot be had; a null dst_y skips luma; a negative height flips the
+   source. */
+QV_API int I422ToNV21(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu, int width,
+                      int height);
+QV_API int I444ToNV21(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu, int width,
+                      int height);
+
 /* ---- end of yuv layout conversions ---- */
 
 

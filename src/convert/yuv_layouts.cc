@@ -6,6 +6,7 @@
 
 #include "qv_yuv/convert.h"
 #include "qv_yuv/row.h"
+#include "qv_yuv/scale.h"
 #include "src/common/frame.h"
 
 namespace {
@@ -75,6 +76,60 @@ void FlipSource3(const T*& y, int& sy, const T*& u, int& su, const T*& v, int& s
   if (y) FlipPlane(y, sy, height);
   FlipPlane(u, su, chroma_rows);
   FlipPlane(v, sv, chroma_rows);
+}
+
+// One of the four chroma resamplings: luma copied (scaled to its own size), chroma planes
+// scaled from the signed source size to the positive destination size, bilinear filter.
+// Null planes are rejected; a negative width or height is passed to the scaler, which
+// takes it as a mirror or flip of the source.
+int ResampleChroma(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                   int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
+                   int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                   int dst_stride_v, int width, int height, int src_cw, int src_ch, int dst_cw,
+                   int dst_ch) {
+  if (AnyNull(src_u, src_v, dst_u, dst_v) || BadLuma(src_y, dst_y) || src_cw == 0 ||
+      height == 0 || width == 0) {
+    return -1;
+  }
+  const int aw = width < 0 ? -width : width;
+  const int ah = height < 0 ? -height : height;
+  if (dst_y) {
+    ScalePlane(src_y, src_stride_y, width, height, dst_y, dst_stride_y, aw, ah,
+               kScaleFilterBilinear);
+  }
+  ScalePlane(src_u, src_stride_u, src_cw, src_ch, dst_u, dst_stride_u, dst_cw, dst_ch,
+             kScaleFilterBilinear);
+  ScalePlane(src_v, src_stride_v, src_cw, src_ch, dst_v, dst_stride_v, dst_cw, dst_ch,
+             kScaleFilterBilinear);
+  return 0;
+}
+
+using ToI420Fn = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int,
+                         uint8_t*, int, uint8_t*, int, uint8_t*, int, int, int);
+
+// 4:2:2 or 4:4:4 to NV21: resampled into two scratch chroma planes, then merged V first.
+int ResampleToNV21(ToI420Fn to_i420, const uint8_t* src_y, int src_stride_y,
+                   const uint8_t* src_u, int src_stride_u, const uint8_t* src_v,
+                   int src_stride_v, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_vu,
+                   int dst_stride_vu, int width, int height) {
+  if (AnyNull(src_u, src_v, dst_vu) || BadLuma(src_y, dst_y) || BadSize(width, height)) {
+    return -1;
+  }
+  if (TakeFlip(height)) {
+    // Both layouts have full-height chroma planes.
+    FlipSource3(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, height, height);
+  }
+  const int halfwidth = HalfUp(width);
+  const int halfheight = HalfUp(height);
+  const uint64_t plane = static_cast<uint64_t>(halfwidth) * static_cast<uint64_t>(halfheight);
+  qv::ScratchBlock scratch(2 * plane);
+  if (!scratch.ok()) return -1;
+  uint8_t* u = scratch.data();
+  uint8_t* v = u + plane;
+  to_i420(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst_y, dst_stride_y,
+          u, halfwidth, v, halfwidth, width, height);
+  MergeUVPlane(v, halfwidth, u, halfwidth, dst_vu, dst_stride_vu, halfwidth, halfheight);
+  return 0;
 }
 
 }  // namespace
@@ -301,6 +356,62 @@ int I420ToI010(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int
   Convert8To16Plane(src_u, src_stride_u, dst_u, dst_stride_u, 1024, halfwidth, halfheight);
   Convert8To16Plane(src_v, src_stride_v, dst_v, dst_stride_v, 1024, halfwidth, halfheight);
   return 0;
+}
+
+// ---- Chroma resampling through the plane scaler ----
+
+int I422ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
+               const uint8_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
+               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+               int height) {
+  const int aw = width < 0 ? -width : width, ah = height < 0 ? -height : height;
+  return ResampleChroma(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst_y,
+                        dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v, width, height,
+                        SignedHalf(width), height, (aw + 1) / 2, (ah + 1) / 2);
+}
+
+int I444ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
+               const uint8_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
+               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+               int height) {
+  const int aw = width < 0 ? -width : width, ah = height < 0 ? -height : height;
+  return ResampleChroma(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst_y,
+                        dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v, width, height,
+                        width, height, (aw + 1) / 2, (ah + 1) / 2);
+}
+
+int I420ToI422(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
+               const uint8_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
+               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+               int height) {
+  const int aw = width < 0 ? -width : width, ah = height < 0 ? -height : height;
+  return ResampleChroma(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst_y,
+                        dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v, width, height,
+                        SignedHalf(width), SignedHalf(height), (aw + 1) / 2, ah);
+}
+
+int I420ToI444(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
+               const uint8_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
+               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+               int height) {
+  const int aw = width < 0 ? -width : width, ah = height < 0 ? -height : height;
+  return ResampleChroma(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst_y,
+                        dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v, width, height,
+                        SignedHalf(width), SignedHalf(height), aw, ah);
+}
+
+int I422ToNV21(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
+               const uint8_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
+               uint8_t* dst_vu, int dst_stride_vu, int width, int height) {
+  return ResampleToNV21(I422ToI420, src_y, src_stride_y, src_u, src_stride_u, src_v,
+                        src_stride_v, dst_y, dst_stride_y, dst_vu, dst_stride_vu, width, height);
+}
+
+int I444ToNV21(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
+               const uint8_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
+               uint8_t* dst_vu, int dst_stride_vu, int width, int height) {
+  return ResampleToNV21(I444ToI420, src_y, src_stride_y, src_u, src_stride_u, src_v,
+                        src_stride_v, dst_y, dst_stride_y, dst_vu, dst_stride_vu, width, height);
 }
 
 }  // extern "C"

@@ -13,6 +13,10 @@ using qvtest::Rng;
 
 namespace {
 
+struct Size {
+  int w, h;
+};
+
 struct Planes {
   GuardedImage y, u, v;
   Planes(int w, int h, int cw, int ch, int pad, bool bottom_up)
@@ -351,6 +355,133 @@ void RunChecks(const CheckCase& c, int min_width_rejected) {
 
 TEST(YuvLayoutChecks, RejectBeforeWriting) {
   for (const CheckCase& c : kChecks) RunChecks(c, -1);
+}
+
+}  // namespace
+
+// ---- Chroma resampling through the plane scaler ----
+
+namespace {
+
+struct ResampleCase {
+  const char* name;
+  decltype(&I422ToI420) fn;
+  bool src_half_w, src_half_h;  // source chroma subsampling
+  bool dst_half_w, dst_half_h;  // destination chroma subsampling
+};
+const ResampleCase kResample[] = {
+    {"I422ToI420", I422ToI420, true, false, true, true},
+    {"I444ToI420", I444ToI420, false, false, true, true},
+    {"I420ToI422", I420ToI422, true, true, true, false},
+    {"I420ToI444", I420ToI444, true, true, false, false},
+};
+
+int Half(int n) { return n >= 0 ? (n + 1) / 2 : -((1 - n) / 2); }
+
+// Each plane is the bilinear scaling of its source plane from the signed source size (a
+// negative height flips, a negative width mirrors) to the positive destination size.
+TEST(ChromaResampling, PlanesAreBilinearScalesOfTheSource) {
+  for (const ResampleCase& rc : kResample) {
+    for (const Size& s : std::vector<Size>{{5, 3}, {8, 4}, {1, 1}, {7, 1}, {6, -5}, {-5, 3}}) {
+      const int aw = s.w < 0 ? -s.w : s.w, ah = s.h < 0 ? -s.h : s.h;
+      const int scw = rc.src_half_w ? Half(s.w) : s.w, sch = rc.src_half_h ? Half(s.h) : s.h;
+      const int acw = scw < 0 ? -scw : scw, ach = sch < 0 ? -sch : sch;
+      const int dcw = rc.dst_half_w ? (aw + 1) / 2 : aw, dch = rc.dst_half_h ? (ah + 1) / 2 : ah;
+      Rng rng(aw * 11 + ah);
+      Planes src(aw, ah, acw, ach, 1, false);
+      src.y.Fill(rng);
+      src.u.Fill(rng);
+      src.v.Fill(rng);
+      Planes got(aw, ah, dcw, dch, 2, true), want(aw, ah, dcw, dch, 0, false);
+      ASSERT_EQ(0, rc.fn(src.y.data(), src.y.stride(), src.u.data(), src.u.stride(),
+                         src.v.data(), src.v.stride(), got.y.data(), got.y.stride(),
+                         got.u.data(), got.u.stride(), got.v.data(), got.v.stride(), s.w, s.h))
+          << rc.name;
+      ScalePlane(src.y.data(), src.y.stride(), s.w, s.h, want.y.data(), want.y.stride(), aw, ah,
+                 kScaleFilterBilinear);
+      ScalePlane(src.u.data(), src.u.stride(), scw, sch, want.u.data(), want.u.stride(), dcw,
+                 dch, kScaleFilterBilinear);
+      ScalePlane(src.v.data(), src.v.stride(), scw, sch, want.v.data(), want.v.stride(), dcw,
+                 dch, kScaleFilterBilinear);
+      EXPECT_EQ(got.y.Pixels(), want.y.Pixels()) << rc.name << " " << s.w << "x" << s.h;
+      EXPECT_EQ(got.u.Pixels(), want.u.Pixels()) << rc.name << " " << s.w << "x" << s.h;
+      EXPECT_EQ(got.v.Pixels(), want.v.Pixels()) << rc.name << " " << s.w << "x" << s.h;
+      if (s.w > 0 && s.h > 0) {
+        EXPECT_EQ(got.y.Pixels(), src.y.Pixels()) << "luma is a plain copy";
+      }
+      EXPECT_TRUE(got.y.guards_intact() && got.u.guards_intact() && got.v.guards_intact());
+    }
+  }
+}
+
+TEST(ChromaResampling, NullPlanesAndZeroSizesRejected) {
+  alignas(8) static uint8_t b[6][64];
+  for (const ResampleCase& rc : kResample) {
+    for (auto& x : b) memset(x, 7, sizeof x);
+    for (int k = 0; k < 6; ++k) {
+      uint8_t* p[6] = {b[0], b[1], b[2], b[3], b[4], b[5]};
+      p[k] = nullptr;
+      const int want = k == 3 ? 0 : -1;  // a null luma destination skips luma
+      EXPECT_EQ(want, rc.fn(p[0], 4, p[1], 4, p[2], 4, p[3], 4, p[4], 4, p[5], 4, 4, 4))
+          << rc.name << " plane " << k;
+      if (k == 3) for (auto& x : b) memset(x, 7, sizeof x);
+    }
+    EXPECT_EQ(-1, rc.fn(nullptr, 4, b[1], 4, b[2], 4, b[3], 4, b[4], 4, b[5], 4, 4, 4));
+    EXPECT_EQ(-1, rc.fn(b[0], 4, b[1], 4, b[2], 4, b[3], 4, b[4], 4, b[5], 4, 0, 4));
+    EXPECT_EQ(-1, rc.fn(b[0], 4, b[1], 4, b[2], 4, b[3], 4, b[4], 4, b[5], 4, 4, 0));
+    for (auto& x : b)
+      for (uint8_t v : x) ASSERT_EQ(v, 7) << rc.name;
+  }
+}
+
+// 4:2:2 and 4:4:4 to NV21 equal the conversion to I420 followed by a V-first merge.
+TEST(ToNV21, EqualsI420ThenMerge) {
+  for (bool from444 : {false, true}) {
+    for (int h : {5, -5, 2}) {
+      const int w = 7, ah = h < 0 ? -h : h, scw = from444 ? w : 4;
+      Rng rng(ah + from444);
+      Planes src(w, ah, scw, ah, 1, false);
+      src.y.Fill(rng);
+      src.u.Fill(rng);
+      src.v.Fill(rng);
+      const int ch = (ah + 1) / 2;
+      Planes ref(w, ah, 4, ch, 0, false);
+      GuardedImage y(w, ah, 1), vu(8, ch, 2);
+      auto to420 = from444 ? I444ToI420 : I422ToI420;
+      auto tonv21 = from444 ? I444ToNV21 : I422ToNV21;
+      ASSERT_EQ(0, to420(src.y.data(), src.y.stride(), src.u.data(), src.u.stride(),
+                         src.v.data(), src.v.stride(), ref.y.data(), ref.y.stride(),
+                         ref.u.data(), ref.u.stride(), ref.v.data(), ref.v.stride(), w, h));
+      ASSERT_EQ(0, tonv21(src.y.data(), src.y.stride(), src.u.data(), src.u.stride(),
+                          src.v.data(), src.v.stride(), y.data(), y.stride(), vu.data(),
+                          vu.stride(), w, h));
+      EXPECT_EQ(y.Pixels(), ref.y.Pixels());
+      for (int r = 0; r < ch; ++r)
+        for (int c = 0; c < 4; ++c) {
+          EXPECT_EQ(vu.row(r)[2 * c], ref.v.row(r)[c]);
+          EXPECT_EQ(vu.row(r)[2 * c + 1], ref.u.row(r)[c]);
+        }
+      EXPECT_TRUE(y.guards_intact() && vu.guards_intact());
+    }
+  }
+}
+
+TEST(ToNV21, ArgumentsChecked) {
+  alignas(8) static uint8_t b[5][64];
+  for (auto fn : {I422ToNV21, I444ToNV21}) {
+    for (auto& x : b) memset(x, 7, sizeof x);
+    for (int k = 0; k < 5; ++k) {
+      uint8_t* p[5] = {b[0], b[1], b[2], b[3], b[4]};
+      p[k] = nullptr;
+      const int want = k == 3 ? 0 : -1;
+      EXPECT_EQ(want, fn(p[0], 4, p[1], 4, p[2], 4, p[3], 4, p[4], 8, 4, 4)) << k;
+      if (k == 3) for (auto& x : b) memset(x, 7, sizeof x);
+    }
+    for (int w : {0, -4}) EXPECT_EQ(-1, fn(b[0], 4, b[1], 4, b[2], 4, b[3], 4, b[4], 8, w, 4));
+    EXPECT_EQ(-1, fn(b[0], 4, b[1], 4, b[2], 4, b[3], 4, b[4], 8, 4, 0));
+    for (auto& x : b)
+      for (uint8_t v : x) ASSERT_EQ(v, 7);
+  }
 }
 
 }  // namespace

@@ -139,3 +139,27 @@ QV_GOLDEN(AYUVToNV12_NV21_7x5) {
   AYUVToNV21(src.data(), src.stride(), y2.data(), y2.stride(), vu.data(), vu.stride(), 7, -5);
   return HashPlanes({&y1, &uv, &y2, &vu});
 }
+
+QV_GOLDEN(ChromaResampling_9x7) {
+  Rng rng(30);
+  GuardedImage sy(9, 7, 1), s422u(5, 7), s422v(5, 7, 2), s444u(9, 7), s444v(9, 7, 1), s420u(5, 4),
+      s420v(5, 4, 1);
+  for (GuardedImage* g : {&sy, &s422u, &s422v, &s444u, &s444v, &s420u, &s420v}) g->Fill(rng);
+  GuardedImage y1(9, 7), u1(5, 4), v1(5, 4, 1), y2(9, 7, 1), u2(5, 4, 2), v2(5, 4),
+      y3(9, 7), u3(5, 7, 1, true), v3(5, 7), y4(9, 7), u4(9, 7), v4(9, 7, 3), y5(9, 7),
+      vu5(10, 4, 1), y6(9, 7), vu6(10, 4);
+  I422ToI420(sy.data(), sy.stride(), s422u.data(), s422u.stride(), s422v.data(), s422v.stride(),
+             y1.data(), y1.stride(), u1.data(), u1.stride(), v1.data(), v1.stride(), 9, -7);
+  I444ToI420(sy.data(), sy.stride(), s444u.data(), s444u.stride(), s444v.data(), s444v.stride(),
+             y2.data(), y2.stride(), u2.data(), u2.stride(), v2.data(), v2.stride(), -9, 7);
+  I420ToI422(sy.data(), sy.stride(), s420u.data(), s420u.stride(), s420v.data(), s420v.stride(),
+             y3.data(), y3.stride(), u3.data(), u3.stride(), v3.data(), v3.stride(), 9, 7);
+  I420ToI444(sy.data(), sy.stride(), s420u.data(), s420u.stride(), s420v.data(), s420v.stride(),
+             y4.data(), y4.stride(), u4.data(), u4.stride(), v4.data(), v4.stride(), 9, -7);
+  I422ToNV21(sy.data(), sy.stride(), s422u.data(), s422u.stride(), s422v.data(), s422v.stride(),
+             y5.data(), y5.stride(), vu5.data(), vu5.stride(), 9, -7);
+  I444ToNV21(sy.data(), sy.stride(), s444u.data(), s444u.stride(), s444v.data(), s444v.stride(),
+             y6.data(), y6.stride(), vu6.data(), vu6.stride(), 9, 7);
+  return HashPlanes({&y1, &u1, &v1, &y2, &u2, &v2, &y3, &u3, &v3, &y4, &u4, &v4, &y5, &vu5, &y6,
+                     &vu6});
+}
