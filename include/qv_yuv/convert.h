@@ -546,6 +546,32 @@ QV_API int AYUVToNV21(const uint8_t* src_ayuv, int src_stride_ayuv, uint8_t* dst
 
 /* ==== Four-character-code converters ==== */
 
+/* The rotation argument of these converters. */
+#include "qv_yuv/rotate.h"
+
+/* A crop window of a whole frame, stored tightly in one buffer in the layout the code names,
+   to I420 or ARGB, optionally rotated (the destination is then crop height wide and crop
+   width high). A negative source height flips the window; the sign of the crop height is
+   ignored. Returns 0; -1 for invalid arguments, an unknown code, a frame larger than the
+   sample or a window outside the frame (nothing written); 1 when the temporary image
+   cannot be allocated; otherwise the result of the converter or rotator called. */
+QV_API int ConvertToI420(const uint8_t* sample, uint32_t sample_size, uint8_t* dst_y,
+                         int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                         int dst_stride_v, int crop_x, int crop_y, int src_width, int src_height,
+                         int crop_width, int crop_height, enum RotationDegrees rotation,
+                         uint32_t fourcc);
+QV_API int ConvertToARGB(const uint8_t* sample, uint32_t sample_size, uint8_t* dst_argb,
+                         int dst_stride_argb, int crop_x, int crop_y, int src_width,
+                         int src_height, int crop_width, int crop_height,
+                         enum RotationDegrees rotation, uint32_t fourcc);
+/* I420 written into one buffer in the layout the code names, planes one after the other; a
+   stride of 0 asks for the code's default. 0, or -1 for invalid arguments or an unknown
+   code. A negative height flips (each converter on its own side). */
+QV_API int ConvertFromI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                           int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                           uint8_t* dst_sample, int dst_sample_stride, int width, int height,
+                           uint32_t fourcc);
+
 /* ---- end of four-character-code converters ---- */
 
 

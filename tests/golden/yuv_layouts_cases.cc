@@ -163,3 +163,55 @@ QV_GOLDEN(ChromaResampling_9x7) {
   return HashPlanes({&y1, &u1, &v1, &y2, &u2, &v2, &y3, &u3, &v3, &y4, &u4, &v4, &y5, &vu5, &y6,
                      &vu6});
 }
+
+namespace {
+
+uint64_t HashBytes(const std::vector<uint8_t>& v, uint64_t h) {
+  return qvtest::Fnv1a(v.data(), v.size(), h);
+}
+
+}  // namespace
+
+QV_GOLDEN(ConvertToI420_ConvertToARGB_codes_9x7) {
+  Rng rng(31);
+  std::vector<uint8_t> s(4 * 9 * 7);
+  for (auto& b : s) b = rng.Byte();
+  const uint32_t codes[] = {kFourccI420, kFourccYV12, kFourccI422, kFourccI444, kFourccNV21,
+                            kFourccM420, kFourccUYVY, kFourccARGB, kFourccRAW,  kFourccRGBO,
+                            kFourccH422, kFourccAB30};
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (uint32_t code : codes) {
+    for (int rot : {0, 90, 180}) {
+      std::vector<uint8_t> y(15, 0), u(6, 0), v(6, 0), argb(4 * 15, 0);
+      const bool q = rot == 90;
+      ConvertToI420(s.data(), static_cast<uint32_t>(s.size()), y.data(), q ? 3 : 5, u.data(),
+                    q ? 2 : 3, v.data(), q ? 2 : 3, 2, 2, 9, rot == 180 ? -7 : 7, 5, 3,
+                    static_cast<RotationDegrees>(rot), code);
+      ConvertToARGB(s.data(), static_cast<uint32_t>(s.size()), argb.data(), q ? 12 : 20, 2, 2, 9,
+                    rot == 180 ? -7 : 7, 5, 3, static_cast<RotationDegrees>(rot), code);
+      h = HashBytes(argb, HashBytes(v, HashBytes(u, HashBytes(y, h))));
+    }
+  }
+  return h;
+}
+
+QV_GOLDEN(ConvertFromI420_codes_7x5) {
+  Rng rng(32);
+  GuardedImage sy(7, 5, 1), su(4, 3), sv(4, 3, 2);
+  sy.Fill(rng);
+  su.Fill(rng);
+  sv.Fill(rng);
+  const uint32_t codes[] = {kFourccI420, kFourccYV12, kFourccI422, kFourccYV24, kFourccNV12,
+                            kFourccNV21, kFourccI400, kFourccYUY2, kFourccUYVY, kFourccARGB,
+                            kFourccAR30, kFourcc24BG, kFourccRGBP, kFourccR444};
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (uint32_t code : codes) {
+    for (int stride : {0, 32}) {
+      std::vector<uint8_t> d(4 * 32 * 5, 0);
+      ConvertFromI420(sy.data(), sy.stride(), su.data(), su.stride(), sv.data(), sv.stride(),
+                      d.data(), stride, 7, stride ? -5 : 5, code);
+      h = HashBytes(d, h);
+    }
+  }
+  return h;
+}
