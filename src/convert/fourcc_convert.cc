@@ -62,11 +62,15 @@ struct Window {
 class Frame {
  public:
   Frame(const Layout& layout, int width, int height)
-      : layout_(layout), w_(width), ah_(height < 0 ? -static_cast<int64_t>(height) : height),
-        aw_((w_ + 1) & ~int64_t{1}), hw_((w_ + 1) / 2), hh_((ah_ + 1) / 2) {}
+      : layout_(layout),
+        w_(width),
+        ah_(height < 0 ? -static_cast<int64_t>(height) : height),
+        aw_((w_ + 1) & ~int64_t{1}),
+        hw_((w_ + 1) / 2),
+        hh_((ah_ + 1) / 2) {}
 
-  bool Locate(const uint8_t* sample, uint32_t sample_size, int crop_x, int crop_y,
-              int crop_width, int64_t crop_rows, Window* win) const {
+  bool Locate(const uint8_t* sample, uint32_t sample_size, int crop_x, int crop_y, int crop_width,
+              int64_t crop_rows, Window* win) const {
     if (crop_x < 0 || crop_y < 0 || crop_x + static_cast<int64_t>(crop_width) > w_ ||
         crop_y + crop_rows > ah_) {
       return false;
@@ -120,11 +124,16 @@ class Frame {
   int64_t Size() const {
     const int64_t luma = w_ * ah_;
     switch (layout_.shape) {
-      case Shape::kPlanar: return luma + 2 * ChromaStride() * ChromaRows();
-      case Shape::kLuma: return luma;
-      case Shape::kBiplanar: return luma + aw_ * hh_;
-      case Shape::kM420: return (3 * hh_ - 1) * w_ + aw_;  // ends with the last chroma row
-      case Shape::kPacked: return PackedStride() * ah_;
+      case Shape::kPlanar:
+        return luma + 2 * ChromaStride() * ChromaRows();
+      case Shape::kLuma:
+        return luma;
+      case Shape::kBiplanar:
+        return luma + aw_ * hh_;
+      case Shape::kM420:
+        return (3 * hh_ - 1) * w_ + aw_;  // ends with the last chroma row
+      case Shape::kPacked:
+        return PackedStride() * ah_;
     }
     return INT64_MAX;
   }
@@ -137,8 +146,8 @@ class Frame {
 
 using PlanarToI420 = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int,
                              uint8_t*, int, uint8_t*, int, uint8_t*, int, int, int);
-using SingleToI420 = int (*)(const uint8_t*, int, uint8_t*, int, uint8_t*, int, uint8_t*, int,
-                             int, int);
+using SingleToI420 = int (*)(const uint8_t*, int, uint8_t*, int, uint8_t*, int, uint8_t*, int, int,
+                             int);
 
 enum class I420Path : uint8_t { kRotateI420, kRotateNV12, kRotateNV21, kPlanar, kSingle };
 
@@ -184,18 +193,18 @@ int ToI420FirstStage(const ToI420Entry& e, const Window& w, const I420Planes& d,
                      int height, RotationDegrees rotation) {
   switch (e.path) {
     case I420Path::kRotateI420:
-      return I420Rotate(w.plane[0], w.stride[0], w.plane[1], w.stride[1], w.plane[2],
-                        w.stride[2], d.plane[0], d.stride[0], d.plane[1], d.stride[1],
-                        d.plane[2], d.stride[2], width, height, rotation);
+      return I420Rotate(w.plane[0], w.stride[0], w.plane[1], w.stride[1], w.plane[2], w.stride[2],
+                        d.plane[0], d.stride[0], d.plane[1], d.stride[1], d.plane[2], d.stride[2],
+                        width, height, rotation);
     case I420Path::kRotateNV12:
       return NV12ToI420Rotate(w.plane[0], w.stride[0], w.plane[1], w.stride[1], d.plane[0],
-                              d.stride[0], d.plane[1], d.stride[1], d.plane[2], d.stride[2],
-                              width, height, rotation);
+                              d.stride[0], d.plane[1], d.stride[1], d.plane[2], d.stride[2], width,
+                              height, rotation);
     case I420Path::kRotateNV21:
       // The first byte of each pair goes to V.
       return NV12ToI420Rotate(w.plane[0], w.stride[0], w.plane[1], w.stride[1], d.plane[0],
-                              d.stride[0], d.plane[2], d.stride[2], d.plane[1], d.stride[1],
-                              width, height, rotation);
+                              d.stride[0], d.plane[2], d.stride[2], d.plane[1], d.stride[1], width,
+                              height, rotation);
     case I420Path::kPlanar:
       return e.planar(w.plane[0], w.stride[0], w.plane[1], w.stride[1], w.plane[2], w.stride[2],
                       d.plane[0], d.stride[0], d.plane[1], d.stride[1], d.plane[2], d.stride[2],
@@ -211,8 +220,7 @@ int ToI420FirstStage(const ToI420Entry& e, const Window& w, const I420Planes& d,
 
 using PlanarToARGB = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int,
                              uint8_t*, int, int, int);
-using BiplanarToARGB = int (*)(const uint8_t*, int, const uint8_t*, int, uint8_t*, int, int,
-                               int);
+using BiplanarToARGB = int (*)(const uint8_t*, int, const uint8_t*, int, uint8_t*, int, int, int);
 using SingleToARGB = int (*)(const uint8_t*, int, uint8_t*, int, int, int);
 
 struct ToARGBEntry {
@@ -254,11 +262,11 @@ const ToARGBEntry kToARGB[] = {
     {kFourccR444, &kPacked2, nullptr, nullptr, ARGB4444ToARGB},
 };
 
-int ToARGBFirstStage(const ToARGBEntry& e, const Window& w, uint8_t* dst, int dst_stride,
-                     int width, int height) {
+int ToARGBFirstStage(const ToARGBEntry& e, const Window& w, uint8_t* dst, int dst_stride, int width,
+                     int height) {
   if (e.planar) {
-    return e.planar(w.plane[0], w.stride[0], w.plane[1], w.stride[1], w.plane[2], w.stride[2],
-                    dst, dst_stride, width, height);
+    return e.planar(w.plane[0], w.stride[0], w.plane[1], w.stride[1], w.plane[2], w.stride[2], dst,
+                    dst_stride, width, height);
   }
   if (e.biplanar) {
     return e.biplanar(w.plane[0], w.stride[0], w.plane[1], w.stride[1], dst, dst_stride, width,
@@ -349,13 +357,13 @@ inline uint8_t* Offset(uint8_t* p, int64_t bytes) { return p + static_cast<ptrdi
 extern "C" {
 
 int ConvertToI420(const uint8_t* sample, uint32_t sample_size, uint8_t* dst_y, int dst_stride_y,
-                  uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v,
-                  int crop_x, int crop_y, int src_width, int src_height, int crop_width,
-                  int crop_height, RotationDegrees rotation, uint32_t fourcc) {
+                  uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int crop_x,
+                  int crop_y, int src_width, int src_height, int crop_width, int crop_height,
+                  RotationDegrees rotation, uint32_t fourcc) {
   const uint32_t code = CanonicalFourCC(fourcc);
   const int64_t crop_rows = crop_height < 0 ? -static_cast<int64_t>(crop_height) : crop_height;
-  const bool one_pass = code == kFourccI420 || code == kFourccYV12 || code == kFourccNV12 ||
-                        code == kFourccNV21;
+  const bool one_pass =
+      code == kFourccI420 || code == kFourccYV12 || code == kFourccNV12 || code == kFourccNV21;
   const bool use_temp = (rotation != kRotationDegrees0 && !one_pass) || dst_y == sample;
   if (AnyNull(sample, dst_y, dst_u, dst_v) || crop_width <= 0 || src_width <= 0 ||
       crop_height == 0 || src_height == 0) {
@@ -425,8 +433,8 @@ int ConvertToARGB(const uint8_t* sample, uint32_t sample_size, uint8_t* dst_argb
   if (!use_temp) {
     if (code == kFourccARGB && rotation != kRotationDegrees0) {
       // Rotated straight from the sample.
-      return ARGBRotate(win.plane[0], win.stride[0], dst_argb, dst_stride_argb, crop_width,
-                        height, rotation);
+      return ARGBRotate(win.plane[0], win.stride[0], dst_argb, dst_stride_argb, crop_width, height,
+                        rotation);
     }
     return ToARGBFirstStage(*entry, win, dst_argb, dst_stride_argb, crop_width, height);
   }
@@ -436,10 +444,9 @@ int ConvertToARGB(const uint8_t* sample, uint32_t sample_size, uint8_t* dst_argb
   return ARGBRotate(temp.data(), stride, dst_argb, dst_stride_argb, crop_width, rows, rotation);
 }
 
-int ConvertFromI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
-                    int src_stride_u, const uint8_t* src_v, int src_stride_v,
-                    uint8_t* dst_sample, int dst_sample_stride, int width, int height,
-                    uint32_t fourcc) {
+int ConvertFromI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
+                    const uint8_t* src_v, int src_stride_v, uint8_t* dst_sample,
+                    int dst_sample_stride, int width, int height, uint32_t fourcc) {
   const uint32_t code = CanonicalFourCC(fourcc);
   if (AnyNull(src_y, src_u, src_v, dst_sample) || height == 0 || width <= 0) return -1;
   const FromEntry* e = Find(kFromI420, code);
@@ -452,8 +459,8 @@ int ConvertFromI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u
     case FromShape::kPacked: {
       if (s == 0) s = e->pairs ? 2 * aw : static_cast<int64_t>(e->bpp) * width;
       if (s > INT_MAX) return -1;
-      return e->packed(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v,
-                       dst_sample, static_cast<int>(s), width, height);
+      return e->packed(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst_sample,
+                       static_cast<int>(s), width, height);
     }
     case FromShape::kLuma:
       if (s == 0) s = width;
@@ -464,8 +471,8 @@ int ConvertFromI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u
       const int64_t uv_stride = s == 0 ? aw : s;
       if (s == 0) s = width;
       if (uv_stride > INT_MAX) return -1;
-      return e->biplanar(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v,
-                         dst_sample, static_cast<int>(s), Offset(dst_sample, s * rows),
+      return e->biplanar(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst_sample,
+                         static_cast<int>(s), Offset(dst_sample, s * rows),
                          static_cast<int>(uv_stride), width, height);
     }
     case FromShape::kPlanar: {
@@ -476,9 +483,9 @@ int ConvertFromI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u
       uint8_t* second = Offset(first, cs * crows);
       uint8_t* du = e->v_first ? second : first;
       uint8_t* dv = e->v_first ? first : second;
-      return e->planar(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v,
-                       dst_sample, static_cast<int>(s), du, static_cast<int>(cs), dv,
-                       static_cast<int>(cs), width, height);
+      return e->planar(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst_sample,
+                       static_cast<int>(s), du, static_cast<int>(cs), dv, static_cast<int>(cs),
+                       width, height);
     }
   }
   return -1;

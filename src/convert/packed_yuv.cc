@@ -127,8 +127,8 @@ int PackedToNV12(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_str
 // I422 to packed 4:2:2, one row per row; the destination is flipped for a negative height.
 template <typename L>
 int I422ToPacked(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-                 const uint8_t* src_v, int src_stride_v, uint8_t* dst, int dst_stride,
-                 int width, int height) {
+                 const uint8_t* src_v, int src_stride_v, uint8_t* dst, int dst_stride, int width,
+                 int height) {
   if (AnyNull(src_y, src_u, src_v, dst) || BadSize(width, height)) return -1;
   if (TakeFlip(height)) FlipPlane(dst, dst_stride, height);
   if (StridesMatchI422(src_stride_u, src_stride_v, width)) {
@@ -147,8 +147,8 @@ int I422ToPacked(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, i
 // I420 to packed 4:2:2: rows 2k and 2k + 1 share chroma row k.
 template <typename L>
 int I420ToPacked(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-                 const uint8_t* src_v, int src_stride_v, uint8_t* dst, int dst_stride,
-                 int width, int height) {
+                 const uint8_t* src_v, int src_stride_v, uint8_t* dst, int dst_stride, int width,
+                 int height) {
   if (AnyNull(src_y, src_u, src_v, dst) || BadSize(width, height)) return -1;
   if (TakeFlip(height)) FlipPlane(dst, dst_stride, height);
   qv::Walk420(height, [&](int y, int c) {
@@ -240,29 +240,29 @@ int UYVYToNV12(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_y, int
 int I422ToYUY2(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
                const uint8_t* src_v, int src_stride_v, uint8_t* dst_yuy2, int dst_stride_yuy2,
                int width, int height) {
-  return I422ToPacked<LayoutYUY2>(src_y, src_stride_y, src_u, src_stride_u, src_v,
-                                  src_stride_v, dst_yuy2, dst_stride_yuy2, width, height);
+  return I422ToPacked<LayoutYUY2>(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v,
+                                  dst_yuy2, dst_stride_yuy2, width, height);
 }
 
 int I422ToUYVY(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
                const uint8_t* src_v, int src_stride_v, uint8_t* dst_uyvy, int dst_stride_uyvy,
                int width, int height) {
-  return I422ToPacked<LayoutUYVY>(src_y, src_stride_y, src_u, src_stride_u, src_v,
-                                  src_stride_v, dst_uyvy, dst_stride_uyvy, width, height);
+  return I422ToPacked<LayoutUYVY>(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v,
+                                  dst_uyvy, dst_stride_uyvy, width, height);
 }
 
 int I420ToYUY2(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
                const uint8_t* src_v, int src_stride_v, uint8_t* dst_yuy2, int dst_stride_yuy2,
                int width, int height) {
-  return I420ToPacked<LayoutYUY2>(src_y, src_stride_y, src_u, src_stride_u, src_v,
-                                  src_stride_v, dst_yuy2, dst_stride_yuy2, width, height);
+  return I420ToPacked<LayoutYUY2>(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v,
+                                  dst_yuy2, dst_stride_yuy2, width, height);
 }
 
 int I420ToUYVY(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
                const uint8_t* src_v, int src_stride_v, uint8_t* dst_uyvy, int dst_stride_uyvy,
                int width, int height) {
-  return I420ToPacked<LayoutUYVY>(src_y, src_stride_y, src_u, src_stride_u, src_v,
-                                  src_stride_v, dst_uyvy, dst_stride_uyvy, width, height);
+  return I420ToPacked<LayoutUYVY>(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v,
+                                  dst_uyvy, dst_stride_uyvy, width, height);
 }
 
 int AYUVToNV12(const uint8_t* src_ayuv, int src_stride_ayuv, uint8_t* dst_y, int dst_stride_y,

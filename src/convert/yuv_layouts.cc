@@ -33,9 +33,9 @@ inline int SignedHalf(int n) { return n >= 0 ? (n + 1) / 2 : -((1 - n) / 2); }
 // stride from an even row to the next odd row and by the second from an odd row to the
 // next even row; the destination is flipped for a negative height.
 int SemiPlanar420ToI420(const uint8_t* src_y, int src_stride_y0, int src_stride_y1,
-                        const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_y,
-                        int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
-                        int dst_stride_v, int width, int height) {
+                        const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_y, int dst_stride_y,
+                        uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v,
+                        int width, int height) {
   if (AnyNull(src_uv, dst_u, dst_v) || BadLuma(src_y, dst_y) || BadSize(width, height)) {
     return -1;
   }
@@ -82,13 +82,12 @@ void FlipSource3(const T*& y, int& sy, const T*& u, int& su, const T*& v, int& s
 // scaled from the signed source size to the positive destination size, bilinear filter.
 // Null planes are rejected; a negative width or height is passed to the scaler, which
 // takes it as a mirror or flip of the source.
-int ResampleChroma(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
-                   int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
-                   int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
-                   int dst_stride_v, int width, int height, int src_cw, int src_ch, int dst_cw,
-                   int dst_ch) {
-  if (AnyNull(src_u, src_v, dst_u, dst_v) || BadLuma(src_y, dst_y) || src_cw == 0 ||
-      height == 0 || width == 0) {
+int ResampleChroma(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
+                   const uint8_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
+                   uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+                   int height, int src_cw, int src_ch, int dst_cw, int dst_ch) {
+  if (AnyNull(src_u, src_v, dst_u, dst_v) || BadLuma(src_y, dst_y) || src_cw == 0 || height == 0 ||
+      width == 0) {
     return -1;
   }
   const int aw = width < 0 ? -width : width;
@@ -104,14 +103,13 @@ int ResampleChroma(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
   return 0;
 }
 
-using ToI420Fn = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int,
-                         uint8_t*, int, uint8_t*, int, uint8_t*, int, int, int);
+using ToI420Fn = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int, uint8_t*,
+                         int, uint8_t*, int, uint8_t*, int, int, int);
 
 // 4:2:2 or 4:4:4 to NV21: resampled into two scratch chroma planes, then merged V first.
-int ResampleToNV21(ToI420Fn to_i420, const uint8_t* src_y, int src_stride_y,
-                   const uint8_t* src_u, int src_stride_u, const uint8_t* src_v,
-                   int src_stride_v, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_vu,
-                   int dst_stride_vu, int width, int height) {
+int ResampleToNV21(ToI420Fn to_i420, const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                   int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
+                   int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu, int width, int height) {
   if (AnyNull(src_u, src_v, dst_vu) || BadLuma(src_y, dst_y) || BadSize(width, height)) {
     return -1;
   }
@@ -126,8 +124,8 @@ int ResampleToNV21(ToI420Fn to_i420, const uint8_t* src_y, int src_stride_y,
   if (!scratch.ok()) return -1;
   uint8_t* u = scratch.data();
   uint8_t* v = u + plane;
-  to_i420(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst_y, dst_stride_y,
-          u, halfwidth, v, halfwidth, width, height);
+  to_i420(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst_y, dst_stride_y, u,
+          halfwidth, v, halfwidth, width, height);
   MergeUVPlane(v, halfwidth, u, halfwidth, dst_vu, dst_stride_vu, halfwidth, halfheight);
   return 0;
 }
@@ -137,19 +135,17 @@ int ResampleToNV21(ToI420Fn to_i420, const uint8_t* src_y, int src_stride_y,
 extern "C" {
 
 int NV12ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv, int src_stride_uv,
-               uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u,
-               uint8_t* dst_v, int dst_stride_v, int width, int height) {
+               uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+               int dst_stride_v, int width, int height) {
   return SemiPlanar420ToI420(src_y, src_stride_y, src_stride_y, src_uv, src_stride_uv, dst_y,
-                             dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v, width,
-                             height);
+                             dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v, width, height);
 }
 
 int NV21ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu, int src_stride_vu,
-               uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u,
-               uint8_t* dst_v, int dst_stride_v, int width, int height) {
+               uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+               int dst_stride_v, int width, int height) {
   return SemiPlanar420ToI420(src_y, src_stride_y, src_stride_y, src_vu, src_stride_vu, dst_y,
-                             dst_stride_y, dst_v, dst_stride_v, dst_u, dst_stride_u, width,
-                             height);
+                             dst_stride_y, dst_v, dst_stride_v, dst_u, dst_stride_u, width, height);
 }
 
 int M420ToI420(const uint8_t* src_m420, int src_stride_m420, uint8_t* dst_y, int dst_stride_y,
@@ -158,19 +154,17 @@ int M420ToI420(const uint8_t* src_m420, int src_stride_m420, uint8_t* dst_y, int
   if (src_m420 == nullptr) return -1;
   const uint8_t* src_uv = RowPtr(src_m420, src_stride_m420, 2);
   return SemiPlanar420ToI420(src_m420, src_stride_m420, 2 * src_stride_m420, src_uv,
-                             3 * src_stride_m420, dst_y, dst_stride_y, dst_u, dst_stride_u,
-                             dst_v, dst_stride_v, width, height);
+                             3 * src_stride_m420, dst_y, dst_stride_y, dst_u, dst_stride_u, dst_v,
+                             dst_stride_v, width, height);
 }
 
-int Android420ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
-                     int src_stride_u, const uint8_t* src_v, int src_stride_v,
-                     int src_pixel_stride_uv, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
-                     int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
-                     int height) {
+int Android420ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
+                     const uint8_t* src_v, int src_stride_v, int src_pixel_stride_uv,
+                     uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u,
+                     uint8_t* dst_v, int dst_stride_v, int width, int height) {
   // Distance from U to V as passed, before any flip.
-  const intptr_t vu_distance =
-      static_cast<intptr_t>(reinterpret_cast<uintptr_t>(src_v) -
-                            reinterpret_cast<uintptr_t>(src_u));
+  const intptr_t vu_distance = static_cast<intptr_t>(reinterpret_cast<uintptr_t>(src_v) -
+                                                     reinterpret_cast<uintptr_t>(src_u));
   if (AnyNull(src_u, src_v, dst_u, dst_v) || BadLuma(src_y, dst_y) || BadSize(width, height)) {
     return -1;
   }
@@ -178,8 +172,7 @@ int Android420ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
   const bool flip = TakeFlip(height);
   const int halfheight = HalfUp(height);
   if (flip) {
-    FlipSource3(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, height,
-                halfheight);
+    FlipSource3(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, height, halfheight);
   }
   if (dst_y) CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
   if (src_pixel_stride_uv == 1) {
@@ -219,8 +212,7 @@ void SplitUVPlane(const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_u, int 
     FlipPlane(dst_u, dst_stride_u, height);
     FlipPlane(dst_v, dst_stride_v, height);
   }
-  CoalesceRows(width, height, src_stride_uv, 2 * width, dst_stride_u, width, dst_stride_v,
-               width);
+  CoalesceRows(width, height, src_stride_uv, 2 * width, dst_stride_u, width, dst_stride_v, width);
   for (int y = 0; y < height; ++y) {
     SplitUVRow_C(src_uv, dst_u, dst_v, width);
     src_uv += src_stride_uv;
@@ -229,11 +221,10 @@ void SplitUVPlane(const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_u, int 
   }
 }
 
-void MergeUVPlane(const uint8_t* src_u, int src_stride_u, const uint8_t* src_v,
-                  int src_stride_v, uint8_t* dst_uv, int dst_stride_uv, int width, int height) {
+void MergeUVPlane(const uint8_t* src_u, int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                  uint8_t* dst_uv, int dst_stride_uv, int width, int height) {
   if (TakeFlip(height)) FlipPlane(dst_uv, dst_stride_uv, height);
-  CoalesceRows(width, height, src_stride_u, width, src_stride_v, width, dst_stride_uv,
-               2 * width);
+  CoalesceRows(width, height, src_stride_u, width, src_stride_v, width, dst_stride_uv, 2 * width);
   for (int y = 0; y < height; ++y) {
     MergeUVRow_C(src_u, src_v, dst_uv, width);
     src_u += src_stride_u;
@@ -272,8 +263,7 @@ int NV21ToNV12(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu, in
     FlipPlane(src_vu, src_stride_vu, halfheight);
   }
   if (dst_y) CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
-  CoalesceRows(halfwidth, halfheight, src_stride_vu, 2 * halfwidth, dst_stride_uv,
-               2 * halfwidth);
+  CoalesceRows(halfwidth, halfheight, src_stride_vu, 2 * halfwidth, dst_stride_uv, 2 * halfwidth);
   for (int y = 0; y < halfheight; ++y) {
     UVToVURow_C(src_vu, dst_uv, halfwidth);
     src_vu += src_stride_vu;
@@ -302,8 +292,8 @@ int I400ToNV21(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_s
   return 0;
 }
 
-void Convert16To8Plane(const uint16_t* src_y, int src_stride_y, uint8_t* dst_y,
-                       int dst_stride_y, int scale, int width, int height) {
+void Convert16To8Plane(const uint16_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y,
+                       int scale, int width, int height) {
   if (TakeFlip(height)) FlipPlane(dst_y, dst_stride_y, height);
   CoalesceRows(width, height, src_stride_y, width, dst_stride_y, width);
   for (int y = 0; y < height; ++y) {
@@ -313,8 +303,8 @@ void Convert16To8Plane(const uint16_t* src_y, int src_stride_y, uint8_t* dst_y,
   }
 }
 
-void Convert8To16Plane(const uint8_t* src_y, int src_stride_y, uint16_t* dst_y,
-                       int dst_stride_y, int scale, int width, int height) {
+void Convert8To16Plane(const uint8_t* src_y, int src_stride_y, uint16_t* dst_y, int dst_stride_y,
+                       int scale, int width, int height) {
   if (TakeFlip(height)) FlipPlane(dst_y, dst_stride_y, height);
   CoalesceRows(width, height, src_stride_y, width, dst_stride_y, width);
   for (int y = 0; y < height; ++y) {
@@ -332,8 +322,7 @@ int I010ToI420(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u, i
   const bool flip = TakeFlip(height);
   const int halfwidth = HalfUp(width), halfheight = HalfUp(height);
   if (flip) {
-    FlipSource3(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, height,
-                halfheight);
+    FlipSource3(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, height, halfheight);
   }
   Convert16To8Plane(src_y, src_stride_y, dst_y, dst_stride_y, 16384, width, height);
   Convert16To8Plane(src_u, src_stride_u, dst_u, dst_stride_u, 16384, halfwidth, halfheight);
@@ -349,8 +338,7 @@ int I420ToI010(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int
   const bool flip = TakeFlip(height);
   const int halfwidth = HalfUp(width), halfheight = HalfUp(height);
   if (flip) {
-    FlipSource3(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, height,
-                halfheight);
+    FlipSource3(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, height, halfheight);
   }
   Convert8To16Plane(src_y, src_stride_y, dst_y, dst_stride_y, 1024, width, height);
   Convert8To16Plane(src_u, src_stride_u, dst_u, dst_stride_u, 1024, halfwidth, halfheight);
@@ -403,15 +391,15 @@ int I420ToI444(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int
 int I422ToNV21(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
                const uint8_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_vu, int dst_stride_vu, int width, int height) {
-  return ResampleToNV21(I422ToI420, src_y, src_stride_y, src_u, src_stride_u, src_v,
-                        src_stride_v, dst_y, dst_stride_y, dst_vu, dst_stride_vu, width, height);
+  return ResampleToNV21(I422ToI420, src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v,
+                        dst_y, dst_stride_y, dst_vu, dst_stride_vu, width, height);
 }
 
 int I444ToNV21(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
                const uint8_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_vu, int dst_stride_vu, int width, int height) {
-  return ResampleToNV21(I444ToI420, src_y, src_stride_y, src_u, src_stride_u, src_v,
-                        src_stride_v, dst_y, dst_stride_y, dst_vu, dst_stride_vu, width, height);
+  return ResampleToNV21(I444ToI420, src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v,
+                        dst_y, dst_stride_y, dst_vu, dst_stride_vu, width, height);
 }
 
 }  // extern "C"

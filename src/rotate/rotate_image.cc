@@ -19,10 +19,14 @@ using PlaneTurn = void (*)(const uint8_t*, int, uint8_t*, int, int, int);
 // The plane turn of a non-zero angle, or null for an angle that is not a quarter turn.
 PlaneTurn PlaneTurnFor(int mode) {
   switch (mode) {
-    case kRotationDegrees90: return RotatePlane90;
-    case kRotationDegrees180: return RotatePlane180;
-    case kRotationDegrees270: return RotatePlane270;
-    default: return nullptr;
+    case kRotationDegrees90:
+      return RotatePlane90;
+    case kRotationDegrees180:
+      return RotatePlane180;
+    case kRotationDegrees270:
+      return RotatePlane270;
+    default:
+      return nullptr;
   }
 }
 
@@ -90,10 +94,17 @@ int NV12ToI420Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
     case kRotationDegrees0:
       return NV12ToI420(src_y, src_stride_y, src_uv, src_stride_uv, dst_y, dst_stride_y, dst_u,
                         dst_stride_u, dst_v, dst_stride_v, width, height);
-    case kRotationDegrees90: uv_turn = RotateUV90; break;
-    case kRotationDegrees180: uv_turn = RotateUV180; break;
-    case kRotationDegrees270: uv_turn = RotateUV270; break;
-    default: return -1;
+    case kRotationDegrees90:
+      uv_turn = RotateUV90;
+      break;
+    case kRotationDegrees180:
+      uv_turn = RotateUV180;
+      break;
+    case kRotationDegrees270:
+      uv_turn = RotateUV270;
+      break;
+    default:
+      return -1;
   }
   PlaneTurnFor(static_cast<int>(mode))(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
   uv_turn(src_uv, src_stride_uv, dst_u, dst_stride_u, dst_v, dst_stride_v, cw, ch);
@@ -126,8 +137,8 @@ void ARGBRotate180(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_ar
   qv::ARGBHalfTurn(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height);
 }
 
-int ARGBRotate(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
-               int dst_stride_argb, int width, int height, RotationDegrees mode) {
+int ARGBRotate(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb, int dst_stride_argb,
+               int width, int height, RotationDegrees mode) {
   if (AnyNull(src_argb, dst_argb) || BadSize(width, height)) return -1;
   if (TakeFlip(height)) FlipPlane(src_argb, src_stride_argb, height);
   switch (static_cast<int>(mode)) {

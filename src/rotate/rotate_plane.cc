@@ -136,8 +136,8 @@ void MirrorPlane(const uint8_t* src, int src_stride, uint8_t* dst, int dst_strid
   }
 }
 
-int I400Mirror(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y,
-               int width, int height) {
+int I400Mirror(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y, int width,
+               int height) {
   if (AnyNull(src_y, dst_y) || BadSize(width, height)) return -1;
   if (TakeFlip(height)) FlipPlane(src_y, src_stride_y, height);
   MirrorPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
@@ -163,8 +163,8 @@ int I420Mirror(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int
   return 0;
 }
 
-int ARGBMirror(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
-               int dst_stride_argb, int width, int height) {
+int ARGBMirror(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb, int dst_stride_argb,
+               int width, int height) {
   if (AnyNull(src_argb, dst_argb) || BadSize(width, height)) return -1;
   if (TakeFlip(height)) FlipPlane(src_argb, src_stride_argb, height);
   for (int y = 0; y < height; ++y) {

@@ -45,16 +45,14 @@ void MirrorUVRow_C(const uint8_t* __restrict src_uv, uint8_t* __restrict dst_u,
   }
 }
 
-void ARGBMirrorRow_C(const uint8_t* __restrict src_argb, uint8_t* __restrict dst_argb,
-                     int width) {
+void ARGBMirrorRow_C(const uint8_t* __restrict src_argb, uint8_t* __restrict dst_argb, int width) {
   for (int i = 0; i < width; ++i) {
     memcpy(dst_argb + 4 * static_cast<ptrdiff_t>(i),
            src_argb + 4 * static_cast<ptrdiff_t>(width - 1 - i), 4);
   }
 }
 
-void TransposeWx8_C(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride,
-                    int width) {
+void TransposeWx8_C(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width) {
   TransposeStrip<8>(src, src_stride, dst, dst_stride, width, 1);
 }
 

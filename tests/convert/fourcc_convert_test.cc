@@ -30,17 +30,37 @@ std::vector<uint8_t> Random(size_t n, uint32_t seed) {
 int64_t FrameBytes(uint32_t code, int w, int h) {
   const int64_t aw = (w + 1) & ~1, hw = (w + 1) / 2, hh = (h + 1) / 2;
   switch (code) {
-    case kFourccI420: case kFourccYV12: case kFourccJ420: case kFourccH420:
+    case kFourccI420:
+    case kFourccYV12:
+    case kFourccJ420:
+    case kFourccH420:
       return int64_t{w} * h + 2 * hw * hh;
-    case kFourccI422: case kFourccYV16: case kFourccH422: return int64_t{w} * h + 2 * hw * h;
-    case kFourccI444: case kFourccYV24: return 3 * int64_t{w} * h;
-    case kFourccI400: return int64_t{w} * h;
-    case kFourccNV12: case kFourccNV21: return int64_t{w} * h + aw * hh;
-    case kFourccM420: return (3 * hh - 1) * w + aw;
-    case kFourccYUY2: case kFourccUYVY: return 2 * aw * h;
-    case kFourcc24BG: case kFourccRAW: return 3 * int64_t{w} * h;
-    case kFourccRGBP: case kFourccRGBO: case kFourccR444: return 2 * int64_t{w} * h;
-    default: return 4 * int64_t{w} * h;
+    case kFourccI422:
+    case kFourccYV16:
+    case kFourccH422:
+      return int64_t{w} * h + 2 * hw * h;
+    case kFourccI444:
+    case kFourccYV24:
+      return 3 * int64_t{w} * h;
+    case kFourccI400:
+      return int64_t{w} * h;
+    case kFourccNV12:
+    case kFourccNV21:
+      return int64_t{w} * h + aw * hh;
+    case kFourccM420:
+      return (3 * hh - 1) * w + aw;
+    case kFourccYUY2:
+    case kFourccUYVY:
+      return 2 * aw * h;
+    case kFourcc24BG:
+    case kFourccRAW:
+      return 3 * int64_t{w} * h;
+    case kFourccRGBP:
+    case kFourccRGBO:
+    case kFourccR444:
+      return 2 * int64_t{w} * h;
+    default:
+      return 4 * int64_t{w} * h;
   }
 }
 
@@ -50,8 +70,8 @@ struct I420Out {
   int To(const uint8_t* sample, uint32_t size, int cx, int cy, int sw, int sh, int cw, int ch,
          int rotation, uint32_t code) {
     return ConvertToI420(sample, size, y.data(), y.stride(), u.data(), u.stride(), v.data(),
-                         v.stride(), cx, cy, sw, sh, cw, ch,
-                         static_cast<RotationDegrees>(rotation), code);
+                         v.stride(), cx, cy, sw, sh, cw, ch, static_cast<RotationDegrees>(rotation),
+                         code);
   }
   bool Intact() const { return y.guards_intact() && u.guards_intact() && v.guards_intact(); }
   bool operator==(const I420Out& o) const {
@@ -107,8 +127,8 @@ TEST(ConvertToI420, M420AndI400Positions) {
 
 // ---- Every code against its named converter on the same window ----
 
-using Planar = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int, uint8_t*,
-                       int, int, int);
+using Planar = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int, uint8_t*, int,
+                       int, int);
 using Biplanar = int (*)(const uint8_t*, int, const uint8_t*, int, uint8_t*, int, int, int);
 using Single = int (*)(const uint8_t*, int, uint8_t*, int, int, int);
 
@@ -119,18 +139,30 @@ struct ARGBCase {
   Single single;
 };
 const ARGBCase kARGBCases[] = {
-    {kFourccI420, I420ToARGB, nullptr, nullptr},   {kFourccYV12, I420ToARGB, nullptr, nullptr},
-    {kFourccJ420, J420ToARGB, nullptr, nullptr},   {kFourccH420, H420ToARGB, nullptr, nullptr},
-    {kFourccI422, I422ToARGB, nullptr, nullptr},   {kFourccYV16, I422ToARGB, nullptr, nullptr},
-    {kFourccH422, H422ToARGB, nullptr, nullptr},   {kFourccI444, I444ToARGB, nullptr, nullptr},
-    {kFourccYV24, I444ToARGB, nullptr, nullptr},   {kFourccI400, nullptr, nullptr, I400ToARGB},
-    {kFourccNV12, nullptr, NV12ToARGB, nullptr},   {kFourccNV21, nullptr, NV21ToARGB, nullptr},
-    {kFourccM420, nullptr, nullptr, M420ToARGB},   {kFourccYUY2, nullptr, nullptr, YUY2ToARGB},
-    {kFourccUYVY, nullptr, nullptr, UYVYToARGB},   {kFourccARGB, nullptr, nullptr, ARGBCopy},
-    {kFourccBGRA, nullptr, nullptr, BGRAToARGB},   {kFourccABGR, nullptr, nullptr, ABGRToARGB},
-    {kFourccRGBA, nullptr, nullptr, RGBAToARGB},   {kFourccAR30, nullptr, nullptr, AR30ToARGB},
-    {kFourccAB30, nullptr, nullptr, AR30ToABGR},   {kFourcc24BG, nullptr, nullptr, RGB24ToARGB},
-    {kFourccRAW, nullptr, nullptr, RAWToARGB},     {kFourccRGBP, nullptr, nullptr, RGB565ToARGB},
+    {kFourccI420, I420ToARGB, nullptr, nullptr},
+    {kFourccYV12, I420ToARGB, nullptr, nullptr},
+    {kFourccJ420, J420ToARGB, nullptr, nullptr},
+    {kFourccH420, H420ToARGB, nullptr, nullptr},
+    {kFourccI422, I422ToARGB, nullptr, nullptr},
+    {kFourccYV16, I422ToARGB, nullptr, nullptr},
+    {kFourccH422, H422ToARGB, nullptr, nullptr},
+    {kFourccI444, I444ToARGB, nullptr, nullptr},
+    {kFourccYV24, I444ToARGB, nullptr, nullptr},
+    {kFourccI400, nullptr, nullptr, I400ToARGB},
+    {kFourccNV12, nullptr, NV12ToARGB, nullptr},
+    {kFourccNV21, nullptr, NV21ToARGB, nullptr},
+    {kFourccM420, nullptr, nullptr, M420ToARGB},
+    {kFourccYUY2, nullptr, nullptr, YUY2ToARGB},
+    {kFourccUYVY, nullptr, nullptr, UYVYToARGB},
+    {kFourccARGB, nullptr, nullptr, ARGBCopy},
+    {kFourccBGRA, nullptr, nullptr, BGRAToARGB},
+    {kFourccABGR, nullptr, nullptr, ABGRToARGB},
+    {kFourccRGBA, nullptr, nullptr, RGBAToARGB},
+    {kFourccAR30, nullptr, nullptr, AR30ToARGB},
+    {kFourccAB30, nullptr, nullptr, AR30ToABGR},
+    {kFourcc24BG, nullptr, nullptr, RGB24ToARGB},
+    {kFourccRAW, nullptr, nullptr, RAWToARGB},
+    {kFourccRGBP, nullptr, nullptr, RGB565ToARGB},
     {kFourccRGBO, nullptr, nullptr, ARGB1555ToARGB},
     {kFourccR444, nullptr, nullptr, ARGB4444ToARGB},
 };
@@ -151,28 +183,50 @@ Win WindowOf(uint32_t code, const uint8_t* S, int W, int H, int cx, int cy) {
     w.s[1] = w.s[2] = cs;
   };
   switch (code) {
-    case kFourccI420: case kFourccJ420: case kFourccH420:
-      planar(hw, hh, hw * (cy / 2) + cx / 2, false); break;
-    case kFourccYV12: planar(hw, hh, hw * (cy / 2) + cx / 2, true); break;
-    case kFourccI422: case kFourccH422: planar(hw, H, hw * cy + cx / 2, false); break;
-    case kFourccYV16: planar(hw, H, hw * cy + cx / 2, true); break;
-    case kFourccI444: planar(W, H, W * cy + cx, false); break;
-    case kFourccYV24: planar(W, H, W * cy + cx, true); break;
-    case kFourccI400: break;
-    case kFourccNV12: case kFourccNV21:
+    case kFourccI420:
+    case kFourccJ420:
+    case kFourccH420:
+      planar(hw, hh, hw * (cy / 2) + cx / 2, false);
+      break;
+    case kFourccYV12:
+      planar(hw, hh, hw * (cy / 2) + cx / 2, true);
+      break;
+    case kFourccI422:
+    case kFourccH422:
+      planar(hw, H, hw * cy + cx / 2, false);
+      break;
+    case kFourccYV16:
+      planar(hw, H, hw * cy + cx / 2, true);
+      break;
+    case kFourccI444:
+      planar(W, H, W * cy + cx, false);
+      break;
+    case kFourccYV24:
+      planar(W, H, W * cy + cx, true);
+      break;
+    case kFourccI400:
+      break;
+    case kFourccNV12:
+    case kFourccNV21:
       w.p[1] = S + W * H + aw * (cy / 2) + (cx / 2) * 2;
       w.s[1] = aw;
       break;
-    case kFourccM420: w.p[0] = S + cx + (12 * cy * W) / 8; break;
-    case kFourccYUY2: case kFourccUYVY:
+    case kFourccM420:
+      w.p[0] = S + cx + (12 * cy * W) / 8;
+      break;
+    case kFourccYUY2:
+    case kFourccUYVY:
       w.p[0] = S + 2 * (cy * aw + cx);
       w.s[0] = 2 * aw;
       break;
-    case kFourcc24BG: case kFourccRAW:
+    case kFourcc24BG:
+    case kFourccRAW:
       w.p[0] = S + 3 * (cy * W + cx);
       w.s[0] = 3 * W;
       break;
-    case kFourccRGBP: case kFourccRGBO: case kFourccR444:
+    case kFourccRGBP:
+    case kFourccRGBO:
+    case kFourccR444:
       w.p[0] = S + 2 * (cy * W + cx);
       w.s[0] = 2 * W;
       break;
@@ -207,12 +261,10 @@ TEST(ConvertToARGB, EveryCodeUsesItsConverterOnTheWindow) {
   }
 }
 
-const uint32_t kToI420Codes[] = {kFourccI420, kFourccYV12, kFourccI422, kFourccYV16,
-                                 kFourccI444, kFourccYV24, kFourccI400, kFourccNV12,
-                                 kFourccNV21, kFourccM420, kFourccYUY2, kFourccUYVY,
-                                 kFourccARGB, kFourccBGRA, kFourccABGR, kFourccRGBA,
-                                 kFourcc24BG, kFourccRAW,  kFourccRGBP, kFourccRGBO,
-                                 kFourccR444};
+const uint32_t kToI420Codes[] = {
+    kFourccI420, kFourccYV12, kFourccI422, kFourccYV16, kFourccI444, kFourccYV24, kFourccI400,
+    kFourccNV12, kFourccNV21, kFourccM420, kFourccYUY2, kFourccUYVY, kFourccARGB, kFourccBGRA,
+    kFourccABGR, kFourccRGBA, kFourcc24BG, kFourccRAW,  kFourccRGBP, kFourccRGBO, kFourccR444};
 
 // The I420 path: luma of the copy-type codes comes straight from the window; for every
 // code, a rotation equals the unrotated conversion turned by I420Rotate, with and without a
@@ -229,11 +281,10 @@ TEST(ConvertToI420, RotationsEqualConvertThenRotate) {
         const bool q = rot != 180;
         I420Out got(q ? ch : cw, q ? cw : ch), want(q ? ch : cw, q ? cw : ch);
         ASSERT_EQ(0, got.To(s.data(), n, cx, cy, W, sh, cw, ch, rot, code)) << code;
-        ASSERT_EQ(0, I420Rotate(plain.y.data(), plain.y.stride(), plain.u.data(),
-                                plain.u.stride(), plain.v.data(), plain.v.stride(),
-                                want.y.data(), want.y.stride(), want.u.data(), want.u.stride(),
-                                want.v.data(), want.v.stride(), cw, ch,
-                                static_cast<RotationDegrees>(rot)));
+        ASSERT_EQ(0, I420Rotate(plain.y.data(), plain.y.stride(), plain.u.data(), plain.u.stride(),
+                                plain.v.data(), plain.v.stride(), want.y.data(), want.y.stride(),
+                                want.u.data(), want.u.stride(), want.v.data(), want.v.stride(), cw,
+                                ch, static_cast<RotationDegrees>(rot)));
         EXPECT_TRUE(got == want) << std::hex << code << std::dec << " rotation " << rot;
         EXPECT_TRUE(got.Intact());
       }
@@ -245,8 +296,8 @@ TEST(ConvertToI420, RotationsEqualConvertThenRotate) {
     ASSERT_EQ(0, plain.To(s.data(), n, cx, cy, W, H, cw, ch, 0, code));
     const int hw = (cw + 1) / 2;
     uint8_t* d = inplace.data();
-    ASSERT_EQ(0, ConvertToI420(d, n, d, cw, d + cw * ch, hw, d + cw * ch + hw * 2, hw, cx, cy,
-                               W, H, cw, ch, kRotationDegrees0, code));
+    ASSERT_EQ(0, ConvertToI420(d, n, d, cw, d + cw * ch, hw, d + cw * ch + hw * 2, hw, cx, cy, W, H,
+                               cw, ch, kRotationDegrees0, code));
     EXPECT_EQ(std::vector<uint8_t>(d, d + cw * ch), plain.y.Pixels()) << code;
     EXPECT_EQ(std::vector<uint8_t>(d + cw * ch, d + cw * ch + hw * 2), plain.u.Pixels());
   }
@@ -268,9 +319,9 @@ TEST(ConvertToI420, SourceFlipAndCropHeightSign) {
   ASSERT_EQ(0, flipped.To(s422.data(), s422.size(), 2, 0, W, -H, 4, 4, 0, kFourccI422));
   ASSERT_EQ(0, turned.To(s422.data(), s422.size(), 2, 0, W, -H, 4, 4, 180, kFourccI422));
   ASSERT_EQ(0, I420Rotate(flipped.y.data(), flipped.y.stride(), flipped.u.data(),
-                          flipped.u.stride(), flipped.v.data(), flipped.v.stride(),
-                          want.y.data(), want.y.stride(), want.u.data(), want.u.stride(),
-                          want.v.data(), want.v.stride(), 4, 4, kRotationDegrees180));
+                          flipped.u.stride(), flipped.v.data(), flipped.v.stride(), want.y.data(),
+                          want.y.stride(), want.u.data(), want.u.stride(), want.v.data(),
+                          want.v.stride(), 4, 4, kRotationDegrees180));
   EXPECT_TRUE(turned == want);
 }
 
@@ -281,8 +332,8 @@ TEST(ConvertToARGB, ARGBRotatesStraightFromTheSampleAndAB30) {
   ASSERT_EQ(0, ConvertToARGB(s.data(), s.size(), copy.data(), copy.stride(), 1, 1, W, H, 3, 2,
                              kRotationDegrees0, kFourccARGB));
   for (int r = 0; r < 2; ++r) EXPECT_EQ(0, memcmp(copy.row(r), &s[4 * ((1 + r) * W + 1)], 12));
-  ASSERT_EQ(0, ConvertToARGB(s.data(), s.size(), turned.data(), turned.stride(), 1, 1, W, H, 3,
-                             2, kRotationDegrees90, kFourccARGB));
+  ASSERT_EQ(0, ConvertToARGB(s.data(), s.size(), turned.data(), turned.stride(), 1, 1, W, H, 3, 2,
+                             kRotationDegrees90, kFourccARGB));
   ASSERT_EQ(0, ARGBRotate(copy.data(), copy.stride(), want.data(), want.stride(), 3, 2,
                           kRotationDegrees90));
   EXPECT_EQ(turned.Pixels(), want.Pixels());
@@ -305,12 +356,12 @@ struct Alternative {
   uint32_t alt, canonical;
 };
 const Alternative kAlternatives[] = {
-    {kFourccIYUV, kFourccI420}, {kFourccYU12, kFourccI420}, {kFourccYU16, kFourccI422},
-    {kFourccYU24, kFourccI444}, {kFourccYUYV, kFourccYUY2}, {kFourccYUVS, kFourccYUY2},
-    {kFourccHDYC, kFourccUYVY}, {kFourcc2VUY, kFourccUYVY}, {kFourccRGB3, kFourccRAW},
+    {kFourccIYUV, kFourccI420}, {kFourccYU12, kFourccI420},  {kFourccYU16, kFourccI422},
+    {kFourccYU24, kFourccI444}, {kFourccYUYV, kFourccYUY2},  {kFourccYUVS, kFourccYUY2},
+    {kFourccHDYC, kFourccUYVY}, {kFourcc2VUY, kFourccUYVY},  {kFourccRGB3, kFourccRAW},
     {kFourccBGR3, kFourcc24BG}, {kFourccBpp32, kFourccBGRA}, {kFourccBpp24, kFourccRAW},
-    {kFourccL555, kFourccRGBO}, {kFourccL565, kFourccRGBP}, {kFourcc5551, kFourccRGBO},
-    {kFourccJPEG, kFourccMJPG}, {kFourccDMB1, kFourccMJPG}, {kFourccBA81, kFourccBGGR},
+    {kFourccL555, kFourccRGBO}, {kFourccL565, kFourccRGBP},  {kFourcc5551, kFourccRGBO},
+    {kFourccJPEG, kFourccMJPG}, {kFourccDMB1, kFourccMJPG},  {kFourccBA81, kFourccBGGR},
 };
 
 TEST(AlternativeCodes, ConvertExactlyAsTheirCanonicalCode) {
@@ -355,8 +406,7 @@ TEST(AlternativeCodes, CompressedAndBayerCodesRejected) {
     EXPECT_EQ(-1, ConvertToI420(s.data(), 256, p, 4, p + 16, 2, p + 24, 2, 0, 0, 4, 4, 4, 4,
                                 kRotationDegrees0, code));
     if (code != kFourccJ420 && code != kFourccAR30) {
-      EXPECT_EQ(-1, ConvertToARGB(s.data(), 256, p, 16, 0, 0, 4, 4, 4, 4, kRotationDegrees0,
-                                  code));
+      EXPECT_EQ(-1, ConvertToARGB(s.data(), 256, p, 16, 0, 0, 4, 4, 4, 4, kRotationDegrees0, code));
     }
   }
   for (uint8_t b : d) ASSERT_EQ(b, 7);
@@ -374,25 +424,24 @@ TEST(ConvertToI420, ShortSamplesAndWindowsOutsideTheFrameRejected) {
       int64_t size;
     };
     const Bad bad[] = {
-        {0, 0, H, W, H, n - 1},    // sample one byte short
-        {-2, 0, H, 4, 4, n},       // negative crop position
-        {0, -2, H, 4, 4, n},
-        {6, 0, H, 4, 4, n},        // crop x + crop width beyond the width
-        {0, 4, H, 4, 4, n},        // crop y + crop rows beyond the height
-        {0, 4, -H, 4, -4, n},      // the same with signs
+        {0, 0, H, W, H, n - 1},                      // sample one byte short
+        {-2, 0, H, 4, 4, n},                         // negative crop position
+        {0, -2, H, 4, 4, n},    {6, 0, H, 4, 4, n},  // crop x + crop width beyond the width
+        {0, 4, H, 4, 4, n},                          // crop y + crop rows beyond the height
+        {0, 4, -H, 4, -4, n},                        // the same with signs
         {0, 0, H, W, H + 1, n},
     };
     for (const Bad& b : bad) {
       I420Out o(W, H + 1);
       const I420Out before = o;
-      EXPECT_EQ(-1, o.To(s.data(), static_cast<uint32_t>(b.size), b.cx, b.cy, W, b.sh, b.cw,
-                         b.ch, 0, code))
+      EXPECT_EQ(-1, o.To(s.data(), static_cast<uint32_t>(b.size), b.cx, b.cy, W, b.sh, b.cw, b.ch,
+                         0, code))
           << std::hex << code << std::dec << " " << b.cx << "," << b.cy;
       EXPECT_TRUE(o == before && o.Intact());
       GuardedImage argb(4 * W, H + 1);
-      EXPECT_EQ(-1, ConvertToARGB(s.data(), static_cast<uint32_t>(b.size), argb.data(),
-                                  argb.stride(), b.cx, b.cy, W, b.sh, b.cw, b.ch,
-                                  kRotationDegrees90, code));
+      EXPECT_EQ(-1,
+                ConvertToARGB(s.data(), static_cast<uint32_t>(b.size), argb.data(), argb.stride(),
+                              b.cx, b.cy, W, b.sh, b.cw, b.ch, kRotationDegrees90, code));
       EXPECT_EQ(argb.Pixels(), std::vector<uint8_t>(4 * W * (H + 1), qvtest::kGuardByte));
     }
     I420Out ok(W, H);
@@ -438,7 +487,8 @@ TEST(ConvertTo, ArgumentChecks) {
 
 struct I420In {
   GuardedImage y, u, v;
-  I420In(int w, int h, uint32_t seed) : y(w, h, 1), u((w + 1) / 2, (h + 1) / 2), v((w + 1) / 2, (h + 1) / 2, 2) {
+  I420In(int w, int h, uint32_t seed)
+      : y(w, h, 1), u((w + 1) / 2, (h + 1) / 2), v((w + 1) / 2, (h + 1) / 2, 2) {
     Rng rng(seed);
     y.Fill(rng);
     u.Fill(rng);
@@ -516,8 +566,8 @@ TEST(ConvertFromI420, PackedCodesUseTheirConverter) {
       for (int h : {3, -3}) {
         std::vector<uint8_t> d(160, 7), want(160, 7);
         ASSERT_EQ(0, in.To(d.data(), stride, 6, h, c.code));
-        c.packed(in.y.data(), in.y.stride(), in.u.data(), in.u.stride(), in.v.data(),
-                 in.v.stride(), want.data(), stride ? stride : c.packed_bpp * 6, 6, h);
+        c.packed(in.y.data(), in.y.stride(), in.u.data(), in.u.stride(), in.v.data(), in.v.stride(),
+                 want.data(), stride ? stride : c.packed_bpp * 6, 6, h);
         EXPECT_EQ(d, want) << std::hex << c.code;
       }
     }

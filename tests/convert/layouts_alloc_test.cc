@@ -38,10 +38,10 @@ TEST(ScratchFailure, ToNV21WritesNothing) {
   std::vector<uint8_t> src(64, 9), y(64, 7), vu(64, 7);
   {
     qvtest::FailAllocations guard;
-    EXPECT_EQ(-1, I422ToNV21(src.data(), 4, src.data(), 2, src.data(), 2, y.data(), 4,
-                             vu.data(), 4, 4, 4));
-    EXPECT_EQ(-1, I444ToNV21(src.data(), 4, src.data(), 4, src.data(), 4, y.data(), 4,
-                             vu.data(), 4, 4, 4));
+    EXPECT_EQ(-1, I422ToNV21(src.data(), 4, src.data(), 2, src.data(), 2, y.data(), 4, vu.data(), 4,
+                             4, 4));
+    EXPECT_EQ(-1, I444ToNV21(src.data(), 4, src.data(), 4, src.data(), 4, y.data(), 4, vu.data(), 4,
+                             4, 4));
   }
   for (uint8_t b : y) EXPECT_EQ(b, 7);
   for (uint8_t b : vu) EXPECT_EQ(b, 7);

@@ -105,8 +105,8 @@ TEST(PackedToPlanar, I422OnBothSidesOfTheCoalescingLimit) {
     Rng rng(h);
     std::vector<uint8_t> src(2 * w * h), y(w * h), u(w / 2 * h), v(w / 2 * h);
     for (auto& b : src) b = rng.Byte();
-    ASSERT_EQ(0, YUY2ToI422(src.data(), 2 * w, y.data(), w, u.data(), w / 2, v.data(), w / 2, w,
-                            h));
+    ASSERT_EQ(0,
+              YUY2ToI422(src.data(), 2 * w, y.data(), w, u.data(), w / 2, v.data(), w / 2, w, h));
     for (int i = 0; i < w * h; ++i) ASSERT_EQ(y[i], src[2 * i]);
     for (int i = 0; i < w / 2 * h; ++i) {
       ASSERT_EQ(u[i], src[4 * i + 1]);
@@ -165,8 +165,8 @@ TEST(AYUVToBiplanar, AveragesOf2x2AndOddEdges) {
       GuardedImage src(4 * s.w, h, 4, true), y(s.w, h, 1), c(2 * cw, ch, 2);
       src.Fill(rng);
       auto fn = nv21 ? AYUVToNV21 : AYUVToNV12;
-      ASSERT_EQ(0, fn(src.data(), src.stride(), y.data(), y.stride(), c.data(), c.stride(), s.w,
-                      s.h));
+      ASSERT_EQ(0,
+                fn(src.data(), src.stride(), y.data(), y.stride(), c.data(), c.stride(), s.w, s.h));
       auto px = [&](int x, int r) { return src.row(s.h < 0 ? h - 1 - r : r) + 4 * x; };
       for (int r = 0; r < h; ++r)
         for (int x = 0; x < s.w; ++x) ASSERT_EQ(y.row(r)[x], px(x, r)[2]);
@@ -199,32 +199,48 @@ struct CheckCase {
 };
 
 const CheckCase kChecks[] = {
-    {"YUY2ToI420", 4, [](uint8_t* const* p, int w, int h) {
-       return YUY2ToI420(p[0], 16, p[1], 8, p[2], 4, p[3], 4, w, h); }},
-    {"UYVYToI420", 4, [](uint8_t* const* p, int w, int h) {
-       return UYVYToI420(p[0], 16, p[1], 8, p[2], 4, p[3], 4, w, h); }},
-    {"YUY2ToI422", 4, [](uint8_t* const* p, int w, int h) {
-       return YUY2ToI422(p[0], 16, p[1], 8, p[2], 4, p[3], 4, w, h); }},
-    {"UYVYToI422", 4, [](uint8_t* const* p, int w, int h) {
-       return UYVYToI422(p[0], 16, p[1], 8, p[2], 4, p[3], 4, w, h); }},
-    {"YUY2ToY", 2, [](uint8_t* const* p, int w, int h) {
-       return YUY2ToY(p[0], 16, p[1], 8, w, h); }},
-    {"YUY2ToNV12", 3, [](uint8_t* const* p, int w, int h) {
-       return YUY2ToNV12(p[0], 16, p[1], 8, p[2], 8, w, h); }},
-    {"UYVYToNV12", 3, [](uint8_t* const* p, int w, int h) {
-       return UYVYToNV12(p[0], 16, p[1], 8, p[2], 8, w, h); }},
-    {"I422ToYUY2", 4, [](uint8_t* const* p, int w, int h) {
-       return I422ToYUY2(p[0], 8, p[1], 4, p[2], 4, p[3], 16, w, h); }},
-    {"I422ToUYVY", 4, [](uint8_t* const* p, int w, int h) {
-       return I422ToUYVY(p[0], 8, p[1], 4, p[2], 4, p[3], 16, w, h); }},
-    {"I420ToYUY2", 4, [](uint8_t* const* p, int w, int h) {
-       return I420ToYUY2(p[0], 8, p[1], 4, p[2], 4, p[3], 16, w, h); }},
-    {"I420ToUYVY", 4, [](uint8_t* const* p, int w, int h) {
-       return I420ToUYVY(p[0], 8, p[1], 4, p[2], 4, p[3], 16, w, h); }},
-    {"AYUVToNV12", 3, [](uint8_t* const* p, int w, int h) {
-       return AYUVToNV12(p[0], 32, p[1], 8, p[2], 8, w, h); }},
-    {"AYUVToNV21", 3, [](uint8_t* const* p, int w, int h) {
-       return AYUVToNV21(p[0], 32, p[1], 8, p[2], 8, w, h); }},
+    {"YUY2ToI420", 4,
+     [](uint8_t* const* p, int w, int h) {
+       return YUY2ToI420(p[0], 16, p[1], 8, p[2], 4, p[3], 4, w, h);
+     }},
+    {"UYVYToI420", 4,
+     [](uint8_t* const* p, int w, int h) {
+       return UYVYToI420(p[0], 16, p[1], 8, p[2], 4, p[3], 4, w, h);
+     }},
+    {"YUY2ToI422", 4,
+     [](uint8_t* const* p, int w, int h) {
+       return YUY2ToI422(p[0], 16, p[1], 8, p[2], 4, p[3], 4, w, h);
+     }},
+    {"UYVYToI422", 4,
+     [](uint8_t* const* p, int w, int h) {
+       return UYVYToI422(p[0], 16, p[1], 8, p[2], 4, p[3], 4, w, h);
+     }},
+    {"YUY2ToY", 2,
+     [](uint8_t* const* p, int w, int h) { return YUY2ToY(p[0], 16, p[1], 8, w, h); }},
+    {"YUY2ToNV12", 3,
+     [](uint8_t* const* p, int w, int h) { return YUY2ToNV12(p[0], 16, p[1], 8, p[2], 8, w, h); }},
+    {"UYVYToNV12", 3,
+     [](uint8_t* const* p, int w, int h) { return UYVYToNV12(p[0], 16, p[1], 8, p[2], 8, w, h); }},
+    {"I422ToYUY2", 4,
+     [](uint8_t* const* p, int w, int h) {
+       return I422ToYUY2(p[0], 8, p[1], 4, p[2], 4, p[3], 16, w, h);
+     }},
+    {"I422ToUYVY", 4,
+     [](uint8_t* const* p, int w, int h) {
+       return I422ToUYVY(p[0], 8, p[1], 4, p[2], 4, p[3], 16, w, h);
+     }},
+    {"I420ToYUY2", 4,
+     [](uint8_t* const* p, int w, int h) {
+       return I420ToYUY2(p[0], 8, p[1], 4, p[2], 4, p[3], 16, w, h);
+     }},
+    {"I420ToUYVY", 4,
+     [](uint8_t* const* p, int w, int h) {
+       return I420ToUYVY(p[0], 8, p[1], 4, p[2], 4, p[3], 16, w, h);
+     }},
+    {"AYUVToNV12", 3,
+     [](uint8_t* const* p, int w, int h) { return AYUVToNV12(p[0], 32, p[1], 8, p[2], 8, w, h); }},
+    {"AYUVToNV21", 3,
+     [](uint8_t* const* p, int w, int h) { return AYUVToNV21(p[0], 32, p[1], 8, p[2], 8, w, h); }},
 };
 
 TEST(PackedYuvChecks, RejectBeforeWriting) {

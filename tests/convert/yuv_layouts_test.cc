@@ -39,8 +39,7 @@ struct SemiCase {
   decltype(&NV12ToI420) fn;
   bool u_first;
 };
-const SemiCase kSemiCases[] = {{"NV12ToI420", NV12ToI420, true},
-                               {"NV21ToI420", NV21ToI420, false}};
+const SemiCase kSemiCases[] = {{"NV12ToI420", NV12ToI420, true}, {"NV21ToI420", NV21ToI420, false}};
 
 TEST(SemiPlanarToI420, PlanesSizesAndDestinationFlip) {
   for (const SemiCase& sc : kSemiCases) {
@@ -53,8 +52,7 @@ TEST(SemiPlanarToI420, PlanesSizesAndDestinationFlip) {
         suv.Fill(rng);
         Planes d(w, ah, cw, ch, w == 8 ? 0 : 3, false);
         ASSERT_EQ(0, sc.fn(sy.data(), sy.stride(), suv.data(), suv.stride(), d.y.data(),
-                           d.y.stride(), d.u.data(), d.u.stride(), d.v.data(), d.v.stride(), w,
-                           h));
+                           d.y.stride(), d.u.data(), d.u.stride(), d.v.data(), d.v.stride(), w, h));
         for (int r = 0; r < ah; ++r)
           ASSERT_EQ(0, memcmp(d.y.row(h < 0 ? ah - 1 - r : r), sy.row(r), w)) << sc.name;
         ExpectSplit(suv, d.u, sc.u_first, h < 0);
@@ -81,8 +79,8 @@ TEST(M420ToI420, RowGroupsOfThree) {
   uint8_t m420[48];
   for (int i = 0; i < 48; ++i) m420[i] = static_cast<uint8_t>(i);
   Planes d(5, 3, 3, 2, 1, false);
-  ASSERT_EQ(0, M420ToI420(m420, 8, d.y.data(), d.y.stride(), d.u.data(), d.u.stride(),
-                          d.v.data(), d.v.stride(), 5, 3));
+  ASSERT_EQ(0, M420ToI420(m420, 8, d.y.data(), d.y.stride(), d.u.data(), d.u.stride(), d.v.data(),
+                          d.v.stride(), 5, 3));
   const int luma_rows[3] = {0, 8, 24}, chroma_rows[2] = {16, 40};
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 5; ++c) EXPECT_EQ(d.y.row(r)[c], luma_rows[r] + c);
@@ -139,8 +137,8 @@ TEST(Android420ToI420, PixelStrideDispatch) {
   su.Fill(rng);
   sv.Fill(rng);
   ASSERT_EQ(0, Android420ToI420(sy.data(), sy.stride(), su.data(), su.stride(), sv.data(),
-                                sv.stride(), 1, a.y.data(), a.y.stride(), a.u.data(),
-                                a.u.stride(), a.v.data(), a.v.stride(), w, h));
+                                sv.stride(), 1, a.y.data(), a.y.stride(), a.u.data(), a.u.stride(),
+                                a.v.data(), a.v.stride(), w, h));
   EXPECT_EQ(a.u.Pixels(), su.Pixels());
   EXPECT_EQ(a.v.Pixels(), sv.Pixels());
 }
@@ -156,8 +154,8 @@ TEST(I420ToNV12, MergeBothOrdersAndFlipDestination) {
     for (bool nv21 : {false, true}) {
       GuardedImage dy(5, ah, 2), duv(6, ch, 1, true);
       auto fn = nv21 ? I420ToNV21 : I420ToNV12;
-      ASSERT_EQ(0, fn(s.y.data(), s.y.stride(), s.u.data(), s.u.stride(), s.v.data(),
-                      s.v.stride(), dy.data(), dy.stride(), duv.data(), duv.stride(), 5, h));
+      ASSERT_EQ(0, fn(s.y.data(), s.y.stride(), s.u.data(), s.u.stride(), s.v.data(), s.v.stride(),
+                      dy.data(), dy.stride(), duv.data(), duv.stride(), 5, h));
       for (int r = 0; r < ah; ++r)
         ASSERT_EQ(0, memcmp(dy.row(h < 0 ? ah - 1 - r : r), s.y.row(r), 5));
       for (int r = 0; r < ch; ++r)
@@ -393,16 +391,16 @@ TEST(ChromaResampling, PlanesAreBilinearScalesOfTheSource) {
       src.u.Fill(rng);
       src.v.Fill(rng);
       Planes got(aw, ah, dcw, dch, 2, true), want(aw, ah, dcw, dch, 0, false);
-      ASSERT_EQ(0, rc.fn(src.y.data(), src.y.stride(), src.u.data(), src.u.stride(),
-                         src.v.data(), src.v.stride(), got.y.data(), got.y.stride(),
-                         got.u.data(), got.u.stride(), got.v.data(), got.v.stride(), s.w, s.h))
+      ASSERT_EQ(0, rc.fn(src.y.data(), src.y.stride(), src.u.data(), src.u.stride(), src.v.data(),
+                         src.v.stride(), got.y.data(), got.y.stride(), got.u.data(), got.u.stride(),
+                         got.v.data(), got.v.stride(), s.w, s.h))
           << rc.name;
       ScalePlane(src.y.data(), src.y.stride(), s.w, s.h, want.y.data(), want.y.stride(), aw, ah,
                  kScaleFilterBilinear);
-      ScalePlane(src.u.data(), src.u.stride(), scw, sch, want.u.data(), want.u.stride(), dcw,
-                 dch, kScaleFilterBilinear);
-      ScalePlane(src.v.data(), src.v.stride(), scw, sch, want.v.data(), want.v.stride(), dcw,
-                 dch, kScaleFilterBilinear);
+      ScalePlane(src.u.data(), src.u.stride(), scw, sch, want.u.data(), want.u.stride(), dcw, dch,
+                 kScaleFilterBilinear);
+      ScalePlane(src.v.data(), src.v.stride(), scw, sch, want.v.data(), want.v.stride(), dcw, dch,
+                 kScaleFilterBilinear);
       EXPECT_EQ(got.y.Pixels(), want.y.Pixels()) << rc.name << " " << s.w << "x" << s.h;
       EXPECT_EQ(got.u.Pixels(), want.u.Pixels()) << rc.name << " " << s.w << "x" << s.h;
       EXPECT_EQ(got.v.Pixels(), want.v.Pixels()) << rc.name << " " << s.w << "x" << s.h;
@@ -424,7 +422,8 @@ TEST(ChromaResampling, NullPlanesAndZeroSizesRejected) {
       const int want = k == 3 ? 0 : -1;  // a null luma destination skips luma
       EXPECT_EQ(want, rc.fn(p[0], 4, p[1], 4, p[2], 4, p[3], 4, p[4], 4, p[5], 4, 4, 4))
           << rc.name << " plane " << k;
-      if (k == 3) for (auto& x : b) memset(x, 7, sizeof x);
+      if (k == 3)
+        for (auto& x : b) memset(x, 7, sizeof x);
     }
     EXPECT_EQ(-1, rc.fn(nullptr, 4, b[1], 4, b[2], 4, b[3], 4, b[4], 4, b[5], 4, 4, 4));
     EXPECT_EQ(-1, rc.fn(b[0], 4, b[1], 4, b[2], 4, b[3], 4, b[4], 4, b[5], 4, 0, 4));
@@ -449,12 +448,11 @@ TEST(ToNV21, EqualsI420ThenMerge) {
       GuardedImage y(w, ah, 1), vu(8, ch, 2);
       auto to420 = from444 ? I444ToI420 : I422ToI420;
       auto tonv21 = from444 ? I444ToNV21 : I422ToNV21;
-      ASSERT_EQ(0, to420(src.y.data(), src.y.stride(), src.u.data(), src.u.stride(),
-                         src.v.data(), src.v.stride(), ref.y.data(), ref.y.stride(),
-                         ref.u.data(), ref.u.stride(), ref.v.data(), ref.v.stride(), w, h));
-      ASSERT_EQ(0, tonv21(src.y.data(), src.y.stride(), src.u.data(), src.u.stride(),
-                          src.v.data(), src.v.stride(), y.data(), y.stride(), vu.data(),
-                          vu.stride(), w, h));
+      ASSERT_EQ(0, to420(src.y.data(), src.y.stride(), src.u.data(), src.u.stride(), src.v.data(),
+                         src.v.stride(), ref.y.data(), ref.y.stride(), ref.u.data(), ref.u.stride(),
+                         ref.v.data(), ref.v.stride(), w, h));
+      ASSERT_EQ(0, tonv21(src.y.data(), src.y.stride(), src.u.data(), src.u.stride(), src.v.data(),
+                          src.v.stride(), y.data(), y.stride(), vu.data(), vu.stride(), w, h));
       EXPECT_EQ(y.Pixels(), ref.y.Pixels());
       for (int r = 0; r < ch; ++r)
         for (int c = 0; c < 4; ++c) {
@@ -475,7 +473,8 @@ TEST(ToNV21, ArgumentsChecked) {
       p[k] = nullptr;
       const int want = k == 3 ? 0 : -1;
       EXPECT_EQ(want, fn(p[0], 4, p[1], 4, p[2], 4, p[3], 4, p[4], 8, 4, 4)) << k;
-      if (k == 3) for (auto& x : b) memset(x, 7, sizeof x);
+      if (k == 3)
+        for (auto& x : b) memset(x, 7, sizeof x);
     }
     for (int w : {0, -4}) EXPECT_EQ(-1, fn(b[0], 4, b[1], 4, b[2], 4, b[3], 4, b[4], 8, w, 4));
     EXPECT_EQ(-1, fn(b[0], 4, b[1], 4, b[2], 4, b[3], 4, b[4], 8, 4, 0));

@@ -52,8 +52,8 @@ QV_GOLDEN(I420ToNV12_NV21_NV21ToNV12_11x5) {
              y1.stride(), uv1.data(), uv1.stride(), 11, -5);
   I420ToNV21(sy.data(), sy.stride(), su.data(), su.stride(), sv.data(), sv.stride(), y2.data(),
              y2.stride(), vu2.data(), vu2.stride(), 11, 5);
-  NV21ToNV12(y2.data(), y2.stride(), vu2.data(), vu2.stride(), y3.data(), y3.stride(),
-             uv3.data(), uv3.stride(), 11, -5);
+  NV21ToNV12(y2.data(), y2.stride(), vu2.data(), vu2.stride(), y3.data(), y3.stride(), uv3.data(),
+             uv3.stride(), 11, -5);
   return HashPlanes({&y1, &uv1, &y2, &vu2, &y3, &uv3});
 }
 
@@ -73,8 +73,7 @@ QV_GOLDEN(SplitMergeI400_7x3) {
 
 QV_GOLDEN(I010_I420_9x5) {
   Rng rng(25);
-  GuardedImage16 s16y(9, 5, 1), s16u(5, 3), s16v(5, 3, 2), d16y(9, 5), d16u(5, 3, 1),
-      d16v(5, 3);
+  GuardedImage16 s16y(9, 5, 1), s16u(5, 3), s16v(5, 3, 2), d16y(9, 5), d16u(5, 3, 1), d16v(5, 3);
   GuardedImage s8y(9, 5, 1), s8u(5, 3), s8v(5, 3), d8y(9, 5, 0, true), d8u(5, 3), d8v(5, 3, 1);
   s16y.Fill(rng);
   s16u.Fill(rng);
@@ -85,8 +84,8 @@ QV_GOLDEN(I010_I420_9x5) {
   I010ToI420(s16y.data(), s16y.stride(), s16u.data(), s16u.stride(), s16v.data(), s16v.stride(),
              d8y.data(), d8y.stride(), d8u.data(), d8u.stride(), d8v.data(), d8v.stride(), 9, -5);
   I420ToI010(s8y.data(), s8y.stride(), s8u.data(), s8u.stride(), s8v.data(), s8v.stride(),
-             d16y.data(), d16y.stride(), d16u.data(), d16u.stride(), d16v.data(), d16v.stride(),
-             9, 5);
+             d16y.data(), d16y.stride(), d16u.data(), d16u.stride(), d16v.data(), d16v.stride(), 9,
+             5);
   return HashPlanes({&d8y, &d8u, &d8v}) ^ HashPlanes({&d16y, &d16u, &d16v});
 }
 
@@ -145,9 +144,9 @@ QV_GOLDEN(ChromaResampling_9x7) {
   GuardedImage sy(9, 7, 1), s422u(5, 7), s422v(5, 7, 2), s444u(9, 7), s444v(9, 7, 1), s420u(5, 4),
       s420v(5, 4, 1);
   for (GuardedImage* g : {&sy, &s422u, &s422v, &s444u, &s444v, &s420u, &s420v}) g->Fill(rng);
-  GuardedImage y1(9, 7), u1(5, 4), v1(5, 4, 1), y2(9, 7, 1), u2(5, 4, 2), v2(5, 4),
-      y3(9, 7), u3(5, 7, 1, true), v3(5, 7), y4(9, 7), u4(9, 7), v4(9, 7, 3), y5(9, 7),
-      vu5(10, 4, 1), y6(9, 7), vu6(10, 4);
+  GuardedImage y1(9, 7), u1(5, 4), v1(5, 4, 1), y2(9, 7, 1), u2(5, 4, 2), v2(5, 4), y3(9, 7),
+      u3(5, 7, 1, true), v3(5, 7), y4(9, 7), u4(9, 7), v4(9, 7, 3), y5(9, 7), vu5(10, 4, 1),
+      y6(9, 7), vu6(10, 4);
   I422ToI420(sy.data(), sy.stride(), s422u.data(), s422u.stride(), s422v.data(), s422v.stride(),
              y1.data(), y1.stride(), u1.data(), u1.stride(), v1.data(), v1.stride(), 9, -7);
   I444ToI420(sy.data(), sy.stride(), s444u.data(), s444u.stride(), s444v.data(), s444v.stride(),
@@ -160,8 +159,8 @@ QV_GOLDEN(ChromaResampling_9x7) {
              y5.data(), y5.stride(), vu5.data(), vu5.stride(), 9, -7);
   I444ToNV21(sy.data(), sy.stride(), s444u.data(), s444u.stride(), s444v.data(), s444v.stride(),
              y6.data(), y6.stride(), vu6.data(), vu6.stride(), 9, 7);
-  return HashPlanes({&y1, &u1, &v1, &y2, &u2, &v2, &y3, &u3, &v3, &y4, &u4, &v4, &y5, &vu5, &y6,
-                     &vu6});
+  return HashPlanes(
+      {&y1, &u1, &v1, &y2, &u2, &v2, &y3, &u3, &v3, &y4, &u4, &v4, &y5, &vu5, &y6, &vu6});
 }
 
 namespace {
@@ -176,9 +175,9 @@ QV_GOLDEN(ConvertToI420_ConvertToARGB_codes_9x7) {
   Rng rng(31);
   std::vector<uint8_t> s(4 * 9 * 7);
   for (auto& b : s) b = rng.Byte();
-  const uint32_t codes[] = {kFourccI420, kFourccYV12, kFourccI422, kFourccI444, kFourccNV21,
-                            kFourccM420, kFourccUYVY, kFourccARGB, kFourccRAW,  kFourccRGBO,
-                            kFourccH422, kFourccAB30};
+  const uint32_t codes[] = {kFourccI420, kFourccYV12, kFourccI422, kFourccI444,
+                            kFourccNV21, kFourccM420, kFourccUYVY, kFourccARGB,
+                            kFourccRAW,  kFourccRGBO, kFourccH422, kFourccAB30};
   uint64_t h = 0xcbf29ce484222325ull;
   for (uint32_t code : codes) {
     for (int rot : {0, 90, 180}) {

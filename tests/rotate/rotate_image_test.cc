@@ -18,17 +18,29 @@ const RotationDegrees kAngles[] = {kRotationDegrees0, kRotationDegrees90, kRotat
 // the source first flipped vertically when `flip`.
 void SourceOf(int angle, bool flip, int w, int h, int c, int r, int* sc, int* sr) {
   switch (angle) {
-    case 0: *sc = c; *sr = r; break;
-    case 90: *sc = r; *sr = h - 1 - c; break;
-    case 180: *sc = w - 1 - c; *sr = h - 1 - r; break;
-    default: *sc = w - 1 - r; *sr = c; break;
+    case 0:
+      *sc = c;
+      *sr = r;
+      break;
+    case 90:
+      *sc = r;
+      *sr = h - 1 - c;
+      break;
+    case 180:
+      *sc = w - 1 - c;
+      *sr = h - 1 - r;
+      break;
+    default:
+      *sc = w - 1 - r;
+      *sr = c;
+      break;
   }
   if (flip) *sr = h - 1 - *sr;
 }
 
 // Checks dst (bpp bytes per pixel) against src turned by angle.
-::testing::AssertionResult IsTurned(const GuardedImage& src, const GuardedImage& dst, int w,
-                                    int h, int bpp, int angle, bool flip) {
+::testing::AssertionResult IsTurned(const GuardedImage& src, const GuardedImage& dst, int w, int h,
+                                    int bpp, int angle, bool flip) {
   const bool quarter = angle == 90 || angle == 270;
   const int dw = quarter ? h : w, dh = quarter ? w : h;
   for (int r = 0; r < dh; ++r) {
@@ -84,7 +96,8 @@ TEST(RotatePlane, RejectsBeforeWriting) {
 struct I420 {
   GuardedImage y, u, v;
   I420(int w, int h, int pad, bool bottom_up)
-      : y(w, h, pad, bottom_up), u((w + 1) / 2, (h + 1) / 2, pad + 1),
+      : y(w, h, pad, bottom_up),
+        u((w + 1) / 2, (h + 1) / 2, pad + 1),
         v((w + 1) / 2, (h + 1) / 2, pad, bottom_up) {}
   void Fill(Rng& rng) {
     y.Fill(rng);
@@ -103,10 +116,10 @@ TEST(I420Rotate, EveryAngleWithAndWithoutFlip) {
         const bool quarter = a == 90 || a == 270;
         const int dw = quarter ? s.h : s.w, dh = quarter ? s.w : s.h;
         I420 dst(dw, dh, 2, false);
-        ASSERT_EQ(0, I420Rotate(src.y.data(), src.y.stride(), src.u.data(), src.u.stride(),
-                                src.v.data(), src.v.stride(), dst.y.data(), dst.y.stride(),
-                                dst.u.data(), dst.u.stride(), dst.v.data(), dst.v.stride(), s.w,
-                                flip ? -s.h : s.h, a));
+        ASSERT_EQ(
+            0, I420Rotate(src.y.data(), src.y.stride(), src.u.data(), src.u.stride(), src.v.data(),
+                          src.v.stride(), dst.y.data(), dst.y.stride(), dst.u.data(),
+                          dst.u.stride(), dst.v.data(), dst.v.stride(), s.w, flip ? -s.h : s.h, a));
         const int cw = (s.w + 1) / 2, ch = (s.h + 1) / 2;
         EXPECT_TRUE(IsTurned(src.y, dst.y, s.w, s.h, 1, a, flip));
         EXPECT_TRUE(IsTurned(src.u, dst.u, cw, ch, 1, a, flip));
@@ -127,7 +140,10 @@ TEST(I420Rotate, RejectsBeforeWriting) {
   for (int k = 0; k < 6; ++k) {
     const uint8_t* p[3] = {src, src, src};
     uint8_t* q[3] = {d, d, d};
-    if (k < 3) p[k] = nullptr; else q[k - 3] = nullptr;
+    if (k < 3)
+      p[k] = nullptr;
+    else
+      q[k - 3] = nullptr;
     EXPECT_EQ(-1, I420Rotate(p[0], 4, p[1], 2, p[2], 2, q[0], 4, q[1], 2, q[2], 2, 4, 4,
                              kRotationDegrees90));
   }
@@ -229,7 +245,10 @@ TEST(NV12ToI420Rotate, RejectsBeforeWriting) {
   for (int k = 0; k < 5; ++k) {
     const uint8_t* p[2] = {src, src};
     uint8_t* q[3] = {d, d, d};
-    if (k < 2) p[k] = nullptr; else q[k - 2] = nullptr;
+    if (k < 2)
+      p[k] = nullptr;
+    else
+      q[k - 2] = nullptr;
     EXPECT_EQ(-1, NV12ToI420Rotate(p[0], 4, p[1], 4, q[0], 4, q[1], 2, q[2], 2, 4, 4,
                                    kRotationDegrees180));
   }

@@ -17,11 +17,26 @@ enum class Turn { kTranspose, k90, k180, k270, kMirror };
 // Source (column, row) of destination pixel (c, r) for a source of w x h.
 void SourceOf(Turn t, int w, int h, int c, int r, int* sc, int* sr) {
   switch (t) {
-    case Turn::kTranspose: *sc = r; *sr = c; break;
-    case Turn::k90: *sc = r; *sr = h - 1 - c; break;
-    case Turn::k270: *sc = w - 1 - r; *sr = c; break;
-    case Turn::k180: *sc = w - 1 - c; *sr = h - 1 - r; break;
-    case Turn::kMirror: *sc = w - 1 - c; *sr = r; break;
+    case Turn::kTranspose:
+      *sc = r;
+      *sr = c;
+      break;
+    case Turn::k90:
+      *sc = r;
+      *sr = h - 1 - c;
+      break;
+    case Turn::k270:
+      *sc = w - 1 - r;
+      *sr = c;
+      break;
+    case Turn::k180:
+      *sc = w - 1 - c;
+      *sr = h - 1 - r;
+      break;
+    case Turn::kMirror:
+      *sc = w - 1 - c;
+      *sr = r;
+      break;
   }
 }
 
@@ -69,8 +84,8 @@ TEST(PlaneTurns, MatchPerPixelDefinition) {
             int sc, sr;
             SourceOf(pc.turn, s.w, s.h, c, r, &sc, &sr);
             ASSERT_EQ(dst.row(r)[c], src.row(sr)[sc])
-                << pc.name << " " << s.w << "x" << s.h << " layout " << layout << " at " << c
-                << "," << r;
+                << pc.name << " " << s.w << "x" << s.h << " layout " << layout << " at " << c << ","
+                << r;
           }
         }
       }
@@ -195,13 +210,12 @@ TEST(ImageMirror, I420MirrorsEveryPlaneAndFlipsSource) {
     sy.Fill(rng);
     su.Fill(rng);
     sv.Fill(rng);
-    ASSERT_EQ(0, I420Mirror(sy.data(), sy.stride(), su.data(), su.stride(), sv.data(),
-                            sv.stride(), dy.data(), dy.stride(), du.data(), du.stride(),
-                            dv.data(), dv.stride(), 5, height));
+    ASSERT_EQ(0, I420Mirror(sy.data(), sy.stride(), su.data(), su.stride(), sv.data(), sv.stride(),
+                            dy.data(), dy.stride(), du.data(), du.stride(), dv.data(), dv.stride(),
+                            5, height));
     const bool flip = height < 0;
     for (int r = 0; r < 3; ++r)
-      for (int c = 0; c < 5; ++c)
-        EXPECT_EQ(dy.row(r)[c], sy.row(flip ? 2 - r : r)[4 - c]);
+      for (int c = 0; c < 5; ++c) EXPECT_EQ(dy.row(r)[c], sy.row(flip ? 2 - r : r)[4 - c]);
     for (int r = 0; r < 2; ++r)
       for (int c = 0; c < 3; ++c) {
         EXPECT_EQ(du.row(r)[c], su.row(flip ? 1 - r : r)[2 - c]);
@@ -237,8 +251,11 @@ TEST(ImageMirror, InvalidArgumentsWriteNothing) {
   struct {
     int w, h;
     bool null_src, null_dst;
-  } bad[] = {{0, 2, false, false}, {-2, 2, false, false}, {4, 0, false, false},
-             {4, 2, true, false},  {4, 2, false, true}};
+  } bad[] = {{0, 2, false, false},
+             {-2, 2, false, false},
+             {4, 0, false, false},
+             {4, 2, true, false},
+             {4, 2, false, true}};
   for (const auto& b : bad) {
     const uint8_t* s = b.null_src ? nullptr : src;
     uint8_t* t = b.null_dst ? nullptr : d;
@@ -250,7 +267,10 @@ TEST(ImageMirror, InvalidArgumentsWriteNothing) {
   for (int k = 0; k < 6; ++k) {
     const uint8_t* p[3] = {src, src, src};
     uint8_t* q[3] = {d, d, d};
-    if (k < 3) p[k] = nullptr; else q[k - 3] = nullptr;
+    if (k < 3)
+      p[k] = nullptr;
+    else
+      q[k - 3] = nullptr;
     EXPECT_EQ(-1, I420Mirror(p[0], 8, p[1], 4, p[2], 4, q[0], 8, q[1], 4, q[2], 4, 4, 2));
   }
   for (uint8_t b : dst) ASSERT_EQ(b, 7);
