@@ -164,197 +164,213 @@ QV_API int I444ToNV21(const uint8_t* src_y, int src_stride_y, const uint8_t* src
 /* Planar 4:2:0 to RGB: 0, or -1 when a pointer is null, width <= 0 or height == 0. The
    matrix is named by the first letter (I BT.601, J JPEG, H BT.709). A negative height flips
    the destination, so each pair of output rows keeps its own chroma row. */
-QV_API int I420ToARGB(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_argb, int dst_stride_argb, int width,
-    int height);
-QV_API int I420ToABGR(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_abgr, int dst_stride_abgr, int width,
-    int height);
-QV_API int J420ToARGB(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_argb, int dst_stride_argb, int width,
-    int height);
-QV_API int J420ToABGR(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_abgr, int dst_stride_abgr, int width,
-    int height);
-QV_API int H420ToARGB(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_argb, int dst_stride_argb, int width,
-    int height);
-QV_API int H420ToABGR(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_abgr, int dst_stride_abgr, int width,
-    int height);
-QV_API int I420ToRGBA(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_rgba, int dst_stride_rgba, int width,
-    int height);
-QV_API int I420ToBGRA(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_bgra, int dst_stride_bgra, int width,
-    int height);
-QV_API int I420ToRGB24(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_rgb24, int dst_stride_rgb24, int width,
-    int height);
+QV_API int I420ToARGB(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_argb,
+                      int dst_stride_argb, int width, int height);
+QV_API int I420ToABGR(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_abgr,
+                      int dst_stride_abgr, int width, int height);
+QV_API int J420ToARGB(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_argb,
+                      int dst_stride_argb, int width, int height);
+QV_API int J420ToABGR(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_abgr,
+                      int dst_stride_abgr, int width, int height);
+QV_API int H420ToARGB(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_argb,
+                      int dst_stride_argb, int width, int height);
+QV_API int H420ToABGR(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_abgr,
+                      int dst_stride_abgr, int width, int height);
+QV_API int I420ToRGBA(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_rgba,
+                      int dst_stride_rgba, int width, int height);
+QV_API int I420ToBGRA(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_bgra,
+                      int dst_stride_bgra, int width, int height);
+QV_API int I420ToRGB24(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                       int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_rgb24,
+                       int dst_stride_rgb24, int width, int height);
 QV_API int I420ToRAW(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_raw, int dst_stride_raw, int width,
-    int height);
-QV_API int H420ToRGB24(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_rgb24, int dst_stride_rgb24, int width,
-    int height);
+                     const uint8_t* src_v, int src_stride_v, uint8_t* dst_raw, int dst_stride_raw,
+                     int width, int height);
+QV_API int H420ToRGB24(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                       int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_rgb24,
+                       int dst_stride_rgb24, int width, int height);
 QV_API int H420ToRAW(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_raw, int dst_stride_raw, int width,
-    int height);
-QV_API int I420ToARGB1555(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_argb1555, int dst_stride_argb1555, int width,
-    int height);
-QV_API int I420ToARGB4444(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_argb4444, int dst_stride_argb4444, int width,
-    int height);
-QV_API int I420ToAR30(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_ar30, int dst_stride_ar30, int width,
-    int height);
-QV_API int H420ToAR30(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_ar30, int dst_stride_ar30, int width,
-    int height);
+                     const uint8_t* src_v, int src_stride_v, uint8_t* dst_raw, int dst_stride_raw,
+                     int width, int height);
+QV_API int I420ToARGB1555(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                          int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                          uint8_t* dst_argb1555, int dst_stride_argb1555, int width, int height);
+QV_API int I420ToARGB4444(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                          int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                          uint8_t* dst_argb4444, int dst_stride_argb4444, int width, int height);
+QV_API int I420ToAR30(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_ar30,
+                      int dst_stride_ar30, int width, int height);
+QV_API int H420ToAR30(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_ar30,
+                      int dst_stride_ar30, int width, int height);
 /* RGB565 through a caller's coefficient record (-1 also for a null record), and the three
    named matrices through it. Destination flipped for a negative height. */
 QV_API int I420ToRGB565Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
-    int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_rgb565,
-    int dst_stride_rgb565, const YuvColorConstants* yuvconstants, int width, int height);
-QV_API int I420ToRGB565(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_rgb565, int dst_stride_rgb565, int width,
-    int height);
-QV_API int J420ToRGB565(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_rgb565, int dst_stride_rgb565, int width,
-    int height);
-QV_API int H420ToRGB565(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_rgb565, int dst_stride_rgb565, int width,
-    int height);
+                              int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                              uint8_t* dst_rgb565, int dst_stride_rgb565,
+                              const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I420ToRGB565(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                        int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                        uint8_t* dst_rgb565, int dst_stride_rgb565, int width, int height);
+QV_API int J420ToRGB565(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                        int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                        uint8_t* dst_rgb565, int dst_stride_rgb565, int width, int height);
+QV_API int H420ToRGB565(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                        int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                        uint8_t* dst_rgb565, int dst_stride_rgb565, int width, int height);
 /* RGB565 with an ordered dither: dither4x4 is 16 bytes, row y & 3 for output row y; null
    selects kOrderedDither4x4. -1 also when the scratch row cannot be had. */
 QV_API int I420ToRGB565Dither(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
-    int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_rgb565,
-    int dst_stride_rgb565, const uint8_t* dither4x4, int width, int height);
+                              int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                              uint8_t* dst_rgb565, int dst_stride_rgb565, const uint8_t* dither4x4,
+                              int width, int height);
 /* Planar 4:2:2 and 4:4:4 to RGB: one chroma row per output row; destination flipped for a
    negative height; the ARGB and ABGR forms run contiguous images as one row. */
-QV_API int I422ToARGB(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_argb, int dst_stride_argb, int width,
-    int height);
-QV_API int I422ToABGR(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_abgr, int dst_stride_abgr, int width,
-    int height);
-QV_API int J422ToARGB(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_argb, int dst_stride_argb, int width,
-    int height);
-QV_API int J422ToABGR(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_abgr, int dst_stride_abgr, int width,
-    int height);
-QV_API int H422ToARGB(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_argb, int dst_stride_argb, int width,
-    int height);
-QV_API int H422ToABGR(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_abgr, int dst_stride_abgr, int width,
-    int height);
-QV_API int I422ToRGBA(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_rgba, int dst_stride_rgba, int width,
-    int height);
-QV_API int I422ToBGRA(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_bgra, int dst_stride_bgra, int width,
-    int height);
-QV_API int I422ToRGB565(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_rgb565, int dst_stride_rgb565, int width,
-    int height);
-QV_API int I444ToARGB(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_argb, int dst_stride_argb, int width,
-    int height);
-QV_API int I444ToABGR(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_abgr, int dst_stride_abgr, int width,
-    int height);
-QV_API int J444ToARGB(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-    const uint8_t* src_v, int src_stride_v, uint8_t* dst_argb, int dst_stride_argb, int width,
-    int height);
+QV_API int I422ToARGB(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_argb,
+                      int dst_stride_argb, int width, int height);
+QV_API int I422ToABGR(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_abgr,
+                      int dst_stride_abgr, int width, int height);
+QV_API int J422ToARGB(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_argb,
+                      int dst_stride_argb, int width, int height);
+QV_API int J422ToABGR(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_abgr,
+                      int dst_stride_abgr, int width, int height);
+QV_API int H422ToARGB(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_argb,
+                      int dst_stride_argb, int width, int height);
+QV_API int H422ToABGR(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_abgr,
+                      int dst_stride_abgr, int width, int height);
+QV_API int I422ToRGBA(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_rgba,
+                      int dst_stride_rgba, int width, int height);
+QV_API int I422ToBGRA(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_bgra,
+                      int dst_stride_bgra, int width, int height);
+QV_API int I422ToRGB565(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                        int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                        uint8_t* dst_rgb565, int dst_stride_rgb565, int width, int height);
+QV_API int I444ToARGB(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_argb,
+                      int dst_stride_argb, int width, int height);
+QV_API int I444ToABGR(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_abgr,
+                      int dst_stride_abgr, int width, int height);
+QV_API int J444ToARGB(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_argb,
+                      int dst_stride_argb, int width, int height);
 /* 10-bit 4:2:0 (16-bit samples, source strides in samples) to RGB; destination flipped for
    a negative height. */
-QV_API int I010ToARGB(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u, int src_stride_u,
-    const uint16_t* src_v, int src_stride_v, uint8_t* dst_argb, int dst_stride_argb, int width,
-    int height);
-QV_API int I010ToABGR(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u, int src_stride_u,
-    const uint16_t* src_v, int src_stride_v, uint8_t* dst_abgr, int dst_stride_abgr, int width,
-    int height);
-QV_API int H010ToARGB(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u, int src_stride_u,
-    const uint16_t* src_v, int src_stride_v, uint8_t* dst_argb, int dst_stride_argb, int width,
-    int height);
-QV_API int H010ToABGR(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u, int src_stride_u,
-    const uint16_t* src_v, int src_stride_v, uint8_t* dst_abgr, int dst_stride_abgr, int width,
-    int height);
-QV_API int I010ToAR30(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u, int src_stride_u,
-    const uint16_t* src_v, int src_stride_v, uint8_t* dst_ar30, int dst_stride_ar30, int width,
-    int height);
-QV_API int I010ToAB30(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u, int src_stride_u,
-    const uint16_t* src_v, int src_stride_v, uint8_t* dst_ab30, int dst_stride_ab30, int width,
-    int height);
-QV_API int H010ToAR30(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u, int src_stride_u,
-    const uint16_t* src_v, int src_stride_v, uint8_t* dst_ar30, int dst_stride_ar30, int width,
-    int height);
-QV_API int H010ToAB30(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u, int src_stride_u,
-    const uint16_t* src_v, int src_stride_v, uint8_t* dst_ab30, int dst_stride_ab30, int width,
-    int height);
+QV_API int I010ToARGB(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                      int src_stride_u, const uint16_t* src_v, int src_stride_v, uint8_t* dst_argb,
+                      int dst_stride_argb, int width, int height);
+QV_API int I010ToABGR(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                      int src_stride_u, const uint16_t* src_v, int src_stride_v, uint8_t* dst_abgr,
+                      int dst_stride_abgr, int width, int height);
+QV_API int H010ToARGB(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                      int src_stride_u, const uint16_t* src_v, int src_stride_v, uint8_t* dst_argb,
+                      int dst_stride_argb, int width, int height);
+QV_API int H010ToABGR(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                      int src_stride_u, const uint16_t* src_v, int src_stride_v, uint8_t* dst_abgr,
+                      int dst_stride_abgr, int width, int height);
+QV_API int I010ToAR30(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                      int src_stride_u, const uint16_t* src_v, int src_stride_v, uint8_t* dst_ar30,
+                      int dst_stride_ar30, int width, int height);
+QV_API int I010ToAB30(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                      int src_stride_u, const uint16_t* src_v, int src_stride_v, uint8_t* dst_ab30,
+                      int dst_stride_ab30, int width, int height);
+QV_API int H010ToAR30(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                      int src_stride_u, const uint16_t* src_v, int src_stride_v, uint8_t* dst_ar30,
+                      int dst_stride_ar30, int width, int height);
+QV_API int H010ToAB30(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                      int src_stride_u, const uint16_t* src_v, int src_stride_v, uint8_t* dst_ab30,
+                      int dst_stride_ab30, int width, int height);
 /* 4:2:0 with an alpha plane (one row per output row) into byte 3; a nonzero attenuate
    premultiplies each row. -1 also for a null alpha plane. Destination flipped. */
 QV_API int I420AlphaToARGB(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
-    int src_stride_u, const uint8_t* src_v, int src_stride_v, const uint8_t* src_a,
-    int src_stride_a, uint8_t* dst_argb, int dst_stride_argb, int width, int height, int attenuate);
+                           int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                           const uint8_t* src_a, int src_stride_a, uint8_t* dst_argb,
+                           int dst_stride_argb, int width, int height, int attenuate);
 QV_API int I420AlphaToABGR(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
-    int src_stride_u, const uint8_t* src_v, int src_stride_v, const uint8_t* src_a,
-    int src_stride_a, uint8_t* dst_abgr, int dst_stride_abgr, int width, int height, int attenuate);
+                           int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                           const uint8_t* src_a, int src_stride_a, uint8_t* dst_abgr,
+                           int dst_stride_abgr, int width, int height, int attenuate);
 /* Grey to ARGB: limited range expanded (I400, destination flipped) or copied (J400, source
    flipped); both run contiguous images as one row. */
 QV_API int I400ToARGB(const uint8_t* src_y, int src_stride_y, uint8_t* dst_argb,
-    int dst_stride_argb, int width, int height);
+                      int dst_stride_argb, int width, int height);
 QV_API int J400ToARGB(const uint8_t* src_y, int src_stride_y, uint8_t* dst_argb,
-    int dst_stride_argb, int width, int height);
+                      int dst_stride_argb, int width, int height);
 /* Luma plus one interleaved chroma plane (UV for NV12, VU for NV21), BT.601; destination
    flipped for a negative height. NV21ToYUV24 writes V, U, Y per pixel. */
 QV_API int NV12ToARGB(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
-    int src_stride_uv, uint8_t* dst_argb, int dst_stride_argb, int width, int height);
+                      int src_stride_uv, uint8_t* dst_argb, int dst_stride_argb, int width,
+                      int height);
 QV_API int NV21ToARGB(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
-    int src_stride_vu, uint8_t* dst_argb, int dst_stride_argb, int width, int height);
+                      int src_stride_vu, uint8_t* dst_argb, int dst_stride_argb, int width,
+                      int height);
 QV_API int NV12ToABGR(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
-    int src_stride_uv, uint8_t* dst_abgr, int dst_stride_abgr, int width, int height);
+                      int src_stride_uv, uint8_t* dst_abgr, int dst_stride_abgr, int width,
+                      int height);
 QV_API int NV21ToABGR(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
-    int src_stride_vu, uint8_t* dst_abgr, int dst_stride_abgr, int width, int height);
+                      int src_stride_vu, uint8_t* dst_abgr, int dst_stride_abgr, int width,
+                      int height);
 QV_API int NV12ToRGB24(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
-    int src_stride_uv, uint8_t* dst_rgb24, int dst_stride_rgb24, int width, int height);
+                       int src_stride_uv, uint8_t* dst_rgb24, int dst_stride_rgb24, int width,
+                       int height);
 QV_API int NV21ToRGB24(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
-    int src_stride_vu, uint8_t* dst_rgb24, int dst_stride_rgb24, int width, int height);
+                       int src_stride_vu, uint8_t* dst_rgb24, int dst_stride_rgb24, int width,
+                       int height);
 QV_API int NV12ToRAW(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
-    int src_stride_uv, uint8_t* dst_raw, int dst_stride_raw, int width, int height);
+                     int src_stride_uv, uint8_t* dst_raw, int dst_stride_raw, int width,
+                     int height);
 QV_API int NV21ToRAW(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
-    int src_stride_vu, uint8_t* dst_raw, int dst_stride_raw, int width, int height);
+                     int src_stride_vu, uint8_t* dst_raw, int dst_stride_raw, int width,
+                     int height);
 QV_API int NV12ToRGB565(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
-    int src_stride_uv, uint8_t* dst_rgb565, int dst_stride_rgb565, int width, int height);
+                        int src_stride_uv, uint8_t* dst_rgb565, int dst_stride_rgb565, int width,
+                        int height);
 QV_API int NV21ToYUV24(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
-    int src_stride_vu, uint8_t* dst_yuv24, int dst_stride_yuv24, int width, int height);
+                       int src_stride_vu, uint8_t* dst_yuv24, int dst_stride_yuv24, int width,
+                       int height);
 /* M420: groups of two Y rows and one UV row in one plane; destination flipped. */
 QV_API int M420ToARGB(const uint8_t* src_m420, int src_stride_m420, uint8_t* dst_argb,
-    int dst_stride_argb, int width, int height);
+                      int dst_stride_argb, int width, int height);
 /* Packed 4:2:2 to ARGB, BT.601; source flipped for a negative height; contiguous images of
    even width run as one row. */
 QV_API int YUY2ToARGB(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_argb,
-    int dst_stride_argb, int width, int height);
+                      int dst_stride_argb, int width, int height);
 QV_API int UYVYToARGB(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_argb,
-    int dst_stride_argb, int width, int height);
+                      int dst_stride_argb, int width, int height);
 /* Packed UYVY rows 2 * width bytes apart to BGR24 rows 3 * width bytes apart; source flipped
    for a negative height; -1 also for an odd width (such rows cannot hold their pixels). */
 QV_API int UYVYToBGR24(const uint8_t* src_uyvy, uint8_t* dst_bgr24, int width, int height);
 /* Android 4:2:0: chroma samples src_pixel_stride_uv bytes apart (planar, NV12, NV21 or
    gathered into scratch). Destination flipped; -1 also for a null record or no scratch. */
-QV_API int Android420ToARGBMatrix(const uint8_t* src_y, int src_stride_y,
-    const uint8_t* src_u, int src_stride_u, const uint8_t* src_v, int src_stride_v,
-    int src_pixel_stride_uv, uint8_t* dst_argb, int dst_stride_argb,
-    const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int Android420ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                                  int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                                  int src_pixel_stride_uv, uint8_t* dst_argb, int dst_stride_argb,
+                                  const YuvColorConstants* yuvconstants, int width, int height);
 QV_API int Android420ToARGB(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
-    int src_stride_u, const uint8_t* src_v, int src_stride_v, int src_pixel_stride_uv,
-    uint8_t* dst_argb, int dst_stride_argb, int width, int height);
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            int src_pixel_stride_uv, uint8_t* dst_argb, int dst_stride_argb,
+                            int width, int height);
 QV_API int Android420ToABGR(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
-    int src_stride_u, const uint8_t* src_v, int src_stride_v, int src_pixel_stride_uv,
-    uint8_t* dst_abgr, int dst_stride_abgr, int width, int height);
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            int src_pixel_stride_uv, uint8_t* dst_abgr, int dst_stride_abgr,
+                            int width, int height);
 
 /* ---- end of yuv to rgb conversions ---- */
 

@@ -36,27 +36,27 @@ void NV21ToYUV24Row(const uint8_t* src_y, const uint8_t* src_vu, uint8_t* dst,
 
 // name, sample type, kernel, chroma rows, coalescing, destination bytes per pixel, record,
 // chroma order.
-#define QV_PLANAR(name, T, kernel, rows, fold, bytes, record, order)                           \
-  int name(const T* src_y, int src_stride_y, const T* src_u, int src_stride_u, const T* src_v, \
-           int src_stride_v, uint8_t* dst, int dst_stride, int width, int height) {             \
-    return PlanarToRgb<T, kernel, rows, fold, bytes>(src_y, src_stride_y, order, dst,           \
-                                                     dst_stride, &record, width, height);       \
+#define QV_PLANAR(name, T, kernel, rows, fold, bytes, record, order)                              \
+  int name(const T* src_y, int src_stride_y, const T* src_u, int src_stride_u, const T* src_v,    \
+           int src_stride_v, uint8_t* dst, int dst_stride, int width, int height) {               \
+    return PlanarToRgb<T, kernel, rows, fold, bytes>(src_y, src_stride_y, order, dst, dst_stride, \
+                                                     &record, width, height);                     \
   }
 
 // name, kernel, record (the chroma order is the kernel's).
-#define QV_BIPLANAR(name, kernel, record)                                                    \
-  int name(const uint8_t* src_y, int src_stride_y, const uint8_t* src_c, int src_stride_c,   \
-           uint8_t* dst, int dst_stride, int width, int height) {                            \
-    return BiplanarToRgb<kernel>(src_y, src_stride_y, src_c, src_stride_c, dst, dst_stride,  \
-                                 &record, width, height);                                    \
+#define QV_BIPLANAR(name, kernel, record)                                                   \
+  int name(const uint8_t* src_y, int src_stride_y, const uint8_t* src_c, int src_stride_c,  \
+           uint8_t* dst, int dst_stride, int width, int height) {                           \
+    return BiplanarToRgb<kernel>(src_y, src_stride_y, src_c, src_stride_c, dst, dst_stride, \
+                                 &record, width, height);                                   \
   }
 
 // name, kernel, flipped side, coalescing, source bytes per pixel, record.
-#define QV_PACKED(name, kernel, flip, fold, src_bytes, record)                                \
-  int name(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,       \
-           int height) {                                                                      \
-    return PackedToRgb<kernel, flip, fold, src_bytes, 4>(src, src_stride, dst, dst_stride,    \
-                                                         &record, width, height);             \
+#define QV_PACKED(name, kernel, flip, fold, src_bytes, record)                             \
+  int name(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,    \
+           int height) {                                                                   \
+    return PackedToRgb<kernel, flip, fold, src_bytes, 4>(src, src_stride, dst, dst_stride, \
+                                                         &record, width, height);          \
   }
 
 namespace {
@@ -92,12 +92,12 @@ int I420ToRGB565Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* sr
       src_y, src_stride_y, QV_UV, dst, dst_stride, yuvconstants, width, height);
 }
 
-#define QV_RGB565(name, record)                                                               \
-  int name(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,    \
-           const uint8_t* src_v, int src_stride_v, uint8_t* dst, int dst_stride, int width,   \
-           int height) {                                                                      \
-    return I420ToRGB565Matrix(src_y, src_stride_y, QV_UV, dst, dst_stride, &record, width,    \
-                              height);                                                        \
+#define QV_RGB565(name, record)                                                             \
+  int name(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,  \
+           const uint8_t* src_v, int src_stride_v, uint8_t* dst, int dst_stride, int width, \
+           int height) {                                                                    \
+    return I420ToRGB565Matrix(src_y, src_stride_y, QV_UV, dst, dst_stride, &record, width,  \
+                              height);                                                      \
   }
 QV_RGB565(I420ToRGB565, kYuvI601Constants)
 QV_RGB565(J420ToRGB565, kYuvJPEGConstants)
@@ -110,11 +110,11 @@ int I420ToRGB565Dither(const uint8_t* src_y, int src_stride_y, const uint8_t* sr
                        int dst_stride, const uint8_t* dither4x4, int width, int height) {
   if (AnyNull(src_y, src_u, src_v, dst) || BadSize(width, height)) return -1;
   if (TakeFlip(height)) FlipPlane(dst, dst_stride, height);
-  ScratchBlock scratch((static_cast<uint64_t>(width) * 4 + 31) & ~uint64_t{31});  // row rounded to 32
+  // One ARGB row, rounded up to 32 bytes.
+  ScratchBlock scratch((static_cast<uint64_t>(width) * 4 + 31) & ~uint64_t{31});
   if (!scratch.ok()) return -1;
   uint8_t* const argb = scratch.data();
-  const Plane<const uint8_t> y{src_y, src_stride_y}, u{src_u, src_stride_u},
-      v{src_v, src_stride_v};
+  const Plane<const uint8_t> y{src_y, src_stride_y}, u{src_u, src_stride_u}, v{src_v, src_stride_v};
   const Plane<uint8_t> d{dst, dst_stride};
   WalkRows<kHalf>(height, [&](int r, int c) {
     I422ToARGBRow_C(y.Row(r), u.Row(c), v.Row(c), argb, &kYuvI601Constants, width);
@@ -161,8 +161,8 @@ int AlphaToArgb(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, in
                 int attenuate) {
   if (AnyNull(src_y, src_u, src_v, src_a, dst) || BadSize(width, height)) return -1;
   if (TakeFlip(height)) FlipPlane(dst, dst_stride, height);
-  const Plane<const uint8_t> y{src_y, src_stride_y}, u{src_u, src_stride_u},
-      v{src_v, src_stride_v}, a{src_a, src_stride_a};
+  const Plane<const uint8_t> y{src_y, src_stride_y}, u{src_u, src_stride_u}, v{src_v, src_stride_v},
+      a{src_a, src_stride_a};
   const Plane<uint8_t> d{dst, dst_stride};
   WalkRows<kChromaHalfRows>(height, [&](int r, int c) {
     I422AlphaToARGBRow_C(y.Row(r), u.Row(c), v.Row(c), a.Row(r), d.Row(r), k, width);
@@ -175,12 +175,12 @@ int AlphaToArgb(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, in
 
 extern "C" {
 
-#define QV_ALPHA(name, record, order)                                                         \
-  int name(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,    \
-           const uint8_t* src_v, int src_stride_v, const uint8_t* src_a, int src_stride_a,    \
-           uint8_t* dst, int dst_stride, int width, int height, int attenuate) {              \
-    return AlphaToArgb(src_y, src_stride_y, order, src_a, src_stride_a, dst, dst_stride,      \
-                       &record, width, height, attenuate);                                    \
+#define QV_ALPHA(name, record, order)                                                             \
+  int name(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,        \
+           const uint8_t* src_v, int src_stride_v, const uint8_t* src_a, int src_stride_a,        \
+           uint8_t* dst, int dst_stride, int width, int height, int attenuate) {                  \
+    return AlphaToArgb(src_y, src_stride_y, order, src_a, src_stride_a, dst, dst_stride, &record, \
+                       width, height, attenuate);                                                 \
   }
 QV_ALPHA(I420AlphaToARGB, kYuvI601Constants, QV_UV)
 QV_ALPHA(I420AlphaToABGR, kYvuI601Constants, QV_VU)
@@ -204,8 +204,8 @@ QV_BIPLANAR(NV21ToYUV24, NV21ToYUV24Row, kYuvI601Constants)  // the record is no
 
 // M420: groups of three rows (Y, Y, UV). Output row r reads Y row r & 1 of group r >> 1 and
 // the group's UV row, so an odd last row starts the next group.
-int M420ToARGB(const uint8_t* src_m420, int src_stride_m420, uint8_t* dst_argb,
-               int dst_stride_argb, int width, int height) {
+int M420ToARGB(const uint8_t* src_m420, int src_stride_m420, uint8_t* dst_argb, int dst_stride_argb,
+               int width, int height) {
   if (AnyNull(src_m420, dst_argb) || BadSize(width, height)) return -1;
   if (TakeFlip(height)) FlipPlane(dst_argb, dst_stride_argb, height);
   const Plane<uint8_t> d{dst_argb, dst_stride_argb};
@@ -230,8 +230,7 @@ int UYVYToBGR24(const uint8_t* src_uyvy, uint8_t* dst_bgr24, int width, int heig
   const ptrdiff_t src_row = static_cast<ptrdiff_t>(width) * 2, dst_row = src_row / 2 * 3;
   for (int r = 0; r < height; ++r) {
     const ptrdiff_t from = flip ? height - 1 - r : r;
-    UYVYToBGR24Row_C(src_uyvy + from * src_row, dst_bgr24 + r * dst_row, &kYuvI601Constants,
-                     width);
+    UYVYToBGR24Row_C(src_uyvy + from * src_row, dst_bgr24 + r * dst_row, &kYuvI601Constants, width);
   }
   return 0;
 }
@@ -276,8 +275,9 @@ int Android420ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t
     return 0;
   }
   const int cw = HalfUp(width), ch = HalfUp(height);
+  if (static_cast<int64_t>(cw) * 2 > INT_MAX) return -1;  // the plane's stride is an int
   ScratchBlock scratch(static_cast<uint64_t>(cw) * 2 * static_cast<uint64_t>(ch));
-  if (!scratch.ok() || static_cast<int64_t>(cw) * 2 > INT_MAX) return -1;
+  if (!scratch.ok()) return -1;
   const Plane<uint8_t> uv{scratch.data(), cw * 2};
   const Plane<const uint8_t> u{src_u, src_stride_u}, v{src_v, src_stride_v};
   for (int r = 0; r < ch; ++r) {
@@ -293,18 +293,16 @@ int Android420ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t
   return 0;
 }
 
-int Android420ToARGB(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
-                     int src_stride_u, const uint8_t* src_v, int src_stride_v,
-                     int src_pixel_stride_uv, uint8_t* dst_argb, int dst_stride_argb, int width,
-                     int height) {
+int Android420ToARGB(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
+                     const uint8_t* src_v, int src_stride_v, int src_pixel_stride_uv,
+                     uint8_t* dst_argb, int dst_stride_argb, int width, int height) {
   return Android420ToARGBMatrix(src_y, src_stride_y, QV_UV, src_pixel_stride_uv, dst_argb,
                                 dst_stride_argb, &kYuvI601Constants, width, height);
 }
 
-int Android420ToABGR(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
-                     int src_stride_u, const uint8_t* src_v, int src_stride_v,
-                     int src_pixel_stride_uv, uint8_t* dst_abgr, int dst_stride_abgr, int width,
-                     int height) {
+int Android420ToABGR(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
+                     const uint8_t* src_v, int src_stride_v, int src_pixel_stride_uv,
+                     uint8_t* dst_abgr, int dst_stride_abgr, int width, int height) {
   return Android420ToARGBMatrix(src_y, src_stride_y, QV_VU, src_pixel_stride_uv, dst_abgr,
                                 dst_stride_abgr, &kYvuI601Constants, width, height);
 }

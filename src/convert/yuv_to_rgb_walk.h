@@ -53,24 +53,22 @@ inline bool FoldFits(int width, int height, int bytes_per_pixel) {
 // ---- Planar sources (Y, U, V planes) ------------------------------------------------------
 
 template <typename T>
-using PlanarRowFn = void (*)(const T*, const T*, const T*, uint8_t*, const YuvColorConstants*,
-                             int);
+using PlanarRowFn = void (*)(const T*, const T*, const T*, uint8_t*, const YuvColorConstants*, int);
 
 // The rows of a checked, unflipped call: kernel per row with the chroma rows of the walk.
 template <typename T, PlanarRowFn<T> kRow, int kChromaShift>
 inline void PlanarRows(Plane<const T> y, Plane<const T> u, Plane<const T> v, Plane<uint8_t> dst,
                        const YuvColorConstants* k, int width, int height) {
-  WalkRows<kChromaShift>(height, [&](int r, int c) {
-    kRow(y.Row(r), u.Row(c), v.Row(c), dst.Row(r), k, width);
-  });
+  WalkRows<kChromaShift>(
+      height, [&](int r, int c) { kRow(y.Row(r), u.Row(c), v.Row(c), dst.Row(r), k, width); });
 }
 
 // A planar conversion: checks, destination flip, coalescing, rows. The caller passes the
 // chroma planes in the kernel's order (exchanged for the red-blue swapped outputs).
 template <typename T, PlanarRowFn<T> kRow, int kChromaShift, Fold kFold, int kDstBytes>
-inline int PlanarToRgb(const T* src_y, int stride_y, const T* src_u, int stride_u,
-                       const T* src_v, int stride_v, uint8_t* dst, int dst_stride,
-                       const YuvColorConstants* k, int width, int height) {
+inline int PlanarToRgb(const T* src_y, int stride_y, const T* src_u, int stride_u, const T* src_v,
+                       int stride_v, uint8_t* dst, int dst_stride, const YuvColorConstants* k,
+                       int width, int height) {
   if (AnyNull(src_y, src_u, src_v, dst, k) || BadSize(width, height)) return -1;
   if (TakeFlip(height)) FlipPlane(dst, dst_stride, height);
   if constexpr (kFold == kFold444 || kFold == kFold422) {
@@ -88,15 +86,14 @@ inline int PlanarToRgb(const T* src_y, int stride_y, const T* src_u, int stride_
 
 // ---- Biplanar sources (Y plane and one interleaved chroma plane, 4:2:0) -------------------
 
-using BiplanarRowFn = void (*)(const uint8_t*, const uint8_t*, uint8_t*,
-                               const YuvColorConstants*, int);
+using BiplanarRowFn = void (*)(const uint8_t*, const uint8_t*, uint8_t*, const YuvColorConstants*,
+                               int);
 
 template <BiplanarRowFn kRow>
 inline void BiplanarRows(Plane<const uint8_t> y, Plane<const uint8_t> chroma, Plane<uint8_t> dst,
                          const YuvColorConstants* k, int width, int height) {
-  WalkRows<kChromaHalfRows>(height, [&](int r, int c) {
-    kRow(y.Row(r), chroma.Row(c), dst.Row(r), k, width);
-  });
+  WalkRows<kChromaHalfRows>(
+      height, [&](int r, int c) { kRow(y.Row(r), chroma.Row(c), dst.Row(r), k, width); });
 }
 
 template <BiplanarRowFn kRow>

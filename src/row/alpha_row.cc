@@ -19,8 +19,8 @@ inline void TwoRowChannels(const uint8_t* src0, const uint8_t* src1, uint8_t* ds
   for (ptrdiff_t x = 0; x < width; ++x) {
     const uint8_t* p = src0 + 4 * x;
     const uint8_t* q = src1 + 4 * x;
-    const uint32_t w = fn(p[0], q[0]) | (fn(p[1], q[1]) << 8) | (fn(p[2], q[2]) << 16) |
-                       (fn(p[3], q[3]) << 24);
+    const uint32_t w =
+        fn(p[0], q[0]) | (fn(p[1], q[1]) << 8) | (fn(p[2], q[2]) << 16) | (fn(p[3], q[3]) << 24);
     qv::Store32(dst + 4 * x, w);
   }
 }
@@ -46,8 +46,8 @@ void ARGBBlendRow_C(const uint8_t* src_argb0, const uint8_t* src_argb1, uint8_t*
   }
 }
 
-void BlendPlaneRow_C(const uint8_t* src0, const uint8_t* src1, const uint8_t* alpha,
-                     uint8_t* dst, int width) {
+void BlendPlaneRow_C(const uint8_t* src0, const uint8_t* src1, const uint8_t* alpha, uint8_t* dst,
+                     int width) {
   for (ptrdiff_t x = 0; x < width; ++x) {
     const uint32_t a = alpha[x];
     dst[x] = static_cast<uint8_t>((src0[x] * a + src1[x] * (255u - a) + 255u) >> 8);

@@ -54,8 +54,7 @@ static_assert(sizeof(YuvColorConstants) == 64, "the record is four 16-byte group
 static_assert(BiasesFollowGains(kI601, -1160) && BiasesFollowGains(kH709, -1160) &&
                   BiasesFollowGains(kJPEG, 32),
               "biases follow from gains and luma offset");
-static_assert(kI601.lumaGain[0] == 0x004A7F35 && kJPEG.lumaGain[0] == 0x003FFFC0,
-              "luma gains");
+static_assert(kI601.lumaGain[0] == 0x004A7F35 && kJPEG.lumaGain[0] == 0x003FFFC0, "luma gains");
 
 // Low half of a reciprocal entry: 65536 / a, with 65535 standing in for 65536 at a = 1 and
 // 256 at a = 255 so that an opaque pixel is left exactly as it is.

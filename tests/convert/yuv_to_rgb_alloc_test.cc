@@ -18,14 +18,13 @@ TEST(YuvToRgbAlloc, NoScratchMeansNothingWritten) {
   const std::vector<uint8_t> before565 = rgb565.Pixels();
   {
     qvtest::FailAllocations guard;
-    EXPECT_EQ(-1, I420ToRGB565Dither(f.y.data(), f.y.stride(), f.u.data(), f.u.stride(),
-                                     f.v.data(), f.v.stride(), rgb565.data(), rgb565.stride(),
-                                     nullptr, 7, -5));
+    EXPECT_EQ(-1, I420ToRGB565Dither(f.y.data(), f.y.stride(), f.u.data(), f.u.stride(), f.v.data(),
+                                     f.v.stride(), rgb565.data(), rgb565.stride(), nullptr, 7, -5));
     EXPECT_EQ(-1, Android420ToARGB(f.y.data(), f.y.stride(), u3.data(), 12, v3.data(), 12, 3,
                                    argb.data(), argb.stride(), 7, 5));
     // The in-place paths take no scratch.
-    EXPECT_EQ(0, Android420ToARGB(f.y.data(), f.y.stride(), f.u.data(), f.u.stride(),
-                                  f.v.data(), f.v.stride(), 1, argb.data(), argb.stride(), 7, 5));
+    EXPECT_EQ(0, Android420ToARGB(f.y.data(), f.y.stride(), f.u.data(), f.u.stride(), f.v.data(),
+                                  f.v.stride(), 1, argb.data(), argb.stride(), 7, 5));
   }
   EXPECT_GE(qvtest::RefusedAllocations(), 2);
   EXPECT_EQ(before565, rgb565.Pixels());

@@ -44,7 +44,8 @@ TEST(YuvToRgb, EveryMemberWalksItsRows) {
           std::vector<uint8_t> want(static_cast<size_t>(s.w) * m.bytes);
           for (int i = 0; i < s.h; ++i) {
             m.ref(f, sign > 0 ? i : s.h - 1 - i, want.data());
-            ASSERT_EQ(0, std::memcmp(want.data(), dst.row(i), want.size())) << where << " row " << i;
+            ASSERT_EQ(0, std::memcmp(want.data(), dst.row(i), want.size()))
+                << where << " row " << i;
           }
         }
       }
@@ -57,9 +58,9 @@ TEST(YuvToRgb, InvalidArgumentsWriteNothing) {
   for (const Member& m : Members()) {
     Frame f(m.kind, 4, 4, Layout::kPadded, 3);
     GuardedImage dst(4 * m.bytes, 4, 0);
-    const std::vector<uint8_t> before(static_cast<const uint8_t*>(dst.buffer_data()),
-                                      static_cast<const uint8_t*>(dst.buffer_data()) +
-                                          dst.buffer_bytes());
+    const std::vector<uint8_t> before(
+        static_cast<const uint8_t*>(dst.buffer_data()),
+        static_cast<const uint8_t*>(dst.buffer_data()) + dst.buffer_bytes());
     auto untouched = [&] {
       return std::memcmp(before.data(), dst.buffer_data(), before.size()) == 0;
     };
@@ -186,11 +187,11 @@ TEST(YuvToRgb, AndroidPathsMatchTheirLayouts) {
         check("gathered", c.u.data(), c.stride, c.v.data(), c.stride, p);
       }
       // One interleaved plane in NV12 order (V just after U) and in NV21 order.
-      NV12ToARGB(f.y.data(), f.y.stride(), f.uv.data(), f.uv.stride(), want.data(),
-                 want.stride(), s.w, h);
+      NV12ToARGB(f.y.data(), f.y.stride(), f.uv.data(), f.uv.stride(), want.data(), want.stride(),
+                 s.w, h);
       check("NV12", f.uv.data(), f.uv.stride(), f.uv.data() + 1, f.uv.stride(), 2);
-      NV21ToARGB(f.y.data(), f.y.stride(), f.uv.data(), f.uv.stride(), want.data(),
-                 want.stride(), s.w, h);
+      NV21ToARGB(f.y.data(), f.y.stride(), f.uv.data(), f.uv.stride(), want.data(), want.stride(),
+                 s.w, h);
       check("NV21", f.uv.data() + 1, f.uv.stride(), f.uv.data(), f.uv.stride(), 2);
     }
   }
@@ -204,13 +205,11 @@ TEST(YuvToRgb, OddFlippedHeightKeepsChromaWithItsRows) {
   Frame f(Kind::k420, 2, 3, Layout::kTight, 5);
   GuardedImage dst(8, 3);
   ASSERT_EQ(0, I420ToARGB(f.y.data(), 2, f.u.data(), 1, f.v.data(), 1, dst.data(), 8, 2, -3));
-  const struct {
-    int dst_row, y_row, c_row;
-  } rows[] = {{0, 2, 1}, {1, 1, 0}, {2, 0, 0}};
+  const struct { int dst_row, y_row, c_row; } rows[] = {{0, 2, 1}, {1, 1, 0}, {2, 0, 0}};
   for (const auto& r : rows) {
     uint8_t want[8];
-    I422ToARGBRow_C(f.y.row(r.y_row), f.u.row(r.c_row), f.v.row(r.c_row), want,
-                    &kYuvI601Constants, 2);
+    I422ToARGBRow_C(f.y.row(r.y_row), f.u.row(r.c_row), f.v.row(r.c_row), want, &kYuvI601Constants,
+                    2);
     EXPECT_EQ(0, std::memcmp(want, dst.row(r.dst_row), 8)) << r.dst_row;
   }
 }
@@ -242,8 +241,8 @@ TEST(YuvToRgb, NegativeTightStridesGiveTheRowByRowResult) {
   ASSERT_EQ(0, I422ToARGB(f.y.data(), f.y.stride(), f.u.data(), f.u.stride(), f.v.data(),
                           f.v.stride(), dst.data(), dst.stride(), 8, -3));
   for (int r = 0; r < 3; ++r) {
-    I422ToARGBRow_C(f.y.row(2 - r), f.u.row(2 - r), f.v.row(2 - r), ref.row(r),
-                    &kYuvI601Constants, 8);
+    I422ToARGBRow_C(f.y.row(2 - r), f.u.row(2 - r), f.v.row(2 - r), ref.row(r), &kYuvI601Constants,
+                    8);
   }
   EXPECT_EQ(ref.Pixels(), dst.Pixels());
   EXPECT_TRUE(dst.guards_intact());
@@ -282,12 +281,16 @@ TEST(YuvToRgb, GreyRampsAndMatrices) {
   ASSERT_EQ(0, I420ToARGB(y.data(), w, c.data(), w / 2, c.data(), w / 2, argb.data(), w * 4, w, 1));
   for (int x = 0; x <= 16; ++x) EXPECT_EQ(0, argb[4 * x]) << x;
   for (int x = 235; x < 256; ++x) EXPECT_EQ(255, argb[4 * x]) << x;
-  ASSERT_EQ(0, I420ToAR30(y.data(), w, c.data(), w / 2, c.data(), w / 2, ar30_i.data(), w * 4, w, 1));
-  ASSERT_EQ(0, H420ToAR30(y.data(), w, c.data(), w / 2, c.data(), w / 2, ar30_h.data(), w * 4, w, 1));
+  ASSERT_EQ(0,
+            I420ToAR30(y.data(), w, c.data(), w / 2, c.data(), w / 2, ar30_i.data(), w * 4, w, 1));
+  ASSERT_EQ(0,
+            H420ToAR30(y.data(), w, c.data(), w / 2, c.data(), w / 2, ar30_h.data(), w * 4, w, 1));
   EXPECT_EQ(ar30_i, ar30_h);
   std::vector<uint8_t> u(w / 2, 90), v(w / 2, 240);
-  ASSERT_EQ(0, I420ToAR30(y.data(), w, u.data(), w / 2, v.data(), w / 2, ar30_i.data(), w * 4, w, 1));
-  ASSERT_EQ(0, H420ToAR30(y.data(), w, u.data(), w / 2, v.data(), w / 2, ar30_h.data(), w * 4, w, 1));
+  ASSERT_EQ(0,
+            I420ToAR30(y.data(), w, u.data(), w / 2, v.data(), w / 2, ar30_i.data(), w * 4, w, 1));
+  ASSERT_EQ(0,
+            H420ToAR30(y.data(), w, u.data(), w / 2, v.data(), w / 2, ar30_h.data(), w * 4, w, 1));
   EXPECT_NE(ar30_i, ar30_h);
 }
 

@@ -42,32 +42,58 @@ struct AlphaCase {
 };
 
 const AlphaCase kAlphaCases[] = {
-    {"ARGBBlendRow_C_37", [](const uint8_t* a, const uint8_t* b, const uint8_t*, uint8_t* d,
-                            int w) { ARGBBlendRow_C(a, b, d, w); }, 4},
-    {"BlendPlaneRow_C_37", [](const uint8_t* a, const uint8_t* b, const uint8_t* c, uint8_t* d,
-                             int w) { BlendPlaneRow_C(a, b, c, d, w); }, 1},
-    {"ARGBAttenuateRow_C_37", [](const uint8_t* a, const uint8_t*, const uint8_t*, uint8_t* d,
-                                int w) { ARGBAttenuateRow_C(a, d, w); }, 4},
-    {"ARGBUnattenuateRow_C_37", [](const uint8_t* a, const uint8_t*, const uint8_t*, uint8_t* d,
-                                  int w) { ARGBUnattenuateRow_C(a, d, w); }, 4},
-    {"ARGBCopyAlphaRow_C_37", [](const uint8_t* a, const uint8_t* b, const uint8_t*, uint8_t* d,
-                                int w) {
+    {"ARGBBlendRow_C_37",
+     [](const uint8_t* a, const uint8_t* b, const uint8_t*, uint8_t* d, int w) {
+       ARGBBlendRow_C(a, b, d, w);
+     },
+     4},
+    {"BlendPlaneRow_C_37",
+     [](const uint8_t* a, const uint8_t* b, const uint8_t* c, uint8_t* d, int w) {
+       BlendPlaneRow_C(a, b, c, d, w);
+     },
+     1},
+    {"ARGBAttenuateRow_C_37",
+     [](const uint8_t* a, const uint8_t*, const uint8_t*, uint8_t* d, int w) {
+       ARGBAttenuateRow_C(a, d, w);
+     },
+     4},
+    {"ARGBUnattenuateRow_C_37",
+     [](const uint8_t* a, const uint8_t*, const uint8_t*, uint8_t* d, int w) {
+       ARGBUnattenuateRow_C(a, d, w);
+     },
+     4},
+    {"ARGBCopyAlphaRow_C_37",
+     [](const uint8_t* a, const uint8_t* b, const uint8_t*, uint8_t* d, int w) {
        for (int i = 0; i < 4 * w; ++i) d[i] = b[i];
        ARGBCopyAlphaRow_C(a, d, w);
-     }, 4},
-    {"ARGBExtractAlphaRow_C_37", [](const uint8_t* a, const uint8_t*, const uint8_t*, uint8_t* d,
-                                   int w) { ARGBExtractAlphaRow_C(a, d, w); }, 1},
-    {"ARGBCopyYToAlphaRow_C_37", [](const uint8_t*, const uint8_t* b, const uint8_t* c,
-                                   uint8_t* d, int w) {
+     },
+     4},
+    {"ARGBExtractAlphaRow_C_37",
+     [](const uint8_t* a, const uint8_t*, const uint8_t*, uint8_t* d, int w) {
+       ARGBExtractAlphaRow_C(a, d, w);
+     },
+     1},
+    {"ARGBCopyYToAlphaRow_C_37",
+     [](const uint8_t*, const uint8_t* b, const uint8_t* c, uint8_t* d, int w) {
        for (int i = 0; i < 4 * w; ++i) d[i] = b[i];
        ARGBCopyYToAlphaRow_C(c, d, w);
-     }, 4},
-    {"ARGBMultiplyRow_C_37", [](const uint8_t* a, const uint8_t* b, const uint8_t*, uint8_t* d,
-                               int w) { ARGBMultiplyRow_C(a, b, d, w); }, 4},
-    {"ARGBAddRow_C_37", [](const uint8_t* a, const uint8_t* b, const uint8_t*, uint8_t* d,
-                          int w) { ARGBAddRow_C(a, b, d, w); }, 4},
-    {"ARGBSubtractRow_C_37", [](const uint8_t* a, const uint8_t* b, const uint8_t*, uint8_t* d,
-                               int w) { ARGBSubtractRow_C(a, b, d, w); }, 4},
+     },
+     4},
+    {"ARGBMultiplyRow_C_37",
+     [](const uint8_t* a, const uint8_t* b, const uint8_t*, uint8_t* d, int w) {
+       ARGBMultiplyRow_C(a, b, d, w);
+     },
+     4},
+    {"ARGBAddRow_C_37",
+     [](const uint8_t* a, const uint8_t* b, const uint8_t*, uint8_t* d, int w) {
+       ARGBAddRow_C(a, b, d, w);
+     },
+     4},
+    {"ARGBSubtractRow_C_37",
+     [](const uint8_t* a, const uint8_t* b, const uint8_t*, uint8_t* d, int w) {
+       ARGBSubtractRow_C(a, b, d, w);
+     },
+     4},
 };
 constexpr size_t kAlphaCount = sizeof(kAlphaCases) / sizeof(kAlphaCases[0]);
 

@@ -23,7 +23,8 @@ struct Sums {
 
 int16_t Le16(const uint8_t* p) { return static_cast<int16_t>(p[0] | (p[1] << 8)); }
 int32_t Le32(const uint8_t* p) {
-  return static_cast<int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24));
+  return static_cast<int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) |
+                              (static_cast<uint32_t>(p[3]) << 24));
 }
 
 // y16: y * 257 (8-bit input) or y << 6 (10-bit input); u, v: 8-bit chroma.
@@ -41,11 +42,14 @@ int C10(int s) { return std::clamp(s >> 4, 0, 1023); }
 enum class Out { kARGB, kAlphaARGB, kRGBA, kRGB24, kRGB565, kARGB1555, kARGB4444, kAR30 };
 int BytesOf(Out o) {
   switch (o) {
-    case Out::kRGB24: return 3;
+    case Out::kRGB24:
+      return 3;
     case Out::kRGB565:
     case Out::kARGB1555:
-    case Out::kARGB4444: return 2;
-    default: return 4;
+    case Out::kARGB4444:
+      return 2;
+    default:
+      return 4;
   }
 }
 
@@ -53,13 +57,38 @@ void ModelPut(Out o, const Sums& s, uint8_t a, uint8_t* d) {
   const int B = C8(s.b), G = C8(s.g), R = C8(s.r);
   uint32_t w = 0;
   switch (o) {
-    case Out::kARGB: d[0] = B; d[1] = G; d[2] = R; d[3] = 255; return;
-    case Out::kAlphaARGB: d[0] = B; d[1] = G; d[2] = R; d[3] = a; return;
-    case Out::kRGBA: d[0] = 255; d[1] = B; d[2] = G; d[3] = R; return;
-    case Out::kRGB24: d[0] = B; d[1] = G; d[2] = R; return;
-    case Out::kRGB565: w = (B >> 3) | ((G >> 2) << 5) | ((R >> 3) << 11); break;
-    case Out::kARGB1555: w = (B >> 3) | ((G >> 3) << 5) | ((R >> 3) << 10) | 0x8000; break;
-    case Out::kARGB4444: w = (B >> 4) | ((G >> 4) << 4) | ((R >> 4) << 8) | 0xF000; break;
+    case Out::kARGB:
+      d[0] = B;
+      d[1] = G;
+      d[2] = R;
+      d[3] = 255;
+      return;
+    case Out::kAlphaARGB:
+      d[0] = B;
+      d[1] = G;
+      d[2] = R;
+      d[3] = a;
+      return;
+    case Out::kRGBA:
+      d[0] = 255;
+      d[1] = B;
+      d[2] = G;
+      d[3] = R;
+      return;
+    case Out::kRGB24:
+      d[0] = B;
+      d[1] = G;
+      d[2] = R;
+      return;
+    case Out::kRGB565:
+      w = (B >> 3) | ((G >> 2) << 5) | ((R >> 3) << 11);
+      break;
+    case Out::kARGB1555:
+      w = (B >> 3) | ((G >> 3) << 5) | ((R >> 3) << 10) | 0x8000;
+      break;
+    case Out::kARGB4444:
+      w = (B >> 4) | ((G >> 4) << 4) | ((R >> 4) << 8) | 0xF000;
+      break;
     case Out::kAR30:
       w = C10(s.b) | (C10(s.g) << 10) | (C10(s.r) << 20) | (3u << 30);
       for (int i = 0; i < 4; ++i) d[i] = static_cast<uint8_t>(w >> (8 * i));
@@ -204,11 +233,21 @@ YuvColorConstants RandomRecord(Rng& rng) {
 TEST(YuvToRgbRows, EveryKernelFollowsThePixelModel) {
   Rng rng(7);
   const YuvColorConstants custom = RandomRecord(rng);
-  const YuvColorConstants* records[] = {&kYuvI601Constants, &kYuvJPEGConstants,
-                                        &kYuvH709Constants, &kYvuI601Constants,
-                                        &kYvuJPEGConstants, &kYvuH709Constants, &custom};
+  // Luma gains of 2^16 and more (and negative ones) make the 32-bit product wrap.
+  YuvColorConstants big = RandomRecord(rng), negative = RandomRecord(rng);
+  big.lumaGain[0] = 0x7FFFFFFF;
+  negative.lumaGain[0] = -5000 * 257;
+  const YuvColorConstants* records[] = {&kYuvI601Constants,
+                                        &kYuvJPEGConstants,
+                                        &kYuvH709Constants,
+                                        &kYvuI601Constants,
+                                        &kYvuJPEGConstants,
+                                        &kYvuH709Constants,
+                                        &custom,
+                                        &big,
+                                        &negative};
   std::vector<int> widths = qvtest::AwkwardWidths();
-  widths.push_back(0);
+  widths.insert(widths.end(), {0, 64, 65, 130, 200});  // whole and partial chunks
   for (const KernelCase& k : Kernels()) {
     for (const YuvColorConstants* rec : records) {
       for (int w : widths) {
@@ -230,7 +269,8 @@ TEST(YuvToRgbRows, EveryKernelFollowsThePixelModel) {
         k.run(in, dst.data(), rec, w);
         ASSERT_TRUE(dst.guards_intact()) << k.name << " width " << w;
         if (w > 0) {
-          ASSERT_EQ(0, std::memcmp(want.data(), dst.data(), want.size())) << k.name << " width " << w;
+          ASSERT_EQ(0, std::memcmp(want.data(), dst.data(), want.size()))
+              << k.name << " width " << w;
         } else {
           ASSERT_EQ(qvtest::kGuardByte, dst.data()[0]) << k.name;  // width 0 writes nothing
         }
@@ -268,7 +308,9 @@ TEST(YuvToRgbRows, WorkedPixels) {
   }
 }
 
-uint32_t Word(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t{p[3]} << 24); }
+uint32_t Word(const uint8_t* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t{p[3]} << 24);
+}
 
 // 10-bit output and 10-bit input: (y, u, v) -> one value in every channel.
 TEST(YuvToRgbRows, TenBitWorkedValues) {
@@ -277,7 +319,7 @@ TEST(YuvToRgbRows, TenBitWorkedValues) {
     int y, u, v, want;
   };
   const Case cases[] = {
-      {false, true, 128, 128, 128, 523}, {false, true, 235, 128, 128, 1021},
+      {false, true, 128, 128, 128, 523},  {false, true, 235, 128, 128, 1021},
       {false, true, 255, 128, 128, 1023}, {true, false, 940, 512, 512, 254},
       {true, false, 1023, 512, 512, 255}, {true, true, 512, 512, 512, 521},
   };
