@@ -12,7 +12,9 @@ struct Frame {
   int w, h;
   std::vector<uint8_t> y, u, v;
   Frame(int w, int h, uint32_t seed)
-      : w(w), h(h), y(qvbench::Pattern(static_cast<size_t>(w) * h, seed)),
+      : w(w),
+        h(h),
+        y(qvbench::Pattern(static_cast<size_t>(w) * h, seed)),
         u(qvbench::Pattern(static_cast<size_t>((w + 1) / 2) * ((h + 1) / 2), seed + 1)),
         v(qvbench::Pattern(static_cast<size_t>((w + 1) / 2) * ((h + 1) / 2), seed + 2)) {}
   int cw() const { return (w + 1) / 2; }

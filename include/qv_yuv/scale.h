@@ -28,7 +28,7 @@ QV_API void ScaleSlope(int src_width, int src_height, int dst_width, int dst_hei
                        ScaleFilterKind filtering, int* x, int* y, int* dx, int* dy);
 /* num / div in 16.16: ((int64)num << 16) / div, low 32 bits. */
 QV_API int FixedDiv_C(int num, int div);
-/* Step mapping the first and last of div pixels onto those of num: ((num << 16) - 65537) / (div - 1). */
+/* Step from the first to the last of num pixels over div: ((num << 16) - 65537) / (div - 1). */
 QV_API int FixedDiv1_C(int num, int div);
 
 /* ---- end of scale geometry ---- */
@@ -36,7 +36,7 @@ QV_API int FixedDiv1_C(int num, int div);
 
 /* ==== Plane scalers ==== */
 
-/* Scales one 8-bit plane; negative src_width mirrors, negative src_height flips the source. No checks. */
+/* Scales one 8-bit plane; negative src_width mirrors, negative src_height flips the source. */
 QV_API void ScalePlane(const uint8_t* src, int src_stride, int src_width, int src_height,
                        uint8_t* dst, int dst_stride, int dst_width, int dst_height,
                        ScaleFilterKind filtering);
@@ -44,7 +44,7 @@ QV_API void ScalePlane(const uint8_t* src, int src_stride, int src_width, int sr
 QV_API void ScalePlane_16(const uint16_t* src, int src_stride, int src_width, int src_height,
                           uint16_t* dst, int dst_stride, int dst_width, int dst_height,
                           ScaleFilterKind filtering);
-/* Interpolating scale for dst_height <= src_height (src_height positive; negative src_width mirrors). */
+/* Interpolating scale for dst_height <= src_height (positive); negative src_width mirrors. */
 QV_API void ScalePlaneBilinearDown(int src_width, int src_height, int dst_width, int dst_height,
                                    int src_stride, int dst_stride, const uint8_t* src_ptr,
                                    uint8_t* dst_ptr, ScaleFilterKind filtering);

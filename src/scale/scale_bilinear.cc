@@ -19,9 +19,7 @@ inline void Interpolate(uint16_t* dst, const uint16_t* src, ptrdiff_t stride, in
   InterpolateRow_16_C(dst, src, static_cast<int>(stride), width, f);
 }
 inline void Up2(uint8_t* dst, const uint8_t* src, int n) { ScaleColsUp2_C(dst, src, n, 0, 0); }
-inline void Up2(uint16_t* dst, const uint16_t* src, int n) {
-  ScaleColsUp2_16_C(dst, src, n, 0, 0);
-}
+inline void Up2(uint16_t* dst, const uint16_t* src, int n) { ScaleColsUp2_16_C(dst, src, n, 0, 0); }
 
 int AbsWidth(int w) { return w < 0 ? -w : w; }
 
@@ -58,20 +56,21 @@ void VerticalT(int src_height, int dst_width, int dst_height, int src_stride, in
 template <typename T>
 uint64_t BilinearDownScratch(int src_width, int filtering) {
   // The blended source row; the linear filter samples straight from the source.
-  return filtering == kScaleFilterLinear ? 0 : static_cast<uint64_t>(AbsWidth(src_width)) * sizeof(T);
+  if (filtering == kScaleFilterLinear) return 0;
+  return static_cast<uint64_t>(AbsWidth(src_width)) * sizeof(T);
 }
 
 template <typename T>
 uint64_t BilinearUpScratch(int dst_width) {
-  return static_cast<uint64_t>((dst_width + 31) & ~31) * 2 * sizeof(T);
+  return ((static_cast<uint64_t>(dst_width) + 31) & ~uint64_t{31}) * 2 * sizeof(T);
 }
 
 template <typename T>
 void BilinearDownT(int src_width, int src_height, int dst_width, int dst_height, int src_stride,
                    int dst_stride, const T* src, T* dst, int filtering, void* scratch) {
   int x = 0, y = 0, dx = 0, dy = 0;
-  ScaleSlope(src_width, src_height, dst_width, dst_height,
-             static_cast<ScaleFilterKind>(filtering), &x, &y, &dx, &dy);
+  ScaleSlope(src_width, src_height, dst_width, dst_height, static_cast<ScaleFilterKind>(filtering),
+             &x, &y, &dx, &dy);
   const int w = AbsWidth(src_width);
   const bool linear = filtering == kScaleFilterLinear;
   T* const tmp = static_cast<T*>(scratch);
@@ -93,14 +92,14 @@ template <typename T>
 void BilinearUpT(int src_width, int src_height, int dst_width, int dst_height, int src_stride,
                  int dst_stride, const T* src, T* dst, int filtering, void* scratch) {
   int x = 0, y = 0, dx = 0, dy = 0;
-  ScaleSlope(src_width, src_height, dst_width, dst_height,
-             static_cast<ScaleFilterKind>(filtering), &x, &y, &dx, &dy);
+  ScaleSlope(src_width, src_height, dst_width, dst_height, static_cast<ScaleFilterKind>(filtering),
+             &x, &y, &dx, &dy);
   const int w = AbsWidth(src_width);
   const int h = src_height;
   const int64_t max_y = static_cast<int64_t>(h - 1) * 65536;
   const bool point = filtering == kScaleFilterPoint;
-  const bool up2 = point && static_cast<int64_t>(dst_width) == 2 * static_cast<int64_t>(w) &&
-                   x < 32768;
+  const bool up2 =
+      point && static_cast<int64_t>(dst_width) == 2 * static_cast<int64_t>(w) && x < 32768;
   auto sample = [&](T* out, int source_row) {
     const T* s = RowPtr(src, src_stride, source_row);
     if (up2) {
@@ -115,7 +114,7 @@ void BilinearUpT(int src_width, int src_height, int dst_width, int dst_height, i
   if (yy > max_y) yy = max_y;
   if (yy < 0) yy = 0;
   int yi = static_cast<int>(yy >> 16);
-  const ptrdiff_t row_size = (dst_width + 31) & ~31;
+  const ptrdiff_t row_size = static_cast<ptrdiff_t>((static_cast<int64_t>(dst_width) + 31) & ~31);
   T* rowptr = static_cast<T*>(scratch);
   ptrdiff_t rowstride = row_size;
   int lasty = yi;
@@ -155,12 +154,12 @@ template uint64_t BilinearUpScratch<uint8_t>(int);
 template uint64_t BilinearUpScratch<uint16_t>(int);
 template void BilinearDownT<uint8_t>(int, int, int, int, int, int, const uint8_t*, uint8_t*, int,
                                      void*);
-template void BilinearDownT<uint16_t>(int, int, int, int, int, int, const uint16_t*, uint16_t*,
-                                      int, void*);
+template void BilinearDownT<uint16_t>(int, int, int, int, int, int, const uint16_t*, uint16_t*, int,
+                                      void*);
 template void BilinearUpT<uint8_t>(int, int, int, int, int, int, const uint8_t*, uint8_t*, int,
                                    void*);
-template void BilinearUpT<uint16_t>(int, int, int, int, int, int, const uint16_t*, uint16_t*,
-                                    int, void*);
+template void BilinearUpT<uint16_t>(int, int, int, int, int, int, const uint16_t*, uint16_t*, int,
+                                    void*);
 
 namespace {
 
@@ -190,38 +189,38 @@ extern "C" {
 void ScalePlaneVertical(int src_height, int dst_width, int dst_height, int src_stride,
                         int dst_stride, const uint8_t* src_argb, uint8_t* dst_argb, int x, int y,
                         int dy, int bpp, ScaleFilterKind filtering) {
-  qv::VerticalT(src_height, dst_width, dst_height, src_stride, dst_stride, src_argb, dst_argb, x,
-                y, dy, bpp, filtering);
+  qv::VerticalT(src_height, dst_width, dst_height, src_stride, dst_stride, src_argb, dst_argb, x, y,
+                dy, bpp, filtering);
 }
 void ScalePlaneVertical_16(int src_height, int dst_width, int dst_height, int src_stride,
                            int dst_stride, const uint16_t* src_argb, uint16_t* dst_argb, int x,
                            int y, int dy, int wpp, ScaleFilterKind filtering) {
-  qv::VerticalT(src_height, dst_width, dst_height, src_stride, dst_stride, src_argb, dst_argb, x,
-                y, dy, wpp, filtering);
+  qv::VerticalT(src_height, dst_width, dst_height, src_stride, dst_stride, src_argb, dst_argb, x, y,
+                dy, wpp, filtering);
 }
 void ScalePlaneBilinearDown(int src_width, int src_height, int dst_width, int dst_height,
                             int src_stride, int dst_stride, const uint8_t* src_ptr,
                             uint8_t* dst_ptr, ScaleFilterKind filtering) {
   qv::RunDown(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
-                    dst_ptr, filtering);
+              dst_ptr, filtering);
 }
 void ScalePlaneBilinearDown_16(int src_width, int src_height, int dst_width, int dst_height,
                                int src_stride, int dst_stride, const uint16_t* src_ptr,
                                uint16_t* dst_ptr, ScaleFilterKind filtering) {
   qv::RunDown(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
-                    dst_ptr, filtering);
+              dst_ptr, filtering);
 }
 void ScalePlaneBilinearUp(int src_width, int src_height, int dst_width, int dst_height,
-                          int src_stride, int dst_stride, const uint8_t* src_ptr,
-                          uint8_t* dst_ptr, ScaleFilterKind filtering) {
-  qv::RunUp(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
-                  dst_ptr, filtering);
+                          int src_stride, int dst_stride, const uint8_t* src_ptr, uint8_t* dst_ptr,
+                          ScaleFilterKind filtering) {
+  qv::RunUp(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr, dst_ptr,
+            filtering);
 }
 void ScalePlaneBilinearUp_16(int src_width, int src_height, int dst_width, int dst_height,
                              int src_stride, int dst_stride, const uint16_t* src_ptr,
                              uint16_t* dst_ptr, ScaleFilterKind filtering) {
-  qv::RunUp(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
-                  dst_ptr, filtering);
+  qv::RunUp(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr, dst_ptr,
+            filtering);
 }
 
 }  // extern "C"

@@ -65,8 +65,8 @@ void Down34Box(const T* __restrict s, ptrdiff_t stride, T* __restrict dst, int n
     H34(s + 4 * g, a);
     H34(t + 4 * g, b);
     for (int k = 0; k < 3; ++k) {
-      dst[3 * g + k] = static_cast<T>(kFirst == 3 ? (a[k] * 3 + b[k] + 2) >> 2
-                                                  : (a[k] + b[k] + 1) >> 1);
+      dst[3 * g + k] =
+          static_cast<T>(kFirst == 3 ? (a[k] * 3 + b[k] + 2) >> 2 : (a[k] + b[k] + 1) >> 1);
     }
   }
 }
@@ -136,11 +136,16 @@ void BoxColsWhole(int dst_width, int boxheight, int x, int dx, const A* __restri
   const uint32_t f = 65536u / (static_cast<uint32_t>(b) * static_cast<uint32_t>(boxheight));
   const A* p = acc + (x >> 16);
   switch (b) {
-    case 1: return BoxColsFixed<1>(dst_width, f, p, dst);
-    case 2: return BoxColsFixed<2>(dst_width, f, p, dst);
-    case 3: return BoxColsFixed<3>(dst_width, f, p, dst);
-    case 4: return BoxColsFixed<4>(dst_width, f, p, dst);
-    default: break;
+    case 1:
+      return BoxColsFixed<1>(dst_width, f, p, dst);
+    case 2:
+      return BoxColsFixed<2>(dst_width, f, p, dst);
+    case 3:
+      return BoxColsFixed<3>(dst_width, f, p, dst);
+    case 4:
+      return BoxColsFixed<4>(dst_width, f, p, dst);
+    default:
+      break;
   }
   for (int j = 0; j < dst_width; ++j) {
     uint32_t sum = 0;
@@ -216,12 +221,12 @@ void ScaleBoxColsFrac_16_C(int dst_width, int boxheight, int x, int dx, const ui
                            uint16_t* dst_ptr) {
   BoxColsFrac(dst_width, boxheight, x, dx, src_ptr, dst_ptr);
 }
-void ScaleBoxColsWide(int dst_width, int boxheight, int64_t x, int64_t dx,
-                      const uint32_t* src_ptr, uint8_t* dst_ptr) {
+void ScaleBoxColsWide(int dst_width, int boxheight, int64_t x, int64_t dx, const uint32_t* src_ptr,
+                      uint8_t* dst_ptr) {
   BoxColsWideT(dst_width, boxheight, x, dx, src_ptr, dst_ptr);
 }
-void ScaleBoxColsWide(int dst_width, int boxheight, int64_t x, int64_t dx,
-                      const uint32_t* src_ptr, uint16_t* dst_ptr) {
+void ScaleBoxColsWide(int dst_width, int boxheight, int64_t x, int64_t dx, const uint32_t* src_ptr,
+                      uint16_t* dst_ptr) {
   BoxColsWideT(dst_width, boxheight, x, dx, src_ptr, dst_ptr);
 }
 void ScaleAddRowWide_C(const uint8_t* src_ptr, uint32_t* dst_ptr, int src_width) {
@@ -234,51 +239,46 @@ using namespace qv;  // NOLINT: the exported kernels below are one-line instance
 
 extern "C" {
 
-#define QV_DOWN_KERNELS(T, S)                                                               \
-  void ScaleRowDown2##S##_C(const T* src_ptr, int, T* dst, int dst_width) {                 \
-    Down2(src_ptr, dst, dst_width);                                                         \
-  }                                                                                         \
-  void ScaleRowDown2Linear##S##_C(const T* src_ptr, int, T* dst, int dst_width) {           \
-    Down2Linear(src_ptr, dst, dst_width);                                                   \
-  }                                                                                         \
-  void ScaleRowDown2Box##S##_C(const T* src_ptr, int src_stride, T* dst, int dst_width) {   \
-    Down2Box(src_ptr, src_stride, dst, dst_width);                                          \
-  }                                                                                         \
-  void ScaleRowDown4##S##_C(const T* src_ptr, int, T* dst, int dst_width) {                 \
-    Down4(src_ptr, dst, dst_width);                                                         \
-  }                                                                                         \
-  void ScaleRowDown4Box##S##_C(const T* src_ptr, int src_stride, T* dst, int dst_width) {   \
-    Down4Box(src_ptr, src_stride, dst, dst_width);                                          \
-  }                                                                                         \
-  void ScaleRowDown34##S##_C(const T* src_ptr, int, T* dst, int dst_width) {                \
-    Down34(src_ptr, dst, dst_width);                                                        \
-  }                                                                                         \
-  void ScaleRowDown34_0_Box##S##_C(const T* src_ptr, int src_stride, T* dst,                \
-                                   int dst_width) {                                         \
-    Down34Box<T, 3>(src_ptr, src_stride, dst, dst_width);                                   \
-  }                                                                                         \
-  void ScaleRowDown34_1_Box##S##_C(const T* src_ptr, int src_stride, T* dst,                \
-                                   int dst_width) {                                         \
-    Down34Box<T, 1>(src_ptr, src_stride, dst, dst_width);                                   \
-  }                                                                                         \
-  void ScaleRowDown38##S##_C(const T* src_ptr, int, T* dst, int dst_width) {                \
-    Down38(src_ptr, dst, dst_width);                                                        \
-  }                                                                                         \
-  void ScaleRowDown38_3_Box##S##_C(const T* src_ptr, int src_stride, T* dst,                \
-                                   int dst_width) {                                         \
-    Down38_3Box(src_ptr, src_stride, dst, dst_width);                                       \
-  }                                                                                         \
-  void ScaleRowDown38_2_Box##S##_C(const T* src_ptr, int src_stride, T* dst,                \
-                                   int dst_width) {                                         \
-    Down38_2Box(src_ptr, src_stride, dst, dst_width);                                       \
+#define QV_DOWN_KERNELS(T, S)                                                                 \
+  void ScaleRowDown2##S##_C(const T* src_ptr, int, T* dst, int dst_width) {                   \
+    Down2(src_ptr, dst, dst_width);                                                           \
+  }                                                                                           \
+  void ScaleRowDown2Linear##S##_C(const T* src_ptr, int, T* dst, int dst_width) {             \
+    Down2Linear(src_ptr, dst, dst_width);                                                     \
+  }                                                                                           \
+  void ScaleRowDown2Box##S##_C(const T* src_ptr, int src_stride, T* dst, int dst_width) {     \
+    Down2Box(src_ptr, src_stride, dst, dst_width);                                            \
+  }                                                                                           \
+  void ScaleRowDown4##S##_C(const T* src_ptr, int, T* dst, int dst_width) {                   \
+    Down4(src_ptr, dst, dst_width);                                                           \
+  }                                                                                           \
+  void ScaleRowDown4Box##S##_C(const T* src_ptr, int src_stride, T* dst, int dst_width) {     \
+    Down4Box(src_ptr, src_stride, dst, dst_width);                                            \
+  }                                                                                           \
+  void ScaleRowDown34##S##_C(const T* src_ptr, int, T* dst, int dst_width) {                  \
+    Down34(src_ptr, dst, dst_width);                                                          \
+  }                                                                                           \
+  void ScaleRowDown34_0_Box##S##_C(const T* src_ptr, int src_stride, T* dst, int dst_width) { \
+    Down34Box<T, 3>(src_ptr, src_stride, dst, dst_width);                                     \
+  }                                                                                           \
+  void ScaleRowDown34_1_Box##S##_C(const T* src_ptr, int src_stride, T* dst, int dst_width) { \
+    Down34Box<T, 1>(src_ptr, src_stride, dst, dst_width);                                     \
+  }                                                                                           \
+  void ScaleRowDown38##S##_C(const T* src_ptr, int, T* dst, int dst_width) {                  \
+    Down38(src_ptr, dst, dst_width);                                                          \
+  }                                                                                           \
+  void ScaleRowDown38_3_Box##S##_C(const T* src_ptr, int src_stride, T* dst, int dst_width) { \
+    Down38_3Box(src_ptr, src_stride, dst, dst_width);                                         \
+  }                                                                                           \
+  void ScaleRowDown38_2_Box##S##_C(const T* src_ptr, int src_stride, T* dst, int dst_width) { \
+    Down38_2Box(src_ptr, src_stride, dst, dst_width);                                         \
   }
 
 QV_DOWN_KERNELS(uint8_t, )
 QV_DOWN_KERNELS(uint16_t, _16)
 #undef QV_DOWN_KERNELS
 
-void ScaleRowDown2Box_Odd_C(const uint8_t* src_ptr, int src_stride, uint8_t* dst,
-                            int dst_width) {
+void ScaleRowDown2Box_Odd_C(const uint8_t* src_ptr, int src_stride, uint8_t* dst, int dst_width) {
   if (dst_width <= 0) return;
   const int n = dst_width - 1;
   Down2Box(src_ptr, src_stride, dst, n);

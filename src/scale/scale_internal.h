@@ -106,10 +106,10 @@ void ScaleBoxColsFrac_16_C(int dst_width, int boxheight, int x, int dx, const ui
 // Box columns beyond the limits of the kernels above: 32-bit accumulators, 64-bit
 // positions, and for boxes of more than 65536 pixels (whose 16-bit reciprocal would be 0) the
 // sum divided by the area. Boxes within the limits come out exactly as from the kernels above.
-void ScaleBoxColsWide(int dst_width, int boxheight, int64_t x, int64_t dx,
-                      const uint32_t* src_ptr, uint8_t* dst_ptr);
-void ScaleBoxColsWide(int dst_width, int boxheight, int64_t x, int64_t dx,
-                      const uint32_t* src_ptr, uint16_t* dst_ptr);
+void ScaleBoxColsWide(int dst_width, int boxheight, int64_t x, int64_t dx, const uint32_t* src_ptr,
+                      uint8_t* dst_ptr);
+void ScaleBoxColsWide(int dst_width, int boxheight, int64_t x, int64_t dx, const uint32_t* src_ptr,
+                      uint16_t* dst_ptr);
 // Adds an 8-bit row into 32-bit accumulators.
 void ScaleAddRowWide_C(const uint8_t* src_ptr, uint32_t* dst_ptr, int src_width);
 

@@ -10,18 +10,21 @@ namespace qv {
 namespace {
 
 // Chroma size of a signed luma size: odd magnitudes round up, the sign carries over.
-int ChromaSize(int n) { return n >= 0 ? (n + 1) >> 1 : -((-n + 1) >> 1); }
+int ChromaSize(int n) {
+  const int64_t m = n;
+  return static_cast<int>(m >= 0 ? (m + 1) >> 1 : -((-m + 1) >> 1));
+}
 
 template <typename T>
-int I420ScaleT(const T* src_y, int src_stride_y, const T* src_u, int src_stride_u,
-               const T* src_v, int src_stride_v, int src_width, int src_height, T* dst_y,
-               int dst_stride_y, T* dst_u, int dst_stride_u, T* dst_v, int dst_stride_v,
-               int dst_width, int dst_height, int filtering) {
+int I420ScaleT(const T* src_y, int src_stride_y, const T* src_u, int src_stride_u, const T* src_v,
+               int src_stride_v, int src_width, int src_height, T* dst_y, int dst_stride_y,
+               T* dst_u, int dst_stride_u, T* dst_v, int dst_stride_v, int dst_width,
+               int dst_height, int filtering) {
   // A mirrored source wider than 32768 is refused as well: its start position does not fit
   // the 32-bit geometry.
-  if (AnyNull(src_y, src_u, src_v, dst_y, dst_u, dst_v) || src_width == 0 ||
-      src_width > 32768 || src_width < -32768 || src_height == 0 || src_height > 32768 ||
-      dst_width <= 0 || dst_height <= 0) {
+  if (AnyNull(src_y, src_u, src_v, dst_y, dst_u, dst_v) || src_width == 0 || src_width > 32768 ||
+      src_width < -32768 || src_height == 0 || src_height > 32768 || dst_width <= 0 ||
+      dst_height <= 0) {
     return -1;
   }
   const int scw = ChromaSize(src_width), sch = ChromaSize(src_height);
@@ -47,22 +50,22 @@ int I420ScaleT(const T* src_y, int src_stride_y, const T* src_u, int src_stride_
 extern "C" {
 
 int I420Scale(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-              const uint8_t* src_v, int src_stride_v, int src_width, int src_height,
-              uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
-              int dst_stride_v, int dst_width, int dst_height, ScaleFilterKind filtering) {
+              const uint8_t* src_v, int src_stride_v, int src_width, int src_height, uint8_t* dst_y,
+              int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v,
+              int dst_width, int dst_height, ScaleFilterKind filtering) {
   return qv::I420ScaleT(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, src_width,
-                        src_height, dst_y, dst_stride_y, dst_u, dst_stride_u, dst_v,
-                        dst_stride_v, dst_width, dst_height, filtering);
+                        src_height, dst_y, dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v,
+                        dst_width, dst_height, filtering);
 }
 
-int I420Scale_16(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
-                 int src_stride_u, const uint16_t* src_v, int src_stride_v, int src_width,
-                 int src_height, uint16_t* dst_y, int dst_stride_y, uint16_t* dst_u,
-                 int dst_stride_u, uint16_t* dst_v, int dst_stride_v, int dst_width,
-                 int dst_height, ScaleFilterKind filtering) {
+int I420Scale_16(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u, int src_stride_u,
+                 const uint16_t* src_v, int src_stride_v, int src_width, int src_height,
+                 uint16_t* dst_y, int dst_stride_y, uint16_t* dst_u, int dst_stride_u,
+                 uint16_t* dst_v, int dst_stride_v, int dst_width, int dst_height,
+                 ScaleFilterKind filtering) {
   return qv::I420ScaleT(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, src_width,
-                        src_height, dst_y, dst_stride_y, dst_u, dst_stride_u, dst_v,
-                        dst_stride_v, dst_width, dst_height, filtering);
+                        src_height, dst_y, dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v,
+                        dst_width, dst_height, filtering);
 }
 
 int Scale(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v, int src_stride_y,

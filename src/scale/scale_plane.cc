@@ -2,7 +2,7 @@
 // a fixed order (copy, vertical only, exact 3/4, 1/2, 3/8 and 1/4 reductions, box,
 // interpolating enlargement or reduction, point sampling). 8-bit and 16-bit planes share
 // one implementation.
-#include <string.h>
+#include "src/scale/scale_plane.h"
 
 #include <algorithm>
 
@@ -11,7 +11,6 @@
 #include "qv_yuv/scale.h"
 #include "src/common/frame.h"
 #include "src/scale/scale_internal.h"
-#include "src/scale/scale_plane.h"
 
 namespace qv {
 namespace {
@@ -35,7 +34,9 @@ struct PlaneKernels<uint8_t> {
                         kDown38 = ScaleRowDown38_C, kDown38_3 = ScaleRowDown38_3_Box_C,
                         kDown38_2 = ScaleRowDown38_2_Box_C;
   static constexpr bool kAccWraps = true;  // 16-bit sums: exact up to 257 rows
-  static void Copy(const T* s, int ss, T* d, int ds, int w, int h) { CopyPlane(s, ss, d, ds, w, h); }
+  static void Copy(const T* s, int ss, T* d, int ds, int w, int h) {
+    CopyPlane(s, ss, d, ds, w, h);
+  }
   static void Vertical(int sh, int dw, int dh, int ss, int ds, const T* s, T* d, int dy, int f) {
     ScalePlaneVertical(sh, dw, dh, ss, ds, s, d, 0, 0, dy, 1, static_cast<ScaleFilterKind>(f));
   }
@@ -70,8 +71,7 @@ struct PlaneKernels<uint16_t> {
     CopyPlane_16(s, ss, d, ds, w, h);
   }
   static void Vertical(int sh, int dw, int dh, int ss, int ds, const T* s, T* d, int dy, int f) {
-    ScalePlaneVertical_16(sh, dw, dh, ss, ds, s, d, 0, 0, dy, 1,
-                          static_cast<ScaleFilterKind>(f));
+    ScalePlaneVertical_16(sh, dw, dh, ss, ds, s, d, 0, 0, dy, 1, static_cast<ScaleFilterKind>(f));
   }
   static void AddRow(const T* s, Acc* acc, int w) { ScaleAddRow_16_C(s, acc, w); }
   static void AddRowWide(const T* s, uint32_t* acc, int w) { ScaleAddRow_16_C(s, acc, w); }
@@ -143,8 +143,7 @@ BoxGeometry BoxFor(int w, int h, int dst_width, int dst_height) {
 }
 
 template <typename T>
-uint64_t ScratchFor(const Plan& p, int src_width, int src_height, int dst_width,
-                    int dst_height) {
+uint64_t ScratchFor(const Plan& p, int src_width, int src_height, int dst_width, int dst_height) {
   const int w = src_width < 0 ? -src_width : src_width;
   switch (p.path) {
     case Path::kBox: {
@@ -166,6 +165,12 @@ void Reverse(T* row, int n) {
   for (int i = 0, j = n - 1; i < j; ++i, --j) std::swap(row[i], row[j]);
 }
 
+// The first row of a box: the sums start as the row itself.
+template <typename T, typename A>
+void StartSums(const T* __restrict s, A* __restrict acc, int w) {
+  for (int i = 0; i < w; ++i) acc[i] = s[i];
+}
+
 template <typename T>
 void BoxPath(int src_width, int h, int dst_width, int dst_height, int src_stride, int dst_stride,
              const T* src, T* dst, void* scratch) {
@@ -182,13 +187,13 @@ void BoxPath(int src_width, int h, int dst_width, int dst_height, int src_stride
     iy = std::min(iy, h - boxheight);
     if (g.narrow) {
       auto* acc = static_cast<typename K::Acc*>(scratch);
-      memset(acc, 0, static_cast<size_t>(w) * sizeof(*acc));
-      for (int k = 0; k < boxheight; ++k) K::AddRow(RowPtr(src, src_stride, iy + k), acc, w);
+      StartSums(RowPtr(src, src_stride, iy), acc, w);  // the zeroed row plus the first row
+      for (int k = 1; k < boxheight; ++k) K::AddRow(RowPtr(src, src_stride, iy + k), acc, w);
       K::BoxCols(dst_width, boxheight, g.x, g.dx, acc, dst);
     } else {
       auto* acc = static_cast<uint32_t*>(scratch);
-      memset(acc, 0, static_cast<size_t>(w) * sizeof(*acc));
-      for (int k = 0; k < boxheight; ++k) K::AddRowWide(RowPtr(src, src_stride, iy + k), acc, w);
+      StartSums(RowPtr(src, src_stride, iy), acc, w);
+      for (int k = 1; k < boxheight; ++k) K::AddRowWide(RowPtr(src, src_stride, iy + k), acc, w);
       ScaleBoxColsWide(dst_width, boxheight, g.x, g.dx, acc, dst);
     }
     if (mirror) Reverse(dst, dst_width);
@@ -197,8 +202,8 @@ void BoxPath(int src_width, int h, int dst_width, int dst_height, int src_stride
 }
 
 template <typename T>
-void PointPath(int src_width, int h, int dst_width, int dst_height, int src_stride,
-               int dst_stride, const T* src, T* dst) {
+void PointPath(int src_width, int h, int dst_width, int dst_height, int src_stride, int dst_stride,
+               const T* src, T* dst) {
   int x = 0, y = 0, dx = 0, dy = 0;
   ScaleSlope(src_width, h, dst_width, dst_height, kScaleFilterPoint, &x, &y, &dx, &dy);
   const int w = src_width < 0 ? -src_width : src_width;
@@ -217,8 +222,8 @@ void PointPath(int src_width, int h, int dst_width, int dst_height, int src_stri
 }
 
 template <typename T>
-void Run(const Plan& p, const T* src, int src_stride, int src_width, int h, T* dst,
-         int dst_stride, int dst_width, int dst_height, void* scratch) {
+void Run(const Plan& p, const T* src, int src_stride, int src_width, int h, T* dst, int dst_stride,
+         int dst_width, int dst_height, void* scratch) {
   using K = PlaneKernels<T>;
   const int f = p.filter;
   auto row = [&](int r) { return RowPtr(src, src_stride, r); };
@@ -292,18 +297,34 @@ void Run(const Plan& p, const T* src, int src_stride, int src_width, int h, T* d
   }
 }
 
+// True when both 16.16 steps fit in 32 bits (a one-pixel destination of a source 32768 or
+// more long steps one pixel, as the geometry does).
+bool StepsFit(int src_width, int src_height, int dst_width, int dst_height) {
+  const int64_t w = src_width < 0 ? -static_cast<int64_t>(src_width) : src_width;
+  const int64_t h = src_height < 0 ? -static_cast<int64_t>(src_height) : src_height;
+  const int64_t dw = (dst_width == 1 && w >= kWideSource) ? w : dst_width;
+  const int64_t dh = (dst_height == 1 && h >= kWideSource) ? h : dst_height;
+  return w * 65536 / dw <= INT32_MAX && h * 65536 / dh <= INT32_MAX;
+}
+
 }  // namespace
 
 template <typename T>
 PlaneScale<T>::PlaneScale(const T* src, int src_stride, int src_width, int src_height, T* dst,
                           int dst_stride, int dst_width, int dst_height, int filtering)
-    : src_(src), dst_(dst), src_stride_(src_stride), dst_stride_(dst_stride),
-      src_width_(src_width), src_height_(src_height), dst_width_(dst_width),
+    : src_(src),
+      dst_(dst),
+      src_stride_(src_stride),
+      dst_stride_(dst_stride),
+      src_width_(src_width),
+      src_height_(src_height),
+      dst_width_(dst_width),
       dst_height_(dst_height) {
   // Outside the contract: nothing to do. A mirrored source wider than 32768 samples has a
-  // start position that 32 bits cannot hold: it is left alone rather than misread.
+  // start position that 32 bits cannot hold, and a step of 32768 source pixels or more per
+  // destination pixel does not fit 16.16: such scales are left alone rather than misread.
   if (src_width == 0 || src_height == 0 || dst_width <= 0 || dst_height <= 0 ||
-      src_width < -kWideSource) {
+      src_width < -kWideSource || !StepsFit(src_width, src_height, dst_width, dst_height)) {
     return;
   }
   filter_ = ScaleFilterReduce(src_width, src_height, dst_width, dst_height,
@@ -319,8 +340,8 @@ void PlaneScale<T>::Run(void* scratch) const {
   Plan p;
   p.path = static_cast<Path>(path_);
   p.filter = filter_;
-  qv::Run(p, src_, src_stride_, src_width_, src_height_, dst_, dst_stride_, dst_width_,
-          dst_height_, scratch);
+  qv::Run(p, src_, src_stride_, src_width_, src_height_, dst_, dst_stride_, dst_width_, dst_height_,
+          scratch);
 }
 
 template <typename T>

@@ -91,8 +91,7 @@ void ScaleColsUp2_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width
 void ScaleFilterCols_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x, int dx) {
   qv::FilterColsT<uint8_t, Pos32>(dst_ptr, src_ptr, dst_width, x, dx);
 }
-void ScaleFilterCols64_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
-                         int dx) {
+void ScaleFilterCols64_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x, int dx) {
   qv::FilterColsT<uint8_t, Pos64>(dst_ptr, src_ptr, dst_width, x, dx);
 }
 void ScaleFilterCols_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width, int x,
@@ -123,6 +122,7 @@ void ScaleRowUp2_16_C(const uint16_t* src_ptr, int src_stride, uint16_t* dst, in
 void InterpolateRow_C(uint8_t* __restrict dst_ptr, const uint8_t* __restrict src_ptr,
                       int src_stride, int width, int source_y_fraction) {
   const int f = source_y_fraction;
+  if (width <= 0) return;  // nothing to blend (and nothing for the block copy)
   if (f == 0) {
     memcpy(dst_ptr, src_ptr, static_cast<size_t>(width));
     return;  // The second row is not touched.
@@ -143,6 +143,7 @@ void InterpolateRow_C(uint8_t* __restrict dst_ptr, const uint8_t* __restrict src
 void InterpolateRow_16_C(uint16_t* __restrict dst_ptr, const uint16_t* __restrict src_ptr,
                          int src_stride, int width, int source_y_fraction) {
   const int f = source_y_fraction;
+  if (width <= 0) return;
   if (f == 0) {
     memcpy(dst_ptr, src_ptr, static_cast<size_t>(width) * 2);
     return;

@@ -33,9 +33,9 @@ struct Size {
 };
 
 // Sizes reaching every path of the plane scaler, mirrored ones among them.
-const Size kPlaneSizes[] = {{9, 5, 9, 5},   {8, 6, 8, 3},   {8, 4, 6, 3},   {10, 6, 5, 3},
-                            {16, 8, 6, 3},  {16, 8, 4, 2},  {33, 21, 5, 4}, {13, 7, 31, 17},
-                            {12, 8, 9, 5},  {-11, 7, 4, 9}, {-7, 30, 5, 4}, {5, 3, 10, 6},
+const Size kPlaneSizes[] = {{9, 5, 9, 5},  {8, 6, 8, 3},   {8, 4, 6, 3},   {10, 6, 5, 3},
+                            {16, 8, 6, 3}, {16, 8, 4, 2},  {33, 21, 5, 4}, {13, 7, 31, 17},
+                            {12, 8, 9, 5}, {-11, 7, 4, 9}, {-7, 30, 5, 4}, {5, 3, 10, 6},
                             {40, 4, 7, 6}};
 
 }  // namespace
@@ -62,12 +62,10 @@ QV_GOLDEN(ScaleRowDown_8bit_kernels) {
 
 QV_GOLDEN(ScaleRowDown_16bit_kernels) {
   using K = void (*)(const uint16_t*, int, uint16_t*, int);
-  const K kernels[] = {ScaleRowDown2_16_C,        ScaleRowDown2Linear_16_C,
-                       ScaleRowDown2Box_16_C,     ScaleRowDown4_16_C,
-                       ScaleRowDown4Box_16_C,     ScaleRowDown34_16_C,
-                       ScaleRowDown34_0_Box_16_C, ScaleRowDown34_1_Box_16_C,
-                       ScaleRowDown38_16_C,       ScaleRowDown38_3_Box_16_C,
-                       ScaleRowDown38_2_Box_16_C};
+  const K kernels[] = {ScaleRowDown2_16_C,        ScaleRowDown2Linear_16_C,  ScaleRowDown2Box_16_C,
+                       ScaleRowDown4_16_C,        ScaleRowDown4Box_16_C,     ScaleRowDown34_16_C,
+                       ScaleRowDown34_0_Box_16_C, ScaleRowDown34_1_Box_16_C, ScaleRowDown38_16_C,
+                       ScaleRowDown38_3_Box_16_C, ScaleRowDown38_2_Box_16_C};
   Rng rng(22);
   GuardedImage16 src(48, 4, 0, true);
   Fill16(src, rng, false);
@@ -92,7 +90,8 @@ QV_GOLDEN(ScaleColumnSamplers_and_InterpolateRow) {
   struct Walk {
     int n, x, dx;
   };
-  for (const Walk& w : {Walk{17, 32768, 140000}, Walk{29, 12345, 87381}, Walk{23, 40 << 16, -110000}}) {
+  for (const Walk& w :
+       {Walk{17, 32768, 140000}, Walk{29, 12345, 87381}, Walk{23, 40 << 16, -110000}}) {
     GuardedImage d(w.n, 5);
     GuardedImage16 d16(w.n, 5, 2);
     ScaleCols_C(d.row(0), src.row(0), w.n, w.x, w.dx);
@@ -138,14 +137,14 @@ QV_GOLDEN(ScalePlaneVertical_Bilinear_8_and_16) {
       } else {
         ScalePlaneBilinearUp(s.sw, s.sh, s.dw, s.dh, src.stride(), upd.stride(), src.data(),
                              upd.data(), f);
-        ScalePlaneBilinearUp_16(s.sw, s.sh, s.dw, s.dh, src16.stride(), up16.stride(),
-                                src16.data(), up16.data(), f);
+        ScalePlaneBilinearUp_16(s.sw, s.sh, s.dw, s.dh, src16.stride(), up16.stride(), src16.data(),
+                                up16.data(), f);
       }
       const int dy = FixedDiv_C(s.sh, s.dh);
-      ScalePlaneVertical(s.sh, 2, s.dh, src.stride(), vt.stride(), src.data(), vt.data(),
-                         1 << 16, 3000, dy, 2, f);
-      ScalePlaneVertical_16(s.sh, 2, s.dh, src16.stride(), vt16.stride(), src16.data(),
-                            vt16.data(), 1 << 16, 0, dy, 2, f);
+      ScalePlaneVertical(s.sh, 2, s.dh, src.stride(), vt.stride(), src.data(), vt.data(), 1 << 16,
+                         3000, dy, 2, f);
+      ScalePlaneVertical_16(s.sh, 2, s.dh, src16.stride(), vt16.stride(), src16.data(), vt16.data(),
+                            1 << 16, 0, dy, 2, f);
       h = Mix(Mix(Mix(h, dn), upd), vt);
       h = Mix(Mix(Mix(h, dn16), up16), vt16);
     }
@@ -183,8 +182,7 @@ QV_GOLDEN(ScalePlane_16_every_path) {
     Fill16(src, rng, true);
     for (ScaleFilterKind f : kFilters) {
       GuardedImage16 dst(s.dw, s.dh, 3);
-      ScalePlane_16(src.data(), src.stride(), s.sw, -s.sh, dst.data(), dst.stride(), s.dw, s.dh,
-                    f);
+      ScalePlane_16(src.data(), src.stride(), s.sw, -s.sh, dst.data(), dst.stride(), s.dw, s.dh, f);
       h = Mix(h, dst);
     }
   }
@@ -211,17 +209,17 @@ QV_GOLDEN(I420Scale_Scale_I420Scale_16) {
       GuardedImage dy(s.dw, s.dh, 3), du(dcw, dch, 0, true), dv(dcw, dch, 1);
       GuardedImage16 dy16(s.dw, s.dh, 0, true), du16(dcw, dch), dv16(dcw, dch, 2);
       I420Scale(y.data(), y.stride(), u.data(), u.stride(), v.data(), v.stride(), s.sw, s.sh,
-                dy.data(), dy.stride(), du.data(), du.stride(), dv.data(), dv.stride(), s.dw,
-                s.dh, f);
+                dy.data(), dy.stride(), du.data(), du.stride(), dv.data(), dv.stride(), s.dw, s.dh,
+                f);
       I420Scale_16(y16.data(), y16.stride(), u16.data(), u16.stride(), v16.data(), v16.stride(),
-                   s.sw, s.sh, dy16.data(), dy16.stride(), du16.data(), du16.stride(),
-                   dv16.data(), dv16.stride(), s.dw, s.dh, f);
+                   s.sw, s.sh, dy16.data(), dy16.stride(), du16.data(), du16.stride(), dv16.data(),
+                   dv16.stride(), s.dw, s.dh, f);
       h = Mix(Mix(Mix(h, dy), du), dv);
       h = Mix(Mix(Mix(h, dy16), du16), dv16);
     }
     GuardedImage sy(s.dw, s.dh), su(dcw, dch, 1), sv(dcw, dch, 2);
-    Scale(y.data(), u.data(), v.data(), y.stride(), u.stride(), v.stride(), s.sw, s.sh,
-          sy.data(), su.data(), sv.data(), sy.stride(), su.stride(), sv.stride(), s.dw, s.dh, 1);
+    Scale(y.data(), u.data(), v.data(), y.stride(), u.stride(), v.stride(), s.sw, s.sh, sy.data(),
+          su.data(), sv.data(), sy.stride(), su.stride(), sv.stride(), s.dw, s.dh, 1);
     h = Mix(Mix(Mix(h, sy), su), sv);
   }
   return h;

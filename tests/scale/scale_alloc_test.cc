@@ -23,12 +23,14 @@ TEST(ScaleAlloc, NothingWrittenWithoutScratch) {
                         {5, 3, 10, 6, kScaleFilterBilinear},
                         {9, 7, 4, 5, kScaleFilterBilinear}};
   for (const Case& c : cases) {
-    GuardedImage sy(c.sw, c.sh), su((c.sw + 1) / 2, (c.sh + 1) / 2), sv((c.sw + 1) / 2, (c.sh + 1) / 2);
+    GuardedImage sy(c.sw, c.sh), su((c.sw + 1) / 2, (c.sh + 1) / 2),
+        sv((c.sw + 1) / 2, (c.sh + 1) / 2);
     qvtest::Rng rng(1);
     sy.Fill(rng);
     su.Fill(rng);
     sv.Fill(rng);
-    GuardedImage dy(c.dw, c.dh), du((c.dw + 1) / 2, (c.dh + 1) / 2), dv((c.dw + 1) / 2, (c.dh + 1) / 2);
+    GuardedImage dy(c.dw, c.dh), du((c.dw + 1) / 2, (c.dh + 1) / 2),
+        dv((c.dw + 1) / 2, (c.dh + 1) / 2);
     dy.Fill(uint8_t{3});
     du.Fill(uint8_t{3});
     dv.Fill(uint8_t{3});
@@ -40,10 +42,10 @@ TEST(ScaleAlloc, NothingWrittenWithoutScratch) {
                           dv.stride(), c.dw, c.dh, c.f),
                 -1);
       ScalePlane(sy.data(), sy.stride(), c.sw, c.sh, dy.data(), dy.stride(), c.dw, c.dh, c.f);
-      ScalePlaneBilinearUp(c.sw, c.sh, c.dw, c.dh, sy.stride(), dy.stride(), sy.data(),
-                           dy.data(), kScaleFilterBilinear);
-      ScalePlaneBilinearDown(c.sw, c.sh, c.dw, c.dh, sy.stride(), dy.stride(), sy.data(),
-                             dy.data(), kScaleFilterBilinear);
+      ScalePlaneBilinearUp(c.sw, c.sh, c.dw, c.dh, sy.stride(), dy.stride(), sy.data(), dy.data(),
+                           kScaleFilterBilinear);
+      ScalePlaneBilinearDown(c.sw, c.sh, c.dw, c.dh, sy.stride(), dy.stride(), sy.data(), dy.data(),
+                             kScaleFilterBilinear);
     }
     EXPECT_EQ(dy.Pixels(), before);
     EXPECT_EQ(du.Pixels(), std::vector<uint8_t>(du.Pixels().size(), 3));

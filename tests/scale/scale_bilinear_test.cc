@@ -64,15 +64,15 @@ TEST(ScalePlaneVertical, PixelOffsetAndPointReachesLastRow) {
                      kScaleFilterPoint);
   const int want_rows[] = {0, 0, 0, 1, 1};  // (i * dy) >> 16
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(Row(dst, i), std::vector<uint8_t>(src.row(want_rows[i]) + 12,
-                                                src.row(want_rows[i]) + 20))
+    EXPECT_EQ(Row(dst, i),
+              std::vector<uint8_t>(src.row(want_rows[i]) + 12, src.row(want_rows[i]) + 20))
         << i;
   }
   // The 16-bit twin on the same samples, counted in samples.
   std::vector<uint16_t> src16(src.px.begin(), src.px.end());
   GuardedImage16 dst16(8, 5);
-  ScalePlaneVertical_16(2, 2, 5, 20, dst16.stride(), src16.data(), dst16.data(), 3 << 16, 0, dy,
-                        4, kScaleFilterPoint);
+  ScalePlaneVertical_16(2, 2, 5, 20, dst16.stride(), src16.data(), dst16.data(), 3 << 16, 0, dy, 4,
+                        kScaleFilterPoint);
   for (int i = 0; i < 5; ++i)
     for (int j = 0; j < 8; ++j) EXPECT_EQ(dst16.row(i)[j], dst.row(i)[j]);
   EXPECT_TRUE(dst.guards_intact());
@@ -111,8 +111,7 @@ TEST(ScalePlaneBilinearDown, LinearTakesRowsAtStepCentres) {
 TEST(ScalePlaneBilinearUp, OneRowSourceAndRowFractions) {
   ExactPlane<uint8_t> one(3, 1, 5);
   GuardedImage dst(7, 4);
-  ScalePlaneBilinearUp(3, 1, 7, 4, 3, dst.stride(), one.px.data(), dst.data(),
-                       kScaleFilterLinear);
+  ScalePlaneBilinearUp(3, 1, 7, 4, 3, dst.stride(), one.px.data(), dst.data(), kScaleFilterLinear);
   for (int i = 1; i < 4; ++i) EXPECT_EQ(Row(dst, i), Row(dst, 0));
   GuardedImage ref(7, 1);
   int x = 0, y = 0, dx = 0, dy = 0;
@@ -164,8 +163,8 @@ TEST(ScalePlaneBilinear, MirrorIsReverseAndReadsInside) {
       for (int i = 0; i < s.dh; ++i) {
         std::vector<uint8_t> r = Row(mirror, i);
         std::reverse(r.begin(), r.end());
-        EXPECT_EQ(r, Row(plain, i)) << s.sw << "x" << s.sh << "->" << s.dw << "x" << s.dh
-                                    << " f" << f << " row " << i;
+        EXPECT_EQ(r, Row(plain, i))
+            << s.sw << "x" << s.sh << "->" << s.dw << "x" << s.dh << " f" << f << " row " << i;
         for (int j = 0; j < s.dw; ++j) {
           EXPECT_EQ(mirror16.row(i)[j], plain16.row(i)[s.dw - 1 - j]);
           // Without row blending the 16-bit formulas equal the 8-bit ones.

@@ -41,7 +41,7 @@ std::vector<uint8_t> RunKernel(Kernel8 k, const std::vector<uint8_t>& src, int s
   return out;
 }
 
-TEST(ScaleRowDown, SpecifiedValues) {
+TEST(ScaleRowDown, KnownValues) {
   const std::vector<uint8_t> two = {10, 20, 30, 40, 11, 21, 31, 41};
   EXPECT_EQ(RunKernel(ScaleRowDown2_C, two, 4, 2), (std::vector<uint8_t>{20, 40}));
   EXPECT_EQ(RunKernel(ScaleRowDown2Linear_C, two, 4, 2), (std::vector<uint8_t>{15, 35}));
@@ -70,8 +70,9 @@ TEST(ScaleRowDown, SpecifiedValues) {
 TEST(ScaleRowDown, ThreeQuarterWeights) {
   const std::vector<uint8_t> rows = {0, 40, 80, 120, 200, 100, 10, 250};
   auto h = [](const uint8_t* r, int k) {
-    return k == 0 ? (r[0] * 3 + r[1] + 2) >> 2
-                  : k == 1 ? (r[1] + r[2] + 1) >> 1 : (r[2] + r[3] * 3 + 2) >> 2;
+    return k == 0   ? (r[0] * 3 + r[1] + 2) >> 2
+           : k == 1 ? (r[1] + r[2] + 1) >> 1
+                    : (r[2] + r[3] * 3 + 2) >> 2;
   };
   uint8_t a[3], b[3];
   ScaleRowDown34_0_Box_C(rows.data() + 4, -4, a, 3);

@@ -16,7 +16,8 @@ template <typename T>
 struct I420 {
   GuardedPlane<T> y, u, v;
   I420(int w, int h, int pad = 0, bool bottom_up = false)
-      : y(w, h, pad, bottom_up), u((w + 1) / 2, (h + 1) / 2, pad, bottom_up),
+      : y(w, h, pad, bottom_up),
+        u((w + 1) / 2, (h + 1) / 2, pad, bottom_up),
         v((w + 1) / 2, (h + 1) / 2, pad + 1, bottom_up) {}
   void Fill(uint32_t seed) {
     Rng rng(seed);
@@ -41,9 +42,9 @@ std::vector<T> PlaneScaled(const GuardedPlane<T>& s, int sw, int sh, int dw, int
 
 int Scale8(const I420<uint8_t>& s, int sw, int sh, I420<uint8_t>& d, int dw, int dh,
            ScaleFilterKind f) {
-  return I420Scale(s.y.data(), s.y.stride(), s.u.data(), s.u.stride(), s.v.data(), s.v.stride(),
-                   sw, sh, d.y.data(), d.y.stride(), d.u.data(), d.u.stride(), d.v.data(),
-                   d.v.stride(), dw, dh, f);
+  return I420Scale(s.y.data(), s.y.stride(), s.u.data(), s.u.stride(), s.v.data(), s.v.stride(), sw,
+                   sh, d.y.data(), d.y.stride(), d.u.data(), d.u.stride(), d.v.data(), d.v.stride(),
+                   dw, dh, f);
 }
 
 struct SizeCase {
@@ -66,10 +67,8 @@ TEST(I420Scale, PlanesScaledWithChromaSizes) {
     I420<uint8_t> dst(c.dw, c.dh, 2, true);
     ASSERT_EQ(Scale8(src, c.sw, c.sh, dst, c.dw, c.dh, c.f), 0);
     EXPECT_EQ(dst.y.Pixels(), PlaneScaled(src.y, c.sw, c.sh, c.dw, c.dh, c.f));
-    EXPECT_EQ(dst.u.Pixels(),
-              PlaneScaled(src.u, scw, sch, (c.dw + 1) >> 1, (c.dh + 1) >> 1, c.f));
-    EXPECT_EQ(dst.v.Pixels(),
-              PlaneScaled(src.v, scw, sch, (c.dw + 1) >> 1, (c.dh + 1) >> 1, c.f));
+    EXPECT_EQ(dst.u.Pixels(), PlaneScaled(src.u, scw, sch, (c.dw + 1) >> 1, (c.dh + 1) >> 1, c.f));
+    EXPECT_EQ(dst.v.Pixels(), PlaneScaled(src.v, scw, sch, (c.dw + 1) >> 1, (c.dh + 1) >> 1, c.f));
     EXPECT_TRUE(dst.intact());
 
     I420<uint16_t> src16(aw, ah), dst16(c.dw, c.dh, 1);
@@ -115,17 +114,19 @@ TEST(I420Scale, RejectsBadArgumentsWritingNothing) {
   for (int k = 0; k < 6; ++k) {
     const uint8_t* sp[3] = {s[0], s[1], s[2]};
     uint8_t* dp[3] = {d[0], d[1], d[2]};
-    if (k < 3) sp[k] = nullptr; else dp[k - 3] = nullptr;
+    if (k < 3)
+      sp[k] = nullptr;
+    else
+      dp[k - 3] = nullptr;
     EXPECT_EQ(I420Scale(sp[0], 4, sp[1], 2, sp[2], 2, 4, 4, dp[0], 4, dp[1], 2, dp[2], 2, 2, 2,
                         kScaleFilterPoint),
               -1);
-    EXPECT_EQ(Scale(sp[0], sp[1], sp[2], 4, 2, 2, 4, 4, dp[0], dp[1], dp[2], 4, 2, 2, 2, 2, 1),
-              -1);
+    EXPECT_EQ(Scale(sp[0], sp[1], sp[2], 4, 2, 2, 4, 4, dp[0], dp[1], dp[2], 4, 2, 2, 2, 2, 1), -1);
   }
   uint16_t s16[16] = {}, d16[16] = {};
-  EXPECT_EQ(I420Scale_16(s16, 4, s16, 2, s16, 2, 0, 4, d16, 4, d16, 2, d16, 2, 2, 2,
-                         kScaleFilterPoint),
-            -1);
+  EXPECT_EQ(
+      I420Scale_16(s16, 4, s16, 2, s16, 2, 0, 4, d16, 4, d16, 2, d16, 2, 2, 2, kScaleFilterPoint),
+      -1);
   EXPECT_EQ(I420Scale_16(nullptr, 4, s16, 2, s16, 2, 4, 4, d16, 4, d16, 2, d16, 2, 2, 2,
                          kScaleFilterPoint),
             -1);
@@ -138,7 +139,8 @@ TEST(Scale, MatchesI420ScaleWithBoxOrPoint) {
   I420<uint8_t> src(13, 9, 2);
   src.Fill(11);
   for (int interpolate : {0, 1, 5}) {
-    for (const SizeCase& c : {SizeCase{13, 9, 4, 3, kScaleFilterBox}, SizeCase{13, 9, 7, 5, kScaleFilterBox}}) {
+    for (const SizeCase& c :
+         {SizeCase{13, 9, 4, 3, kScaleFilterBox}, SizeCase{13, 9, 7, 5, kScaleFilterBox}}) {
       I420<uint8_t> a(c.dw, c.dh), b(c.dw, c.dh, 1);
       const ScaleFilterKind f = interpolate ? kScaleFilterBox : kScaleFilterPoint;
       ASSERT_EQ(Scale8(src, 13, 9, a, c.dw, c.dh, f), 0);

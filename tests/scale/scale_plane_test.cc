@@ -74,8 +74,7 @@ Plane<T> BoxModel(const Plane<T>& s, int dw, int dh) {
   const int64_t max_y = int64_t{s.h} << 16;
   for (int i = 0; i < dh; ++i) {
     const int iy = static_cast<int>(std::min(int64_t{i} * dy, max_y) >> 16);
-    const int bh =
-        std::max(static_cast<int>(std::min(int64_t{i + 1} * dy, max_y) >> 16) - iy, 1);
+    const int bh = std::max(static_cast<int>(std::min(int64_t{i + 1} * dy, max_y) >> 16) - iy, 1);
     for (int j = 0; j < dw; ++j) {
       const int ix = static_cast<int>((int64_t{j} * dx) >> 16);
       const int bw = std::max(static_cast<int>((int64_t{j + 1} * dx) >> 16) - ix, 1);
@@ -108,8 +107,7 @@ Plane<T> RowsModel(const Plane<T>& s, int dw, int dh, const std::vector<RowKerne
   return d;
 }
 
-Plane<uint8_t> Scaled(const Plane<uint8_t>& s, int sw, int sh, int dw, int dh,
-                      ScaleFilterKind f) {
+Plane<uint8_t> Scaled(const Plane<uint8_t>& s, int sw, int sh, int dw, int dh, ScaleFilterKind f) {
   GuardedPlane<uint8_t> dst(dw, dh, 5);
   ScalePlane(s.px.data(), s.w, sw, sh, dst.data(), dst.stride(), dw, dh, f);
   EXPECT_TRUE(dst.guards_intact());
@@ -187,8 +185,9 @@ Plane<uint8_t> Model(const PathCase& c, const Plane<uint8_t>& s) {
     const K b = point ? ScaleRowDown34_C : ScaleRowDown34_1_Box_C;
     return RowsModel<uint8_t>(s, c.dw, c.dh, {a, b}, [&](int i) {
       const int g = i / 3, k = i % 3;
-      return k == 0 ? RowCall{0, 4 * g, fs} : k == 1 ? RowCall{1, 4 * g + 1, fs}
-                                                     : RowCall{0, 4 * g + 3, -fs};
+      return k == 0   ? RowCall{0, 4 * g, fs}
+             : k == 1 ? RowCall{1, 4 * g + 1, fs}
+                      : RowCall{0, 4 * g + 3, -fs};
     });
   }
   const K k3 = point ? ScaleRowDown38_C : ScaleRowDown38_3_Box_C;
@@ -219,10 +218,10 @@ const PathCase kCases[] = {
     {16, 8, 4, 2, kScaleFilterBox, Expect::kRows, true},  // 1/4
     {16, 8, 4, 2, kScaleFilterPoint, Expect::kRows, true},
     {16, 8, 4, 2, kScaleFilterBilinear, Expect::kDown, false},  // 1/4 only for point and box
-    {64, 48, 10, 10, kScaleFilterBox, Expect::kBox, true},  // dx 6.4, dy 4.8: fraction kernel
-    {64, 48, 16, 10, kScaleFilterBox, Expect::kBox, true},  // dx 4: whole-step kernel
-    {10, 48, 10, 10, kScaleFilterBox, Expect::kBox, true},  // dx 1: one-column kernel
-    {7, 40, 12, 6, kScaleFilterBox, Expect::kBox, true},    // widening: dx < 1
+    {64, 48, 10, 10, kScaleFilterBox, Expect::kBox, true},      // dx 6.4, dy 4.8: fraction kernel
+    {64, 48, 16, 10, kScaleFilterBox, Expect::kBox, true},      // dx 4: whole-step kernel
+    {10, 48, 10, 10, kScaleFilterBox, Expect::kBox, true},      // dx 1: one-column kernel
+    {7, 40, 12, 6, kScaleFilterBox, Expect::kBox, true},        // widening: dx < 1
     {12, 8, 9, 5, kScaleFilterBilinear, Expect::kDown, false},  // 3/4 width only
     {9, 7, 4, 5, kScaleFilterBilinear, Expect::kDown, false},
     {9, 7, 4, 5, kScaleFilterLinear, Expect::kDown, true},
@@ -247,7 +246,8 @@ TEST(ScalePlane, EachPathMatchesItsModel) {
         << c.sw << "x" << c.sh << " -> " << c.dw << "x" << c.dh << " filter " << c.f;
     // A flipped source gives the scale of the upside-down plane.
     Plane<uint8_t> upside = src;
-    for (int r = 0; r < c.sh; ++r) std::copy(src.row(c.sh - 1 - r), src.row(c.sh - r), upside.row(r));
+    for (int r = 0; r < c.sh; ++r)
+      std::copy(src.row(c.sh - 1 - r), src.row(c.sh - r), upside.row(r));
     EXPECT_EQ(Scaled(src, c.sw, -c.sh, c.dw, c.dh, c.f).px,
               Scaled(upside, c.sw, c.sh, c.dw, c.dh, c.f).px)
         << "flipped " << c.sw << "x" << c.sh << " -> " << c.dw << "x" << c.dh;
@@ -294,7 +294,7 @@ TEST(ScalePlane, MirrorReversesRows) {
   }
 }
 
-TEST(ScalePlane, SpecifiedValues) {
+TEST(ScalePlane, KnownValues) {
   // Vertical clamp: rows 0 and 255 blended at 255 give 254.
   Plane<uint8_t> two(3, 2);
   std::fill(two.row(1), two.row(1) + 3, 255);
@@ -355,12 +355,21 @@ TEST(ScalePlane, WidePointSampling) {
   Plane<uint8_t> up(3, 4);
   ScalePlaneBilinearUp(40000, 2, 3, 4, 40000, 3, src.px.data(), up.px.data(), kScaleFilterPoint);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(std::vector<uint8_t>(up.row(i), up.row(i) + 3), got.px);
-  // A mirrored source of more than 32768 has no 32-bit start: nothing is written.
+  // A mirrored source of more than 32768 has no 32-bit start, and a step of 32768 pixels or
+  // more has no 16.16 value: nothing is written.
   GuardedPlane<uint8_t> dst(3, 1);
   dst.Fill(uint8_t{5});
   ScalePlane(src.px.data(), 40000, -40000, 2, dst.data(), dst.stride(), 3, 1, kScaleFilterPoint);
+  Plane<uint8_t> longer(70000, 1);
+  for (ScaleFilterKind f : {kScaleFilterPoint, kScaleFilterBilinear, kScaleFilterBox}) {
+    ScalePlane(longer.px.data(), 70000, 70000, 1, dst.data(), dst.stride(), 2, 1, f);
+    ScalePlane(longer.px.data(), 1, 1, 70000, dst.data(), dst.stride(), 1, 2, f);
+  }
   EXPECT_EQ(dst.row(0)[0], 5);
   EXPECT_TRUE(dst.guards_intact());
+  // A one-pixel destination of a wide source steps one pixel: it takes the first column.
+  ScalePlane(src.px.data(), 40000, 40000, 2, dst.data(), dst.stride(), 1, 1, kScaleFilterPoint);
+  EXPECT_EQ(dst.row(0)[0], src.at(0, 0));
 }
 
 }  // namespace

@@ -136,9 +136,8 @@ struct InterpCase {
 
 TEST(InterpolateRow, Fractions) {
   const InterpCase cases[] = {
-      {0, 255, 64, 64, 63},    {1, 2, 128, 2, 2},     {1, 2, 127, 1, 1},
-      {0, 1023, 64, -1, 255},  {200, 100, 0, 200, 200}, {255, 0, 255, 1, 0},
-      {10, 250, 1, 11, 10},
+      {0, 255, 64, 64, 63},    {1, 2, 128, 2, 2},   {1, 2, 127, 1, 1},    {0, 1023, 64, -1, 255},
+      {200, 100, 0, 200, 200}, {255, 0, 255, 1, 0}, {10, 250, 1, 11, 10},
   };
   for (const InterpCase& c : cases) {
     if (c.want8 >= 0) {
@@ -168,7 +167,11 @@ TEST(InterpolateRow, FractionZeroIgnoresSecondRow) {
   EXPECT_EQ(out16[2], 6);
   uint8_t untouched = 77;
   InterpolateRow_C(&untouched, src.data(), 3, 0, 64);
+  InterpolateRow_C(&untouched, src.data(), 3, -4, 0);  // a negative width copies nothing
+  uint16_t untouched16 = 77;
+  InterpolateRow_16_C(&untouched16, src16.data(), 3, -4, 0);
   EXPECT_EQ(untouched, 77);
+  EXPECT_EQ(untouched16, 77);
 }
 
 }  // namespace
