@@ -307,13 +307,13 @@ int ScaleARGBCore(const uint8_t* src, int src_stride, int src_width, int src_hei
 bool StepFits(int64_t src, int64_t dst) { return dst == 1 || src < int64_t{32768} * dst; }
 
 // Checks shared by both entry points beyond their own bounds: a mirror needs its start
-// position in 32 bits, rows of the source must have an int byte length, and the steps must
-// fit 16.16.
+// position in 32 bits, rows of the source must have an int byte length, a flipped height
+// must have a positive int counterpart, and the steps must fit 16.16.
 bool GeometryFits(int src_width, int src_height, int dst_width, int dst_height) {
   const int64_t w = src_width < 0 ? -static_cast<int64_t>(src_width) : src_width;
   const int64_t h = src_height < 0 ? -static_cast<int64_t>(src_height) : src_height;
   if (src_width < -kWideSource) return false;
-  if (w > INT32_MAX / kBpp) return false;
+  if (w > INT32_MAX / kBpp || h > INT32_MAX) return false;
   return StepFits(w, dst_width) && StepFits(h, dst_height);
 }
 

@@ -1,6 +1,7 @@
 // Row kernels of the ARGB scaler: exact halving, even-step walks and column samplers over
 // rows of 4-byte pixels. The four bytes of a pixel are treated alike (alpha is filtered like
 // the colour channels); channel formulas apply to each byte in memory order.
+#include <stddef.h>
 #include <stdint.h>
 #include <string.h>
 
@@ -26,16 +27,35 @@ inline void Average2x2(uint8_t* __restrict dst, const uint8_t* p, const uint8_t*
   }
 }
 
-// 7-bit blend of pixel a with the pixel after it. A neighbour of weight 0 is never read, so
-// a position exactly on the last pixel of a row touches nothing beyond it.
-inline void Blend7(uint8_t* __restrict dst, const uint8_t* a, int f) {
-  const uint8_t* b = f ? a + kBpp : a;
-  const int g = f ^ 127;
-  for (int c = 0; c < kBpp; ++c) dst[c] = static_cast<uint8_t>((a[c] * g + b[c] * f) >> 7);
-}
-
 // Integer part of a 16.16 position held in 32 bits (wrapping accumulation).
 inline int Whole32(uint32_t p) { return static_cast<int32_t>(p) >> 16; }
+
+// The 7-bit blend of a row in chunks: a scalar pass gathers each destination pixel's two
+// source pixels and its weight (repeated for the four channels) into small buffers, and a
+// plain byte loop, which the compiler vectorises, blends them. A neighbour of weight 0 is
+// never read, so a position exactly on the last pixel of a row touches nothing beyond it.
+template <typename Pos, typename IndexFn>
+inline void FilterColsChunked(uint8_t* __restrict dst, const uint8_t* __restrict src,
+                              int dst_width, Pos p, Pos step, IndexFn index) {
+  constexpr int kChunk = 64;
+  uint8_t a[kChunk * kBpp], b[kChunk * kBpp], w[kChunk * kBpp];
+  for (int j0 = 0; j0 < dst_width; j0 += kChunk) {
+    const int n = dst_width - j0 < kChunk ? dst_width - j0 : kChunk;
+    for (int j = 0; j < n; ++j) {
+      const uint8_t* s = src + index(p) * kBpp;
+      const uint32_t f = static_cast<uint32_t>((p >> 9) & 127);
+      memcpy(a + j * kBpp, s, kBpp);
+      memcpy(b + j * kBpp, s + (f != 0 ? kBpp : 0), kBpp);
+      const uint32_t fw = f * 0x01010101u;
+      memcpy(w + j * kBpp, &fw, kBpp);
+      p += step;
+    }
+    uint8_t* out = dst + static_cast<ptrdiff_t>(j0) * kBpp;
+    for (int k = 0; k < n * kBpp; ++k) {
+      out[k] = static_cast<uint8_t>((a[k] * (w[k] ^ 127) + b[k] * w[k]) >> 7);
+    }
+  }
+}
 
 }  // namespace
 
@@ -43,12 +63,12 @@ extern "C" {
 
 void ScaleARGBRowDown2_C(const uint8_t* __restrict src_argb, int src_stride,
                          uint8_t* __restrict dst_argb, int dst_width) {
-  for (int x = 0; x < dst_width; ++x) CopyPixel(dst_argb + x * kBpp, src_argb + (2 * x + 1) * kBpp);
+  for (ptrdiff_t x = 0; x < dst_width; ++x) CopyPixel(dst_argb + x * kBpp, src_argb + (2 * x + 1) * kBpp);
 }
 
 void ScaleARGBRowDown2Linear_C(const uint8_t* __restrict src_argb, int src_stride,
                                uint8_t* __restrict dst_argb, int dst_width) {
-  for (int x = 0; x < dst_width; ++x) {
+  for (ptrdiff_t x = 0; x < dst_width; ++x) {
     const uint8_t* s = src_argb + 2 * x * kBpp;
     Average2(dst_argb + x * kBpp, s, s + kBpp);
   }
@@ -57,7 +77,7 @@ void ScaleARGBRowDown2Linear_C(const uint8_t* __restrict src_argb, int src_strid
 void ScaleARGBRowDown2Box_C(const uint8_t* __restrict src_argb, int src_stride,
                             uint8_t* __restrict dst_argb, int dst_width) {
   const uint8_t* t_argb = src_argb + src_stride;
-  for (int x = 0; x < dst_width; ++x) {
+  for (ptrdiff_t x = 0; x < dst_width; ++x) {
     Average2x2(dst_argb + x * kBpp, src_argb + 2 * x * kBpp, t_argb + 2 * x * kBpp);
   }
 }
@@ -65,14 +85,14 @@ void ScaleARGBRowDown2Box_C(const uint8_t* __restrict src_argb, int src_stride,
 void ScaleARGBRowDownEven_C(const uint8_t* __restrict src_argb, int src_stride, int src_stepx,
                             uint8_t* __restrict dst_argb, int dst_width) {
   const ptrdiff_t step = static_cast<ptrdiff_t>(src_stepx) * kBpp;
-  for (int x = 0; x < dst_width; ++x) CopyPixel(dst_argb + x * kBpp, src_argb + x * step);
+  for (ptrdiff_t x = 0; x < dst_width; ++x) CopyPixel(dst_argb + x * kBpp, src_argb + x * step);
 }
 
 void ScaleARGBRowDownEvenBox_C(const uint8_t* __restrict src_argb, int src_stride,
                                int src_stepx, uint8_t* __restrict dst_argb, int dst_width) {
   const ptrdiff_t step = static_cast<ptrdiff_t>(src_stepx) * kBpp;
   const uint8_t* t_argb = src_argb + src_stride;
-  for (int x = 0; x < dst_width; ++x) {
+  for (ptrdiff_t x = 0; x < dst_width; ++x) {
     Average2x2(dst_argb + x * kBpp, src_argb + x * step, t_argb + x * step);
   }
 }
@@ -81,7 +101,7 @@ void ScaleARGBCols_C(uint8_t* __restrict dst_argb, const uint8_t* __restrict src
                      int dst_width, int x, int dx) {
   uint32_t p = static_cast<uint32_t>(x);
   const uint32_t step = static_cast<uint32_t>(dx);
-  for (int j = 0; j < dst_width; ++j) {
+  for (ptrdiff_t j = 0; j < dst_width; ++j) {
     CopyPixel(dst_argb + j * kBpp, src_argb + static_cast<ptrdiff_t>(Whole32(p)) * kBpp);
     p += step;
   }
@@ -90,7 +110,7 @@ void ScaleARGBCols_C(uint8_t* __restrict dst_argb, const uint8_t* __restrict src
 void ScaleARGBCols64_C(uint8_t* __restrict dst_argb, const uint8_t* __restrict src_argb,
                        int dst_width, int x, int dx) {
   int64_t p = x;
-  for (int j = 0; j < dst_width; ++j) {
+  for (ptrdiff_t j = 0; j < dst_width; ++j) {
     CopyPixel(dst_argb + j * kBpp, src_argb + static_cast<ptrdiff_t>(p >> 16) * kBpp);
     p += dx;
   }
@@ -98,7 +118,7 @@ void ScaleARGBCols64_C(uint8_t* __restrict dst_argb, const uint8_t* __restrict s
 
 void ScaleARGBColsUp2_C(uint8_t* __restrict dst_argb, const uint8_t* __restrict src_argb,
                         int dst_width, int x, int dx) {
-  int j = 0;
+  ptrdiff_t j = 0;
   for (; j + 1 < dst_width; j += 2) {
     CopyPixel(dst_argb + j * kBpp, src_argb + (j >> 1) * kBpp);
     CopyPixel(dst_argb + (j + 1) * kBpp, src_argb + (j >> 1) * kBpp);
@@ -108,23 +128,16 @@ void ScaleARGBColsUp2_C(uint8_t* __restrict dst_argb, const uint8_t* __restrict 
 
 void ScaleARGBFilterCols_C(uint8_t* __restrict dst_argb, const uint8_t* __restrict src_argb,
                            int dst_width, int x, int dx) {
-  uint32_t p = static_cast<uint32_t>(x);
-  const uint32_t step = static_cast<uint32_t>(dx);
-  for (int j = 0; j < dst_width; ++j) {
-    const int f = static_cast<int>((p >> 9) & 127);
-    Blend7(dst_argb + j * kBpp, src_argb + static_cast<ptrdiff_t>(Whole32(p)) * kBpp, f);
-    p += step;
-  }
+  FilterColsChunked(dst_argb, src_argb, dst_width, static_cast<uint32_t>(x),
+                    static_cast<uint32_t>(dx),
+                    [](uint32_t p) { return static_cast<ptrdiff_t>(Whole32(p)); });
 }
 
 void ScaleARGBFilterCols64_C(uint8_t* __restrict dst_argb, const uint8_t* __restrict src_argb,
                              int dst_width, int x, int dx) {
-  int64_t p = x;
-  for (int j = 0; j < dst_width; ++j) {
-    const int f = static_cast<int>((p >> 9) & 127);
-    Blend7(dst_argb + j * kBpp, src_argb + static_cast<ptrdiff_t>(p >> 16) * kBpp, f);
-    p += dx;
-  }
+  FilterColsChunked(dst_argb, src_argb, dst_width, static_cast<int64_t>(x),
+                    static_cast<int64_t>(dx),
+                    [](int64_t p) { return static_cast<ptrdiff_t>(p >> 16); });
 }
 
 }  // extern "C"

@@ -285,6 +285,24 @@ TEST(ARGBScale, MirroredPathsOfTheirOwn) {
                   (Lerp8(t.at(3 - x, y)[c], t.at(3 - x, y + 1)[c], fy[y]) * 127) >> 7);
 }
 
+// Padded and bottom-up sources and destinations give the same pixels as tight ones.
+TEST(ARGBScale, StridesDoNotChangeResults) {
+  struct Case { int sw, sh, dw, dh, filter; };
+  for (const Case& c : {Case{7, 5, 3, 2, kBilinear}, Case{3, 2, 7, 5, kBilinear},
+                        Case{8, 8, 2, 2, kBox}, Case{12, 6, 2, 3, kBox}, Case{5, 4, 10, 8, kPoint},
+                        Case{6, 7, 6, 3, kLinear}, Case{9, 3, 9, 3, kBox}}) {
+    const Tight tight(c.sw, c.sh, 83);
+    GuardedImage src(c.sw * 4, c.sh, 20, true);
+    for (int y = 0; y < c.sh; ++y) memcpy(src.row(y), tight.at(0, y), c.sw * 4);
+    Dst want(c.dw, c.dh), got(c.dw, c.dh, 5, true);
+    ASSERT_EQ(0, Scale(tight, c.sw, c.sh, want, c.filter));
+    ASSERT_EQ(0, ARGBScale(src.data(), src.stride(), c.sw, c.sh, got.data(), got.stride(), c.dw,
+                           c.dh, static_cast<ScaleFilterKind>(c.filter)));
+    for (int y = 0; y < c.dh; ++y) EXPECT_EQ(0, memcmp(got.at(0, y), want.at(0, y), c.dw * 4));
+    EXPECT_TRUE(got.img.guards_intact() && src.guards_intact());
+  }
+}
+
 // ---- Clip window against the unclipped scale -------------------------------------------
 
 struct Window { int x, y, w, h; };
@@ -414,6 +432,14 @@ TEST(ARGBScale, WideSourcesUse64BitPositions) {
   }
 }
 
+TEST(ARGBScaleClip, MirroredWindowWhoseStartPasses2To31) {
+  // Mirrored 32768 to 32769 point: the first position is just below 2^31 and the window's
+  // fraction carries it past; the window still gets the unclipped pixels.
+  const Tight s(32768, 1, 57);
+  ExpectClipMatches(s, -32768, 1, 32769, 1, kPoint, {16385, 0, 4, 1}, "past 2^31");
+  ExpectClipMatches(s, -32768, 1, 32769, 1, kLinear, {16390, 0, 3, 1}, "past 2^31 linear");
+}
+
 TEST(ARGBScaleClip, SourcesWiderThan32768) {
   const Tight s(40000, 2, 59);
   // Point: 8000-pixel even steps from column 4000 of row 1.
@@ -455,6 +481,7 @@ TEST(ARGBScale, RejectsInvalidArguments) {
       {s.px.data(), 4, 4, false, 2, 0},      {s.px.data(), 4, 4, false, 0, 2},
       {s.px.data(), 4, 4, false, 2, -2},     {s.px.data(), 4, 4, false, -1, 2},
       {s.px.data(), -32769, 4, false, 2, 2},  // mirror whose start does not fit 32 bits
+      {s.px.data(), 4, INT_MIN, false, 2, 1},  // a flip of a height with no positive int
   };
   for (const Case& c : cases) {
     Dst d(2, 2);
@@ -479,6 +506,9 @@ TEST(ARGBScaleClip, RejectsInvalidArguments) {
       {4, 4, 40000, 8, 0, 0, 32769, 8}, {4, 4, 8, 40000, 0, 0, 8, 32769},
       {4, 4, 8, 8, INT_MAX - 2, 0, 8, 8}, {4, 4, 8, 8, 0, INT_MAX, 8, 8},  // sums past INT_MAX
       {-40000, 4, 8, 8, 0, 0, 8, 8},  // mirror whose start does not fit 32 bits
+      {4, INT_MIN, 8, 1, 0, 0, 8, 1},  // a flip of a height with no positive int
+      {100000, 4, 3, 8, 0, 0, 3, 8},   // a step of 33333 pixels does not fit 16.16
+      {4, 100000, 8, 3, 0, 0, 8, 3},
   };
   for (const Case& c : cases) {
     Dst d(8, 8);
