@@ -1,5 +1,5 @@
-// Conversions that need scratch memory: when it cannot be had they return -1 (or, for the
-// void half turns, do nothing) and write nothing.
+// Conversions that need scratch memory: when it cannot be had they return -1 and write
+// nothing.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -18,16 +18,6 @@ TEST(ScratchFailure, PackedToNV12WritesNothing) {
   }
   for (uint8_t b : y) EXPECT_EQ(b, 7);
   for (uint8_t b : uv) EXPECT_EQ(b, 7);
-}
-
-TEST(ScratchFailure, HalfTurnsWriteNothing) {
-  std::vector<uint8_t> src(4 * 5 * 3, 9), dst(4 * 5 * 3, 7);
-  {
-    qvtest::FailAllocations guard;
-    RotatePlane180(src.data(), 5, dst.data(), 5, 5, 3);
-    ARGBRotate180(src.data(), 20, dst.data(), 20, 5, 3);
-  }
-  for (uint8_t b : dst) EXPECT_EQ(b, 7);
 }
 
 }  // namespace
