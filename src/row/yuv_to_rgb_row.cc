@@ -68,6 +68,7 @@ inline void St32(uint8_t* p, uint32_t v) {
 template <class L>
 struct Byte4Writer {
   static constexpr int kShift = 6, kTop = 255, kBytes = 4;
+  static constexpr bool kStaged = false;
   static uint16_t At(int pos, uint16_t b, uint16_t g, uint16_t r, uint16_t a) {
     return pos == L::B ? b : pos == L::G ? g : pos == L::R ? r : a;
   }
@@ -78,15 +79,33 @@ struct Byte4Writer {
   }
 };
 
-// 3-byte layouts: three byte stores.
+// 3-byte layouts, staged: pixels are first built as 32-bit words (byte 3 unused) in a chunk
+// buffer, then every four of them are packed into three words of the row.
 template <class L>
 struct Byte3Writer {
   static constexpr int kShift = 6, kTop = 255, kBytes = 3;
-  static void Put(uint8_t* __restrict d, ptrdiff_t x, uint16_t b, uint16_t g, uint16_t r,
-                  uint16_t) {
-    d[3 * x + L::B] = static_cast<uint8_t>(b);
-    d[3 * x + L::G] = static_cast<uint8_t>(g);
-    d[3 * x + L::R] = static_cast<uint8_t>(r);
+  static constexpr bool kStaged = true;
+  struct Stage {
+    static constexpr int kShift = 6, kTop = 255;
+    static void Put(uint8_t* __restrict d, ptrdiff_t x, uint16_t b, uint16_t g, uint16_t r,
+                    uint16_t) {
+      St32(d + 4 * x, (static_cast<uint32_t>(b) << (8 * L::B)) |
+                          (static_cast<uint32_t>(g) << (8 * L::G)) |
+                          (static_cast<uint32_t>(r) << (8 * L::R)));
+    }
+  };
+  static void Flush(const uint32_t* __restrict w, uint8_t* __restrict d, int count) {
+    int x = 0;
+    for (; x + 4 <= count; x += 4, d += 12) {
+      St32(d, w[x] | (w[x + 1] << 24));
+      St32(d + 4, (w[x + 1] >> 8) | (w[x + 2] << 16));
+      St32(d + 8, (w[x + 2] >> 16) | (w[x + 3] << 8));
+    }
+    for (; x < count; ++x, d += 3) {
+      d[0] = static_cast<uint8_t>(w[x]);
+      d[1] = static_cast<uint8_t>(w[x] >> 8);
+      d[2] = static_cast<uint8_t>(w[x] >> 16);
+    }
   }
 };
 
@@ -94,6 +113,7 @@ struct Byte3Writer {
 template <class L>
 struct Word16Writer {
   static constexpr int kShift = 6, kTop = 255, kBytes = 2;
+  static constexpr bool kStaged = false;
   static void Put(uint8_t* __restrict d, ptrdiff_t x, uint16_t b, uint16_t g, uint16_t r,
                   uint16_t) {
     St16(d + 2 * x, static_cast<uint16_t>(qv::PackWord<L>(b, g, r, 255)));
@@ -104,6 +124,7 @@ struct Word16Writer {
 template <class L>
 struct Word30Writer {
   static constexpr int kShift = 4, kTop = 1023, kBytes = 4;
+  static constexpr bool kStaged = false;
   static void Put(uint8_t* __restrict d, ptrdiff_t x, uint32_t b, uint32_t g, uint32_t r,
                   uint32_t) {
     St32(d + 4 * x, (b << L::bs) | (g << L::gs) | (r << L::rs) | (3u << L::as));
@@ -315,8 +336,15 @@ inline void ConvertRow(const typename L::T* y, const typename C::T* u, const typ
     const ptrdiff_t c0 = static_cast<ptrdiff_t>(x0 / kRepeat) * C::kStep;
     ChromaPass<C, kRepeat, S>(u + c0, v + c0, k, t, (n + kRepeat - 1) / kRepeat);
     LumaPass<L>(y + static_cast<ptrdiff_t>(x0) * L::kStep, k.gain_y, luma, n);
-    PixelPass<W, kAlpha>(luma, t, kAlpha ? a + x0 : nullptr,
-                         dst + static_cast<ptrdiff_t>(x0) * W::kBytes, n);
+    uint8_t* const d = dst + static_cast<ptrdiff_t>(x0) * W::kBytes;
+    if constexpr (W::kStaged) {
+      alignas(16) uint32_t stage[kChunk];
+      PixelPass<typename W::Stage, kAlpha>(luma, t, kAlpha ? a + x0 : nullptr,
+                                           reinterpret_cast<uint8_t*>(stage), n);
+      W::Flush(stage, d, n);
+    } else {
+      PixelPass<W, kAlpha>(luma, t, kAlpha ? a + x0 : nullptr, d, n);
+    }
   }
 }
 
