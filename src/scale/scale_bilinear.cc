@@ -51,18 +51,37 @@ void VerticalT(int src_height, int dst_width, int dst_height, int src_stride, in
   }
 }
 
-}  // namespace
-
-template <typename T>
-uint64_t BilinearDownScratch(int src_width, int filtering) {
-  // The blended source row; the linear filter samples straight from the source.
-  if (filtering == kScaleFilterLinear) return 0;
-  return static_cast<uint64_t>(AbsWidth(src_width)) * sizeof(T);
+// Scratch layout: the row buffers first, then (for interpolating filters) one tap per
+// destination column, each part starting on a 64-byte boundary.
+uint64_t TapBytes(int dst_width, int filtering) {
+  if (filtering == kScaleFilterPoint) return 0;
+  return static_cast<uint64_t>(dst_width) * sizeof(FilterTap);
 }
 
 template <typename T>
-uint64_t BilinearUpScratch(int dst_width) {
-  return ((static_cast<uint64_t>(dst_width) + 31) & ~uint64_t{31}) * 2 * sizeof(T);
+uint64_t DownRowBytes(int src_width, int filtering) {
+  // The blended source row; the linear filter samples straight from the source.
+  if (filtering == kScaleFilterLinear) return 0;
+  return Round64(static_cast<uint64_t>(AbsWidth(src_width)) * sizeof(T));
+}
+
+template <typename T>
+uint64_t UpRowBytes(int dst_width) {
+  return Round64(((static_cast<uint64_t>(dst_width) + 31) & ~uint64_t{31}) * 2 * sizeof(T));
+}
+
+}  // namespace
+
+template <typename T>
+uint64_t BilinearDownScratch(int src_width, int dst_width, int filtering) {
+  // Reductions interpolate columns whatever the filter, a point request included.
+  return DownRowBytes<T>(src_width, filtering) +
+         static_cast<uint64_t>(dst_width) * sizeof(FilterTap);
+}
+
+template <typename T>
+uint64_t BilinearUpScratch(int src_width, int dst_width, int filtering) {
+  return UpRowBytes<T>(dst_width) + TapBytes(dst_width, filtering);
 }
 
 template <typename T>
@@ -74,6 +93,9 @@ void BilinearDownT(int src_width, int src_height, int dst_width, int dst_height,
   const int w = AbsWidth(src_width);
   const bool linear = filtering == kScaleFilterLinear;
   T* const tmp = static_cast<T*>(scratch);
+  FilterTap* const taps = reinterpret_cast<FilterTap*>(static_cast<uint8_t*>(scratch) +
+                                                       DownRowBytes<T>(src_width, filtering));
+  BuildFilterTaps(taps, w, dst_width, x, dx);
   const int64_t max_y = static_cast<int64_t>(src_height - 1) * 65536;
   int64_t yy = std::max<int64_t>(std::min<int64_t>(y, max_y), 0);
   for (int i = 0; i < dst_height; ++i) {
@@ -82,7 +104,7 @@ void BilinearDownT(int src_width, int src_height, int dst_width, int dst_height,
       Interpolate(tmp, row, src_stride, w, static_cast<int>((yy >> 8) & 255));
       row = tmp;
     }
-    FilterColsBounded(dst, row, w, dst_width, x, dx);
+    FilterColsTaps(dst, row, taps, dst_width);
     dst += dst_stride;
     yy = std::max<int64_t>(std::min<int64_t>(yy + dy, max_y), 0);
   }
@@ -100,6 +122,9 @@ void BilinearUpT(int src_width, int src_height, int dst_width, int dst_height, i
   const bool point = filtering == kScaleFilterPoint;
   const bool up2 =
       point && static_cast<int64_t>(dst_width) == 2 * static_cast<int64_t>(w) && x < 32768;
+  FilterTap* const taps =
+      reinterpret_cast<FilterTap*>(static_cast<uint8_t*>(scratch) + UpRowBytes<T>(dst_width));
+  if (!point) BuildFilterTaps(taps, w, dst_width, x, dx);
   auto sample = [&](T* out, int source_row) {
     const T* s = RowPtr(src, src_stride, source_row);
     if (up2) {
@@ -107,7 +132,7 @@ void BilinearUpT(int src_width, int src_height, int dst_width, int dst_height, i
     } else if (point) {
       PointColsSized(out, s, w, dst_width, x, dx);
     } else {
-      FilterColsBounded(out, s, w, dst_width, x, dx);
+      FilterColsTaps(out, s, taps, dst_width);
     }
   };
   int64_t yy = y;
@@ -148,10 +173,10 @@ void BilinearUpT(int src_width, int src_height, int dst_width, int dst_height, i
   }
 }
 
-template uint64_t BilinearDownScratch<uint8_t>(int, int);
-template uint64_t BilinearDownScratch<uint16_t>(int, int);
-template uint64_t BilinearUpScratch<uint8_t>(int);
-template uint64_t BilinearUpScratch<uint16_t>(int);
+template uint64_t BilinearDownScratch<uint8_t>(int, int, int);
+template uint64_t BilinearDownScratch<uint16_t>(int, int, int);
+template uint64_t BilinearUpScratch<uint8_t>(int, int, int);
+template uint64_t BilinearUpScratch<uint16_t>(int, int, int);
 template void BilinearDownT<uint8_t>(int, int, int, int, int, int, const uint8_t*, uint8_t*, int,
                                      void*);
 template void BilinearDownT<uint16_t>(int, int, int, int, int, int, const uint16_t*, uint16_t*, int,
@@ -167,7 +192,7 @@ namespace {
 template <typename T>
 void RunDown(int src_width, int src_height, int dst_width, int dst_height, int src_stride,
              int dst_stride, const T* src, T* dst, int filtering) {
-  ScratchBlock block(BilinearDownScratch<T>(src_width, filtering));
+  ScratchBlock block(BilinearDownScratch<T>(src_width, dst_width, filtering));
   if (!block.ok()) return;
   BilinearDownT(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src, dst,
                 filtering, block.data());
@@ -175,7 +200,7 @@ void RunDown(int src_width, int src_height, int dst_width, int dst_height, int s
 template <typename T>
 void RunUp(int src_width, int src_height, int dst_width, int dst_height, int src_stride,
            int dst_stride, const T* src, T* dst, int filtering) {
-  ScratchBlock block(BilinearUpScratch<T>(dst_width));
+  ScratchBlock block(BilinearUpScratch<T>(src_width, dst_width, filtering));
   if (!block.ok()) return;
   BilinearUpT(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src, dst,
               filtering, block.data());

@@ -64,13 +64,27 @@ inline void FilterColsT(T* __restrict dst, const T* __restrict src, int dst_widt
 }
 
 // ---- Bounded sampling ------------------------------------------------------------------
-// The plane scalers call these instead of the bare kernels. Columns whose position lies
-// before the first sample take sample 0, columns past the last sample take the last one
-// (the edge replicated, which is what interpolating towards a copy of the edge gives), and
-// the rest run the interpolating loop, which then never reads past the row: 64-bit positions
-// for sources of kWideSource samples or more, 32-bit ones otherwise.
+// The plane scalers interpolate columns through taps built once per call (the positions are
+// the same for every row): the two source indices and the fraction of each destination
+// column, from exact 64-bit positions. A column at a whole position takes its sample alone
+// (the neighbour has no weight and is not read); one before the first sample takes sample 0
+// and one past the last sample takes the last (the edge replicated, which is what
+// interpolating towards a copy of the edge gives). So no read leaves the row, and the result
+// elsewhere is that of ScaleFilterCols_C / ScaleFilterCols64_C.
+struct FilterTap {
+  int32_t a, b;
+  uint32_t f;
+};
+void BuildFilterTaps(FilterTap* taps, int src_width, int dst_width, int x, int dx);
+
 template <typename T>
-void FilterColsBounded(T* dst, const T* src, int src_width, int dst_width, int x, int dx);
+inline void FilterColsTaps(T* __restrict dst, const T* __restrict src,
+                           const FilterTap* __restrict taps, int dst_width) {
+  for (int j = 0; j < dst_width; ++j) {
+    const uint32_t a = src[taps[j].a], b = src[taps[j].b], f = taps[j].f;
+    dst[j] = static_cast<T>(a + ((f * (b - a) + 32768u) >> 16));
+  }
+}
 
 // Point sampling with 64-bit positions for wide sources (results unchanged otherwise).
 template <typename T>
@@ -81,9 +95,9 @@ void PointColsSized(T* dst, const T* src, int src_width, int dst_width, int x, i
 // that many bytes). The multi-plane scalers take one block for all planes up front, so that
 // a refused allocation is reported before anything is written.
 template <typename T>
-uint64_t BilinearDownScratch(int src_width, int filtering);
+uint64_t BilinearDownScratch(int src_width, int dst_width, int filtering);
 template <typename T>
-uint64_t BilinearUpScratch(int dst_width);
+uint64_t BilinearUpScratch(int src_width, int dst_width, int filtering);
 template <typename T>
 void BilinearDownT(int src_width, int src_height, int dst_width, int dst_height, int src_stride,
                    int dst_stride, const T* src, T* dst, int filtering, void* scratch);

@@ -152,9 +152,9 @@ uint64_t ScratchFor(const Plan& p, int src_width, int src_height, int dst_width,
              (g.narrow ? sizeof(typename PlaneKernels<T>::Acc) : sizeof(uint32_t));
     }
     case Path::kUp:
-      return BilinearUpScratch<T>(dst_width);
+      return BilinearUpScratch<T>(src_width, dst_width, p.filter);
     case Path::kDown:
-      return BilinearDownScratch<T>(src_width, p.filter);
+      return BilinearDownScratch<T>(src_width, dst_width, p.filter);
     default:
       return 0;
   }

@@ -18,38 +18,22 @@ void ColsUp2T(T* __restrict dst, const T* __restrict src, int dst_width) {
   if (dst_width & 1) dst[dst_width - 1] = src[pairs];
 }
 
-int64_t CeilDiv(int64_t a, int64_t b) { return (a + b - 1) / b; }  // a >= 0, b > 0
-
 }  // namespace
 
-template <typename T>
-void FilterColsBounded(T* dst, const T* src, int src_width, int dst_width, int x, int dx) {
+void BuildFilterTaps(FilterTap* taps, int src_width, int dst_width, int x, int dx) {
   const int w = src_width < 0 ? -src_width : src_width;
   const int64_t hi = static_cast<int64_t>(w - 1) * 65536;  // Last position with no neighbour.
-  const int64_t x0 = x, d = dx, n = dst_width;
-  int64_t first = 0, end = 0;
-  if (d == 0) {
-    end = (x0 >= 0 && x0 <= hi) ? n : 0;
-  } else if (d > 0) {
-    first = x0 >= 0 ? 0 : CeilDiv(-x0, d);
-    end = x0 > hi ? 0 : (hi - x0) / d + 1;
-  } else {
-    end = x0 < 0 ? 0 : x0 / -d + 1;
-    first = x0 <= hi ? 0 : CeilDiv(x0 - hi, -d);
-  }
-  if (first > n) first = n;
-  if (end > n) end = n;
-  if (end < first) end = first;
-  for (int64_t j = 0; j < n; ++j) {
-    if (j == first) j = end;  // The inner columns run below.
-    if (j >= n) break;
-    dst[j] = (x0 + j * d < 0) ? src[0] : src[w - 1];
-  }
-  if (end > first) {
-    if (w >= kWideSource) {
-      FilterColsT<T, Pos64>(dst + first, src, static_cast<int>(end - first), x0 + first * d, d);
+  for (int j = 0; j < dst_width; ++j) {
+    const int64_t p = x + static_cast<int64_t>(j) * dx;
+    FilterTap& t = taps[j];
+    if (p < 0) {
+      t = FilterTap{0, 0, 0};
+    } else if (p > hi) {
+      t = FilterTap{w - 1, w - 1, 0};
     } else {
-      FilterColsT<T, Pos32>(dst + first, src, static_cast<int>(end - first), x0 + first * d, d);
+      t.a = static_cast<int32_t>(p >> 16);
+      t.f = static_cast<uint32_t>(p & 0xFFFF);
+      t.b = t.a + (t.f != 0);
     }
   }
 }
@@ -64,8 +48,6 @@ void PointColsSized(T* dst, const T* src, int src_width, int dst_width, int x, i
   }
 }
 
-template void FilterColsBounded<uint8_t>(uint8_t*, const uint8_t*, int, int, int, int);
-template void FilterColsBounded<uint16_t>(uint16_t*, const uint16_t*, int, int, int, int);
 template void PointColsSized<uint8_t>(uint8_t*, const uint8_t*, int, int, int, int);
 template void PointColsSized<uint16_t>(uint16_t*, const uint16_t*, int, int, int, int);
 

@@ -188,6 +188,13 @@ TEST(ScalePlaneBilinearDown, PositionsPastTheEdgeReplicateIt) {
   // Point geometry: x = 16384 + j * 32768; j = 5 is at 2.75, past the last sample.
   const uint8_t want[] = {13, 18, 23, 28, 30, 30};
   EXPECT_EQ(Row(dst, 0), std::vector<uint8_t>(want, want + 6));
+  // A one-column source widened with interpolation steps by -1/65536: the position before
+  // the first column takes the first column (of row 1, the centre of the linear row step).
+  const std::vector<uint8_t> one = {42, 43};
+  GuardedImage two(2, 1);
+  ScalePlaneBilinearDown(1, 2, 2, 1, 1, two.stride(), one.data(), two.data(), kScaleFilterLinear);
+  EXPECT_EQ(Row(two, 0), std::vector<uint8_t>(2, 43));
+  EXPECT_TRUE(two.guards_intact());
 }
 
 }  // namespace
