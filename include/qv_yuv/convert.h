@@ -58,6 +58,104 @@ QV_API int ARGBRect(uint8_t* dst_argb, int dst_stride_argb, int x, int y, int wi
 
 /* ==== YUV layout conversions ==== */
 
+/* Semi-planar 4:2:0 to I420: 0, or -1 on invalid arguments; a null dst_y skips luma; a
+   negative height flips the destination. NV21 sends the first byte of each pair to V.
+   M420 holds two luma rows and one interleaved chroma row in turn in one plane. */
+QV_API int NV12ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                      int src_stride_uv, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
+                      int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height);
+QV_API int NV21ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                      int src_stride_vu, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
+                      int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height);
+QV_API int M420ToI420(const uint8_t* src_m420, int src_stride_m420, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+/* Separate chroma planes whose samples lie src_pixel_stride_uv bytes apart (1 planar, 2
+   interleaved) to I420: 0, or -1; a null dst_y skips luma; a negative height flips the
+   source. */
+QV_API int Android420ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            int src_pixel_stride_uv, uint8_t* dst_y, int dst_stride_y,
+                            uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v,
+                            int width, int height);
+/* I420 to NV12 (U, V pairs) or NV21 (V, U pairs): 0, or -1; a negative height flips the
+   destination. */
+QV_API int I420ToNV12(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv, int width,
+                      int height);
+QV_API int I420ToNV21(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu, int width,
+                      int height);
+/* Exchanges the chroma order of NV21: 0, or -1; a null dst_y skips luma; a negative height
+   flips the source. */
+QV_API int NV21ToNV12(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                      int src_stride_vu, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_uv,
+                      int dst_stride_uv, int width, int height);
+/* Split an interleaved plane into U and V, and merge them back; width counts pairs; a
+   negative height flips the destination(s). No checks. */
+QV_API void SplitUVPlane(const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_u,
+                         int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+                         int height);
+QV_API void MergeUVPlane(const uint8_t* src_u, int src_stride_u, const uint8_t* src_v,
+                         int src_stride_v, uint8_t* dst_uv, int dst_stride_uv, int width,
+                         int height);
+/* Grey to I420 or NV21 with neutral chroma (128): 0, or -1; a null dst_y skips luma; a
+   negative height flips the source. */
+QV_API int I400ToI420(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y,
+                      uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v,
+                      int width, int height);
+QV_API int I400ToNV21(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y,
+                      uint8_t* dst_vu, int dst_stride_vu, int width, int height);
+/* 10-bit (16-bit samples, strides in samples) to 8-bit I420 and back: 0, or -1; a negative
+   height flips the source. */
+QV_API int I010ToI420(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                      int src_stride_u, const uint16_t* src_v, int src_stride_v, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+QV_API int I420ToI010(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint16_t* dst_y,
+                      int dst_stride_y, uint16_t* dst_u, int dst_stride_u, uint16_t* dst_v,
+                      int dst_stride_v, int width, int height);
+/* Bit-depth plane conversions with the row kernels' scale; a negative height flips the
+   destination. No checks. */
+QV_API void Convert16To8Plane(const uint16_t* src_y, int src_stride_y, uint8_t* dst_y,
+                              int dst_stride_y, int scale, int width, int height);
+QV_API void Convert8To16Plane(const uint8_t* src_y, int src_stride_y, uint16_t* dst_y,
+                              int dst_stride_y, int scale, int width, int height);
+
+/* Chroma resampling between 4:2:0, 4:2:2 and 4:4:4 with the bilinear plane scaler: 0, or -1
+   for a null plane or a zero width or height (a null dst_y skips luma). A negative height
+   flips the source, a negative width mirrors it (both by the scaler). */
+QV_API int I422ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+QV_API int I444ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+QV_API int I420ToI422(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+QV_API int I420ToI444(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+/* 4:2:2 or 4:4:4 to NV21 through scratch chroma planes: 0, or -1 on invalid arguments or
+   when scratch memory cannot be had; a null dst_y skips luma; a negative height flips the
+   source. */
+QV_API int I422ToNV21(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu, int width,
+                      int height);
+QV_API int I444ToNV21(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu, int width,
+                      int height);
+
 /* ---- end of yuv layout conversions ---- */
 
 
@@ -413,10 +511,82 @@ QV_API void MergeRGBPlane(const uint8_t* src_r, int src_stride_r, const uint8_t*
 
 /* ==== Packed YUV conversions ==== */
 
+/* Packed 4:2:2 (YUY2: Y0 U Y1 V; UYVY: U Y0 V Y1) to I420, I422, luma only and NV12: 0, or
+   -1 on invalid arguments; a negative height flips the source. 4:2:0 chroma averages the
+   two rows of each pair with rounding. */
+QV_API int YUY2ToI420(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+QV_API int UYVYToI420(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+QV_API int YUY2ToI422(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+QV_API int UYVYToI422(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height);
+QV_API int YUY2ToY(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_y,
+                   int dst_stride_y, int width, int height);
+QV_API int YUY2ToNV12(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv, int width,
+                      int height);
+QV_API int UYVYToNV12(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv, int width,
+                      int height);
+/* I422 and I420 to packed 4:2:2: 0, or -1; a negative height flips the destination. An odd
+   width ends each row with a group whose second luma byte is 0 (rows of 2 * width + 2). */
+QV_API int I422ToYUY2(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                      uint8_t* dst_yuy2, int dst_stride_yuy2, int width, int height);
+QV_API int I422ToUYVY(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                      uint8_t* dst_uyvy, int dst_stride_uyvy, int width, int height);
+QV_API int I420ToYUY2(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                      uint8_t* dst_yuy2, int dst_stride_yuy2, int width, int height);
+QV_API int I420ToUYVY(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                      uint8_t* dst_uyvy, int dst_stride_uyvy, int width, int height);
+/* Packed 4:4:4 AYUV (V U Y A) to NV12 or NV21 with 2x2 chroma averages: 0, or -1; a
+   negative height flips the source. */
+QV_API int AYUVToNV12(const uint8_t* src_ayuv, int src_stride_ayuv, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv, int width,
+                      int height);
+QV_API int AYUVToNV21(const uint8_t* src_ayuv, int src_stride_ayuv, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu, int width,
+                      int height);
+
 /* ---- end of packed yuv conversions ---- */
 
 
 /* ==== Four-character-code converters ==== */
+
+/* The rotation argument of these converters. */
+#include "qv_yuv/rotate.h"
+
+/* A crop window of a whole frame, stored tightly in one buffer in the layout the code names,
+   to I420 or ARGB, optionally rotated (the destination is then crop height wide and crop
+   width high). A negative source height flips the window; the sign of the crop height is
+   ignored. Returns 0; -1 for invalid arguments, an unknown code, a frame larger than the
+   sample or a window outside the frame (nothing written); 1 when the temporary image
+   cannot be allocated; otherwise the result of the converter or rotator called. */
+QV_API int ConvertToI420(const uint8_t* sample, uint32_t sample_size, uint8_t* dst_y,
+                         int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                         int dst_stride_v, int crop_x, int crop_y, int src_width, int src_height,
+                         int crop_width, int crop_height, enum RotationDegrees rotation,
+                         uint32_t fourcc);
+QV_API int ConvertToARGB(const uint8_t* sample, uint32_t sample_size, uint8_t* dst_argb,
+                         int dst_stride_argb, int crop_x, int crop_y, int src_width,
+                         int src_height, int crop_width, int crop_height,
+                         enum RotationDegrees rotation, uint32_t fourcc);
+/* I420 written into one buffer in the layout the code names, planes one after the other; a
+   stride of 0 asks for the code's default. 0, or -1 for invalid arguments or an unknown
+   code. A negative height flips (each converter on its own side). */
+QV_API int ConvertFromI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                           int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                           uint8_t* dst_sample, int dst_sample_stride, int width, int height,
+                           uint32_t fourcc);
 
 /* ---- end of four-character-code converters ---- */
 

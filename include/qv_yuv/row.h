@@ -419,6 +419,22 @@ QV_API void ScaleARGBFilterCols64_C(uint8_t* dst_argb, const uint8_t* src_argb, 
 
 /* ==== Rotation rows ==== */
 
+/* Row reversal: bytes, interleaved pairs split into U and V (width in pairs), 4-byte pixels. */
+QV_API void MirrorRow_C(const uint8_t* src, uint8_t* dst, int width);
+QV_API void MirrorUVRow_C(const uint8_t* src_uv, uint8_t* dst_u, uint8_t* dst_v, int width);
+QV_API void ARGBMirrorRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width);
+/* Transposition of a strip of 8 source rows (Wx8) or of height rows (WxH): destination row i
+   receives source column i, top to bottom. The UV forms split pairs into U and V planes. */
+QV_API void TransposeWx8_C(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride,
+                           int width);
+QV_API void TransposeWxH_C(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride,
+                           int width, int height);
+QV_API void TransposeUVWx8_C(const uint8_t* src_uv, int src_stride, uint8_t* dst_u,
+                             int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width);
+QV_API void TransposeUVWxH_C(const uint8_t* src_uv, int src_stride, uint8_t* dst_u,
+                             int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+                             int height);
+
 /* ---- end of rotation rows ---- */
 
 

@@ -1,0 +1,16 @@
+// Helpers shared by the rotation files.
+#ifndef QV_YUV_SRC_ROTATE_ROTATE_INTERNAL_H_
+#define QV_YUV_SRC_ROTATE_ROTATE_INTERNAL_H_
+
+#include <stdint.h>
+
+namespace qv {
+
+// Half turn of an image of 4-byte pixels through one scratch row; works in place (same
+// plane, same stride). Writes nothing when the scratch row cannot be had.
+void ARGBHalfTurn(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
+                  int height);
+
+}  // namespace qv
+
+#endif  // QV_YUV_SRC_ROTATE_ROTATE_INTERNAL_H_

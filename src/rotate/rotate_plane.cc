@@ -1,0 +1,178 @@
+// Transposition, quarter and half turns of planes and interleaved chroma planes, and the
+// horizontal mirrors of planes, I400, I420 and ARGB images.
+#include "qv_yuv/convert.h"
+#include "qv_yuv/rotate.h"
+#include "qv_yuv/row.h"
+#include "src/common/frame.h"
+#include "src/rotate/rotate_internal.h"
+
+namespace {
+
+using qv::AnyNull;
+using qv::BadSize;
+using qv::FlipPlane;
+using qv::HalfUp;
+using qv::RowPtr;
+using qv::TakeFlip;
+
+// Half turn of a plane of `bpp`-byte pixels with one scratch row: each pair of rows (top,
+// bottom) is read before either destination row of the pair is written, so source and
+// destination may be the same plane with the same stride. Writes nothing when the scratch
+// row cannot be had.
+template <void (*Mirror)(const uint8_t*, uint8_t*, int), int kBpp>
+void HalfTurn(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
+              int height) {
+  if (width <= 0 || height <= 0) return;
+  const size_t row_bytes = static_cast<size_t>(width) * kBpp;
+  qv::ScratchBlock scratch(row_bytes);
+  if (!scratch.ok()) return;
+  uint8_t* row = scratch.data();
+  const uint8_t* src_top = src;
+  const uint8_t* src_bottom = RowPtr(src, src_stride, height - 1);
+  uint8_t* dst_top = dst;
+  uint8_t* dst_bottom = RowPtr(dst, dst_stride, height - 1);
+  for (int i = 0; i < (height + 1) >> 1; ++i) {
+    Mirror(src_top, row, width);
+    // The middle row of an odd height is its own partner: its final content is the
+    // mirrored copy from the scratch row, so the direct mirror (which would read and write
+    // the same row in place) is left out.
+    if (src_top != src_bottom) Mirror(src_bottom, dst_top, width);
+    CopyRow_C(row, dst_bottom, static_cast<int>(row_bytes));
+    src_top += src_stride;
+    src_bottom -= src_stride;
+    dst_top += dst_stride;
+    dst_bottom -= dst_stride;
+  }
+}
+
+}  // namespace
+
+namespace qv {
+
+// Half turn of an ARGB image; shared with the ARGB rotations.
+void ARGBHalfTurn(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
+                  int height) {
+  HalfTurn<ARGBMirrorRow_C, 4>(src, src_stride, dst, dst_stride, width, height);
+}
+
+}  // namespace qv
+
+extern "C" {
+
+void TransposePlane(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
+                    int height) {
+  int rows = height;
+  while (rows >= 8) {
+    TransposeWx8_C(src, src_stride, dst, dst_stride, width);
+    src = RowPtr(src, src_stride, 8);
+    dst += 8;
+    rows -= 8;
+  }
+  if (rows > 0) TransposeWxH_C(src, src_stride, dst, dst_stride, width, rows);
+}
+
+void TransposeUV(const uint8_t* src, int src_stride, uint8_t* dst_u, int dst_stride_u,
+                 uint8_t* dst_v, int dst_stride_v, int width, int height) {
+  int rows = height;
+  while (rows >= 8) {
+    TransposeUVWx8_C(src, src_stride, dst_u, dst_stride_u, dst_v, dst_stride_v, width);
+    src = RowPtr(src, src_stride, 8);
+    dst_u += 8;
+    dst_v += 8;
+    rows -= 8;
+  }
+  if (rows > 0) {
+    TransposeUVWxH_C(src, src_stride, dst_u, dst_stride_u, dst_v, dst_stride_v, width, rows);
+  }
+}
+
+// Clockwise: the transposition of the source read bottom-up.
+void RotatePlane90(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
+                   int height) {
+  FlipPlane(src, src_stride, height);
+  TransposePlane(src, src_stride, dst, dst_stride, width, height);
+}
+
+// Counter-clockwise: the transposition written bottom-up.
+void RotatePlane270(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
+                    int height) {
+  FlipPlane(dst, dst_stride, width);
+  TransposePlane(src, src_stride, dst, dst_stride, width, height);
+}
+
+void RotatePlane180(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
+                    int height) {
+  HalfTurn<MirrorRow_C, 1>(src, src_stride, dst, dst_stride, width, height);
+}
+
+void RotateUV90(const uint8_t* src, int src_stride, uint8_t* dst_u, int dst_stride_u,
+                uint8_t* dst_v, int dst_stride_v, int width, int height) {
+  FlipPlane(src, src_stride, height);
+  TransposeUV(src, src_stride, dst_u, dst_stride_u, dst_v, dst_stride_v, width, height);
+}
+
+void RotateUV270(const uint8_t* src, int src_stride, uint8_t* dst_u, int dst_stride_u,
+                 uint8_t* dst_v, int dst_stride_v, int width, int height) {
+  FlipPlane(dst_u, dst_stride_u, width);
+  FlipPlane(dst_v, dst_stride_v, width);
+  TransposeUV(src, src_stride, dst_u, dst_stride_u, dst_v, dst_stride_v, width, height);
+}
+
+void RotateUV180(const uint8_t* src, int src_stride, uint8_t* dst_u, int dst_stride_u,
+                 uint8_t* dst_v, int dst_stride_v, int width, int height) {
+  for (int i = 0; i < height; ++i) {
+    MirrorUVRow_C(RowPtr(src, src_stride, i), RowPtr(dst_u, dst_stride_u, height - 1 - i),
+                  RowPtr(dst_v, dst_stride_v, height - 1 - i), width);
+  }
+}
+
+void MirrorPlane(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
+                 int height) {
+  if (TakeFlip(height)) FlipPlane(src, src_stride, height);
+  for (int y = 0; y < height; ++y) {
+    MirrorRow_C(src, dst, width);
+    src += src_stride;
+    dst += dst_stride;
+  }
+}
+
+int I400Mirror(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y, int width,
+               int height) {
+  if (AnyNull(src_y, dst_y) || BadSize(width, height)) return -1;
+  if (TakeFlip(height)) FlipPlane(src_y, src_stride_y, height);
+  MirrorPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
+  return 0;
+}
+
+int I420Mirror(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
+               const uint8_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
+               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+               int height) {
+  if (AnyNull(src_y, src_u, src_v, dst_y, dst_u, dst_v) || BadSize(width, height)) return -1;
+  const bool flip = TakeFlip(height);
+  const int cw = HalfUp(width);
+  const int ch = HalfUp(height);
+  if (flip) {
+    FlipPlane(src_y, src_stride_y, height);
+    FlipPlane(src_u, src_stride_u, ch);
+    FlipPlane(src_v, src_stride_v, ch);
+  }
+  MirrorPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
+  MirrorPlane(src_u, src_stride_u, dst_u, dst_stride_u, cw, ch);
+  MirrorPlane(src_v, src_stride_v, dst_v, dst_stride_v, cw, ch);
+  return 0;
+}
+
+int ARGBMirror(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb, int dst_stride_argb,
+               int width, int height) {
+  if (AnyNull(src_argb, dst_argb) || BadSize(width, height)) return -1;
+  if (TakeFlip(height)) FlipPlane(src_argb, src_stride_argb, height);
+  for (int y = 0; y < height; ++y) {
+    ARGBMirrorRow_C(src_argb, dst_argb, width);
+    src_argb += src_stride_argb;
+    dst_argb += dst_stride_argb;
+  }
+  return 0;
+}
+
+}  // extern "C"

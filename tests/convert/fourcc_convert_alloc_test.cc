@@ -1,0 +1,40 @@
+// The four-character-code converters when their temporary image cannot be allocated: 1,
+// with nothing written; conversions that need no temporary image still succeed.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "qv_yuv/qv_yuv.h"
+#include "tests/support/failing_malloc.h"
+
+namespace {
+
+TEST(TemporaryImage, AllocationFailureGivesOne) {
+  std::vector<uint8_t> s(4 * 6 * 4, 9), d(256, 7);
+  uint8_t* p = d.data();
+  {
+    qvtest::FailAllocations guard;
+    EXPECT_EQ(1, ConvertToI420(s.data(), s.size(), p, 4, p + 64, 2, p + 96, 2, 0, 0, 6, 4, 4, 4,
+                               kRotationDegrees90, kFourccI422));
+    EXPECT_EQ(1, ConvertToI420(s.data(), s.size(), p, 4, p + 64, 2, p + 96, 2, 0, 0, 6, 4, 4, 4,
+                               kRotationDegrees90, kFourccARGB));
+    EXPECT_EQ(1, ConvertToARGB(s.data(), s.size(), p, 16, 0, 0, 6, 4, 4, 4, kRotationDegrees90,
+                               kFourccNV12));
+    // The sample as the destination always needs the temporary image.
+    EXPECT_EQ(1, ConvertToARGB(s.data(), s.size(), s.data(), 16, 0, 0, 6, 4, 4, 4,
+                               kRotationDegrees0, kFourccARGB));
+  }
+  for (uint8_t b : d) ASSERT_EQ(b, 7);
+  {
+    qvtest::FailAllocations guard;
+    // One-pass rotations take no temporary image.
+    EXPECT_EQ(0, ConvertToI420(s.data(), s.size(), p, 4, p + 64, 2, p + 96, 2, 0, 0, 6, 4, 4, 4,
+                               kRotationDegrees90, kFourccI420));
+    EXPECT_EQ(0, ConvertToI420(s.data(), s.size(), p, 4, p + 64, 2, p + 96, 2, 0, 0, 6, 4, 4, 4,
+                               kRotationDegrees270, kFourccNV21));
+    EXPECT_EQ(0, ConvertToARGB(s.data(), s.size(), p, 16, 0, 0, 6, 4, 4, 4, kRotationDegrees90,
+                               kFourccARGB));
+  }
+}
+
+}  // namespace
