@@ -200,3 +200,23 @@ QV_GOLDEN(Effects_AffineGaussRows_23) {
   GaussRow_C(col, out, 23);
   return Fnv1a(out, sizeof(out), Fnv1a(col, sizeof(col), Fnv1a(affine, sizeof(affine))));
 }
+
+// Interpolation of two planes at several weights, and bytes to scaled floats.
+QV_GOLDEN(InterpolatePlane_ByteToFloat_11x5) {
+  qvtest::Rng rng(47);
+  qvtest::GuardedImage a(11, 5, 2), b(11, 5, 0, true);
+  a.Fill(rng);
+  b.Fill(rng);
+  uint64_t h = 0;
+  for (int f : {0, 1, 128, 255}) {
+    qvtest::GuardedImage dst(11, 5, 3);
+    InterpolatePlane(a.data(), a.stride(), b.data(), b.stride(), dst.data(), dst.stride(), 11, -5,
+                     f);
+    h = h * 31 + qvtest::HashPlanes({&dst});
+  }
+  float out[37];
+  uint8_t in[37];
+  for (uint8_t& v : in) v = rng.Byte();
+  ByteToFloat(in, out, 1.0f / 255.0f, 37);
+  return qvtest::Fnv1a(out, sizeof out, h);
+}

@@ -109,3 +109,14 @@ QV_GOLDEN(NV12ToI420Rotate_7x5_angles) {
   }
   return h;
 }
+
+// The fixed-angle ARGB turns, called directly with a bottom-up source.
+QV_GOLDEN(ARGBRotateFixedAngles_7x5) {
+  Rng rng(41);
+  GuardedImage src(7 * 4, 5, 4, true), d90(5 * 4, 7, 1), d180(7 * 4, 5, 0, true), d270(5 * 4, 7, 2);
+  src.Fill(rng);
+  ARGBRotate90(src.data(), src.stride(), d90.data(), d90.stride(), 7, 5);
+  ARGBRotate180(src.data(), src.stride(), d180.data(), d180.stride(), 7, 5);
+  ARGBRotate270(src.data(), src.stride(), d270.data(), d270.stride(), 7, 5);
+  return HashPlanes({&d90, &d180, &d270});
+}

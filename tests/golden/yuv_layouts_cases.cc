@@ -214,3 +214,15 @@ QV_GOLDEN(ConvertFromI420_codes_7x5) {
   }
   return h;
 }
+
+// Bit-depth changes of whole planes, with scales inside and beyond the usual ranges.
+QV_GOLDEN(BitDepthPlanes_9x5) {
+  qvtest::Rng rng(43);
+  qvtest::GuardedImage16 wide(9, 5, 2), back(9, 5, 1, true);
+  qvtest::GuardedImage narrow(9, 5, 3), src(9, 5, 0, true);
+  src.Fill(rng);
+  Convert8To16Plane(src.data(), src.stride(), wide.data(), wide.stride(), 1024, 9, 5);
+  Convert16To8Plane(wide.data(), wide.stride(), narrow.data(), narrow.stride(), 16384, 9, 5);
+  Convert8To16Plane(src.data(), src.stride(), back.data(), back.stride(), 65536, 9, -5);
+  return qvtest::HashPlanes({&wide, &back}) * 31 + qvtest::HashPlanes({&narrow});
+}
