@@ -27,7 +27,9 @@
 
 namespace {
 
-constexpr int kChunk = 64;
+// Pixels per chunk: at 32 the unrolled passes of a chunk keep their values in the sixteen
+// NEON q registers; at 64 they spill to the stack.
+constexpr int kChunk = 32;
 
 // ---- Sample depths ----------------------------------------------------------------------
 
@@ -298,17 +300,20 @@ inline void LumaPass(const typename L::T* __restrict y, const Split<S>& k,
 template <int S, int kTop>
 inline uint16_t Channel(uint16_t a, uint16_t l, int16_t h) {
   const uint16_t avg = static_cast<uint16_t>((static_cast<uint32_t>(a) + l + 1) >> 1);
-  const int16_t v = static_cast<int16_t>(static_cast<int16_t>(avg >> (S - 1)) + h);
-  return static_cast<uint16_t>(
-      std::min<int16_t>(std::max<int16_t>(v, 0), static_cast<int16_t>(kTop)));
+  int16_t v = static_cast<int16_t>(static_cast<int16_t>(avg >> (S - 1)) + h);
+  // Plain selects on the int16 value: both vectorisers turn them into max and min
+  // (std::min and std::max on int16 become compare-and-select on NEON).
+  v = v < 0 ? int16_t{0} : v;
+  v = v > kTop ? static_cast<int16_t>(kTop) : v;
+  return static_cast<uint16_t>(v);
 }
 
 template <class W, int S>
-inline void OnePixel(uint16_t a, const Split<S>& k, const ChromaChunk& t, int c, uint8_t alpha,
-                     uint8_t* __restrict d, ptrdiff_t x) {
-  const uint16_t b = Channel<S, W::kTop>(a, t.lb[c], k.hb);
+inline void OnePixel(uint16_t a, int16_t hb, int16_t hr, const ChromaChunk& t, int c,
+                     uint8_t alpha, uint8_t* __restrict d, ptrdiff_t x) {
+  const uint16_t b = Channel<S, W::kTop>(a, t.lb[c], hb);
   const uint16_t g = Channel<S, W::kTop>(a, t.lg[c], t.hg[c]);
-  const uint16_t r = Channel<S, W::kTop>(a, t.lr[c], k.hr);
+  const uint16_t r = Channel<S, W::kTop>(a, t.lr[c], hr);
   W::Put(d, x, b, g, r, alpha);
 }
 
@@ -317,31 +322,25 @@ inline void OnePixel(uint16_t a, const Split<S>& k, const ChromaChunk& t, int c,
 template <class W, int kRepeat, bool kAlpha, int S>
 inline void PixelPass(const uint16_t* __restrict luma, const Split<S>& k, const ChromaChunk& t,
                       const uint8_t* __restrict a, uint8_t* __restrict d, int count) {
+  // Local copies: the byte stores could otherwise alias the record's fields, which costs
+  // a run-time overlap test.
+  const int16_t hb = k.hb, hr = k.hr;
   const int groups = count / kRepeat;
   for (int c = 0; c < groups; ++c) {
     for (int j = 0; j < kRepeat; ++j) {
       const int x = kRepeat * c + j;
-      OnePixel<W, S>(luma[x], k, t, c, kAlpha ? a[x] : uint8_t{255}, d, x);
+      OnePixel<W, S>(luma[x], hb, hr, t, c, kAlpha ? a[x] : uint8_t{255}, d, x);
     }
   }
   for (int x = groups * kRepeat; x < count; ++x) {
-    OnePixel<W, S>(luma[x], k, t, x / kRepeat, kAlpha ? a[x] : uint8_t{255}, d, x);
+    OnePixel<W, S>(luma[x], hb, hr, t, x / kRepeat, kAlpha ? a[x] : uint8_t{255}, d, x);
   }
 }
 
-// Kept out of line: inlined into the row loop, the compiler folds the 16-bit gain halves
-// back into the 32-bit gain and loses the 16 x 16 high multiply of pass 2.
-#if defined(__GNUC__)
-#define QV_OUT_OF_LINE __attribute__((noinline))
-#else
-#define QV_OUT_OF_LINE
-#endif
-
 // One chunk of n pixels (kN when the count is fixed, for whole chunks).
 template <class W, class L, class C, int kRepeat, bool kAlpha, int S, int kN>
-QV_OUT_OF_LINE void ConvertChunk(const typename L::T* y, const typename C::T* u,
-                                 const typename C::T* v, const uint8_t* a, uint8_t* d,
-                                 const Split<S>& k, int count) {
+inline void ConvertChunk(const typename L::T* y, const typename C::T* u, const typename C::T* v,
+                         const uint8_t* a, uint8_t* d, const Split<S>& k, int count) {
   const int n = kN ? kN : count;
   ChromaChunk t;
   alignas(16) uint16_t luma[kChunk];
@@ -360,14 +359,21 @@ QV_OUT_OF_LINE void ConvertChunk(const typename L::T* y, const typename C::T* u,
   }
 }
 
-// A row of width pixels: luma from L, chroma from C with one chroma sample per kRepeat
-// pixels (an odd 4:2:2 width ends on a chroma sample of its own), alpha at a[x] when kAlpha.
-template <class W, class L, class C, int kRepeat, bool kAlpha = false>
-inline void ConvertRow(const typename L::T* y, const typename C::T* u, const typename C::T* v,
-                       const uint8_t* a, uint8_t* dst, const YuvColorConstants* constants,
-                       int width) {
-  constexpr int S = W::kShift;
-  const Split<S> k(constants);
+// Kept out of line: inlined where the record is split, the compiler folds the 16-bit gain
+// halves back into the 32-bit gain and loses the 16 x 16 high multiply of pass 2.
+#if defined(__GNUC__)
+#define QV_OUT_OF_LINE __attribute__((noinline))
+#else
+#define QV_OUT_OF_LINE
+#endif
+
+// The whole chunks of a row, then its tail: luma from L, chroma from C with one chroma
+// sample per kRepeat pixels (an odd 4:2:2 width ends on a chroma sample of its own), alpha
+// at a[x] when kAlpha.
+template <class W, class L, class C, int kRepeat, bool kAlpha, int S>
+QV_OUT_OF_LINE void ConvertChunks(const typename L::T* y, const typename C::T* u,
+                                  const typename C::T* v, const uint8_t* a, uint8_t* dst,
+                                  const Split<S>& k, int width) {
   static_assert(kChunk % 2 == 0, "chunks start on a chroma sample");
   int x0 = 0;
   auto chunk = [&](auto fixed, int n) {
@@ -378,6 +384,14 @@ inline void ConvertRow(const typename L::T* y, const typename C::T* u, const typ
   };
   for (; x0 + kChunk <= width; x0 += kChunk) chunk(std::integral_constant<int, kChunk>(), kChunk);
   if (x0 < width) chunk(std::integral_constant<int, 0>(), width - x0);
+}
+
+template <class W, class L, class C, int kRepeat, bool kAlpha = false>
+inline void ConvertRow(const typename L::T* y, const typename C::T* u, const typename C::T* v,
+                       const uint8_t* a, uint8_t* dst, const YuvColorConstants* constants,
+                       int width) {
+  const Split<W::kShift> k(constants);
+  ConvertChunks<W, L, C, kRepeat, kAlpha, W::kShift>(y, u, v, a, dst, k, width);
 }
 
 // Planar 4:2:2 rows (one U and one V sample per pair).
