@@ -373,8 +373,11 @@ inline void ConvertChunk(const typename L::T* y, const typename C::T* u, const t
 template <class W, class L, class C, int kRepeat, bool kAlpha, int S>
 QV_OUT_OF_LINE void ConvertChunks(const typename L::T* y, const typename C::T* u,
                                   const typename C::T* v, const uint8_t* a, uint8_t* dst,
-                                  const Split<S>& k, int width) {
+                                  const Split<S>& record, int width) {
   static_assert(kChunk % 2 == 0, "chunks start on a chroma sample");
+  // A local copy: the byte stores of the destination could otherwise alias the record,
+  // and every chunk would load its coefficients again.
+  const Split<S> k = record;
   int x0 = 0;
   auto chunk = [&](auto fixed, int n) {
     const ptrdiff_t c0 = static_cast<ptrdiff_t>(x0 / kRepeat) * C::kStep;
