@@ -3,8 +3,8 @@
 // The model, per pixel and channel: sum = luma + bias + chroma gains x samples, result
 // clamp(sum >> 6) (8-bit) or clamp(sum >> 4) (10-bit), luma = (y16 * gainY) >> 16 as an
 // unsigned 32-bit product. Every kernel is one instance of one template that converts a row
-// in chunks of kChunk pixels in three straight passes the compiler vectorises in 16-bit
-// lanes:
+// in chunks of kChunkChroma chroma samples in three straight passes the compiler vectorises
+// in 16-bit lanes:
 //
 //   1. chroma: per chroma sample (one per pair of pixels for 4:2:2, one per pixel for 4:4:4)
 //      the bias and chroma part c of each sum, split as c = (h << S) + l with l >= 0;
@@ -27,9 +27,11 @@
 
 namespace {
 
-// Pixels per chunk: at 32 the unrolled passes of a chunk keep their values in the sixteen
-// NEON q registers; at 64 they spill to the stack.
-constexpr int kChunk = 32;
+// Chroma samples per chunk, and the most pixels a chunk holds (32 of 4:2:2, 16 of 4:4:4):
+// at this size the unrolled passes of a chunk keep their values in the sixteen NEON q
+// registers; at twice the size they spill to the stack.
+constexpr int kChunkChroma = 16;
+constexpr int kChunk = 2 * kChunkChroma;
 
 // ---- Sample depths ----------------------------------------------------------------------
 
@@ -185,8 +187,8 @@ struct Split {
 // The chroma parts of one chunk, one entry per chroma sample (blue's and red's high parts
 // are the record's).
 struct ChromaChunk {
-  alignas(16) int16_t hg[kChunk];
-  alignas(16) uint16_t lb[kChunk], lg[kChunk], lr[kChunk];
+  alignas(16) int16_t hg[kChunkChroma];
+  alignas(16) uint16_t lb[kChunkChroma], lg[kChunkChroma], lr[kChunkChroma];
 };
 
 // ---- Where the samples of a row sit -------------------------------------------------------
@@ -374,7 +376,7 @@ template <class W, class L, class C, int kRepeat, bool kAlpha, int S>
 QV_OUT_OF_LINE void ConvertChunks(const typename L::T* y, const typename C::T* u,
                                   const typename C::T* v, const uint8_t* a, uint8_t* dst,
                                   const Split<S>& record, int width) {
-  static_assert(kChunk % 2 == 0, "chunks start on a chroma sample");
+  constexpr int kPixels = kChunkChroma * kRepeat;  // whole chunks start on a chroma sample
   // A local copy: the byte stores of the destination could otherwise alias the record,
   // and every chunk would load its coefficients again.
   const Split<S> k = record;
@@ -385,7 +387,9 @@ QV_OUT_OF_LINE void ConvertChunks(const typename L::T* y, const typename C::T* u
         y + static_cast<ptrdiff_t>(x0) * L::kStep, u + c0, v + c0, kAlpha ? a + x0 : nullptr,
         dst + static_cast<ptrdiff_t>(x0) * W::kBytes, k, n);
   };
-  for (; x0 + kChunk <= width; x0 += kChunk) chunk(std::integral_constant<int, kChunk>(), kChunk);
+  for (; x0 + kPixels <= width; x0 += kPixels) {
+    chunk(std::integral_constant<int, kPixels>(), kPixels);
+  }
   if (x0 < width) chunk(std::integral_constant<int, 0>(), width - x0);
 }
 
