@@ -4,6 +4,7 @@
 // The kernels that may run in place (destination equal to a source row) read each pixel
 // completely before writing it and carry no __restrict on those rows.
 #include <stddef.h>
+#include <string.h>
 
 #include <algorithm>
 
@@ -11,6 +12,58 @@
 #include "src/common/memory_access.h"
 
 namespace {
+
+// A pixel as its four channels. Pixels are read and stored as two little-endian 16-bit
+// halves: unlike four byte stores, a pattern the vectorisers interleave with plain vector
+// loads and stores on every target, and one whose in-place loads and stores line up
+// exactly (same address, same size), so in-place rows vectorise too.
+struct Pixel {
+  uint32_t c0, c1, c2, c3;
+};
+inline uint16_t LoadHalf(const uint8_t* p) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  uint16_t w;
+  memcpy(&w, p, 2);
+  return w;
+#else
+  return qv::Load16(p);
+#endif
+}
+inline void StoreHalf(uint8_t* p, uint32_t lo_byte, uint32_t hi_byte) {
+  const uint16_t w = static_cast<uint16_t>((lo_byte & 0xFF) | ((hi_byte & 0xFF) << 8));
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  memcpy(p, &w, 2);
+#else
+  qv::Store16(p, w);
+#endif
+}
+inline Pixel LoadPixel(const uint8_t* p) {
+  const uint32_t lo = LoadHalf(p), hi = LoadHalf(p + 2);
+  return {lo & 0xFF, lo >> 8, hi & 0xFF, hi >> 8};
+}
+inline void StorePixel(uint8_t* p, uint32_t c0, uint32_t c1, uint32_t c2, uint32_t c3) {
+  StoreHalf(p, c0, c1);
+  StoreHalf(p + 2, c2, c3);
+}
+
+// Runs px(s0 pixel, s1 pixel, d pixel) over a row. When the destination is one of the
+// sources the loop is given that same pointer twice, so the compiler sees each pixel read
+// before it is written at the same place and vectorises without a run-time overlap test
+// (which would send every in-place row down the scalar path).
+template <typename Px>
+inline void EachPixelLoop(const uint8_t* s0, const uint8_t* s1, uint8_t* d, int width, Px px) {
+  for (ptrdiff_t x = 0; x < width; ++x) px(s0 + 4 * x, s1 + 4 * x, d + 4 * x);
+}
+template <typename Px>
+inline void EachPixel(const uint8_t* s0, const uint8_t* s1, uint8_t* d, int width, Px px) {
+  if (d == s0) {
+    EachPixelLoop(d, s1, d, width, px);
+  } else if (d == s1) {
+    EachPixelLoop(s0, d, d, width, px);
+  } else {
+    EachPixelLoop(s0, s1, d, width, px);
+  }
+}
 
 // Applies fn(f, b) to the four channels of two ARGB rows and stores the word little-endian.
 template <typename Fn>
@@ -31,19 +84,14 @@ extern "C" {
 
 void ARGBBlendRow_C(const uint8_t* src_argb0, const uint8_t* src_argb1, uint8_t* dst_argb,
                     int width) {
-  for (ptrdiff_t x = 0; x < width; ++x) {
-    const uint8_t* f = src_argb0 + 4 * x;
-    const uint8_t* b = src_argb1 + 4 * x;
-    const uint32_t inv = 256u - f[3];
-    const uint8_t c0 = static_cast<uint8_t>(f[0] + ((inv * b[0]) >> 8));
-    const uint8_t c1 = static_cast<uint8_t>(f[1] + ((inv * b[1]) >> 8));
-    const uint8_t c2 = static_cast<uint8_t>(f[2] + ((inv * b[2]) >> 8));
-    uint8_t* d = dst_argb + 4 * x;
-    d[0] = c0;
-    d[1] = c1;
-    d[2] = c2;
-    d[3] = 255;
-  }
+  EachPixel(src_argb0, src_argb1, dst_argb, width,
+            [](const uint8_t* fp, const uint8_t* bp, uint8_t* d) {
+              const Pixel f = LoadPixel(fp), b = LoadPixel(bp);
+              // (256 - a) * b <= 65280: the products stay in 16-bit lanes.
+              const uint16_t inv = static_cast<uint16_t>(256 - f.c3);
+              StorePixel(d, f.c0 + ((inv * b.c0) >> 8), f.c1 + ((inv * b.c1) >> 8),
+                         f.c2 + ((inv * b.c2) >> 8), 255);
+            });
 }
 
 void BlendPlaneRow_C(const uint8_t* src0, const uint8_t* src1, const uint8_t* alpha, uint8_t* dst,
@@ -54,21 +102,18 @@ void BlendPlaneRow_C(const uint8_t* src0, const uint8_t* src1, const uint8_t* al
   }
 }
 
-// Premultiplication: ((f * 257) * (a * 257)) >> 24 as an unsigned 32-bit product.
+// Premultiplication: ((f * 257) * (a * 257)) >> 24 as an unsigned 32-bit product, taken as
+// the high half of a 16 x 16-bit product shifted by 8 (a multiply both vector units have).
 void ARGBAttenuateRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width) {
-  for (ptrdiff_t x = 0; x < width; ++x) {
-    const uint8_t* s = src_argb + 4 * x;
-    const uint32_t a = s[3] * 257u;
-    const uint8_t c0 = static_cast<uint8_t>((s[0] * 257u * a) >> 24);
-    const uint8_t c1 = static_cast<uint8_t>((s[1] * 257u * a) >> 24);
-    const uint8_t c2 = static_cast<uint8_t>((s[2] * 257u * a) >> 24);
-    const uint8_t c3 = s[3];
-    uint8_t* d = dst_argb + 4 * x;
-    d[0] = c0;
-    d[1] = c1;
-    d[2] = c2;
-    d[3] = c3;
-  }
+  EachPixel(src_argb, src_argb, dst_argb, width, [](const uint8_t* sp, const uint8_t*, uint8_t* d) {
+    const Pixel s = LoadPixel(sp);
+    const uint32_t a = static_cast<uint16_t>(s.c3 * 257);
+    auto channel = [a](uint32_t f) {
+      const uint32_t f16 = static_cast<uint16_t>(f * 257);
+      return static_cast<uint32_t>(static_cast<uint16_t>((f16 * a) >> 16) >> 8);
+    };
+    StorePixel(d, channel(s.c0), channel(s.c1), channel(s.c2), s.c3);
+  });
 }
 
 // Inverse premultiplication: (f * m) >> 8 with m the reciprocal of alpha, saturated at 255.

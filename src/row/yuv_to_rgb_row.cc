@@ -3,19 +3,23 @@
 // The model, per pixel and channel: sum = luma + bias + chroma gains x samples, result
 // clamp(sum >> 6) (8-bit) or clamp(sum >> 4) (10-bit), luma = (y16 * gainY) >> 16 as an
 // unsigned 32-bit product. Every kernel is one instance of one template that converts a row
-// in chunks of kChunk pixels in three straight passes the compiler can vectorise:
+// in chunks of kChunkChroma chroma samples in three straight passes the compiler vectorises
+// in 16-bit lanes:
 //
 //   1. chroma: per chroma sample (one per pair of pixels for 4:2:2, one per pixel for 4:4:4)
-//      the bias and chroma part c of each sum, split as c = (h << S) + l;
-//   2. luma: per pixel the 16-bit luma term a, split the same way;
-//   3. pixels: result = clamp(h_a + h_c + ((l_a + l_c) >> S)), which is exactly
-//      clamp((a + c) >> S) but stays within 16-bit lanes; then the writer packs the layout.
+//      the bias and chroma part c of each sum, split as c = (h << S) + l with l >= 0;
+//   2. luma: per pixel the 16-bit luma term a;
+//   3. pixels: per pair (4:2:2) or pixel (4:4:4), result = clamp(h + ((a + l) >> S)), where
+//      (a + l) >> S is taken through a rounding average, (a + l' + 1) >> 1 with
+//      l' = l + 2^S - 1 (and h one less), which never leaves 16 bits; then the writer packs
+//      the layout.
 //
 // Planar, interleaved and packed sources differ only in the steps between their samples.
 #include <stddef.h>
 #include <string.h>
 
 #include <algorithm>
+#include <type_traits>
 
 #include "qv_yuv/row.h"
 #include "src/common/memory_access.h"
@@ -23,7 +27,11 @@
 
 namespace {
 
-constexpr int kChunk = 64;
+// Chroma samples per chunk, and the most pixels a chunk holds (32 of 4:2:2, 16 of 4:4:4):
+// at this size the unrolled passes of a chunk keep their values in the sixteen NEON q
+// registers; at twice the size they spill to the stack.
+constexpr int kChunkChroma = 16;
+constexpr int kChunk = 2 * kChunkChroma;
 
 // ---- Sample depths ----------------------------------------------------------------------
 
@@ -95,16 +103,18 @@ struct Byte3Writer {
     }
   };
   static void Flush(const uint32_t* __restrict w, uint8_t* __restrict d, int count) {
-    int x = 0;
-    for (; x + 4 <= count; x += 4, d += 12) {
-      St32(d, w[x] | (w[x + 1] << 24));
-      St32(d + 4, (w[x + 1] >> 8) | (w[x + 2] << 16));
-      St32(d + 8, (w[x + 2] >> 16) | (w[x + 3] << 8));
+    const int quads = count >> 2;
+    for (int q = 0; q < quads; ++q) {
+      const uint32_t* p = w + 4 * q;
+      uint8_t* o = d + 12 * q;
+      St32(o, p[0] | (p[1] << 24));
+      St32(o + 4, (p[1] >> 8) | (p[2] << 16));
+      St32(o + 8, (p[2] >> 16) | (p[3] << 8));
     }
-    for (; x < count; ++x, d += 3) {
-      d[0] = static_cast<uint8_t>(w[x]);
-      d[1] = static_cast<uint8_t>(w[x] >> 8);
-      d[2] = static_cast<uint8_t>(w[x] >> 16);
+    for (int x = 4 * quads; x < count; ++x) {
+      d[3 * x] = static_cast<uint8_t>(w[x]);
+      d[3 * x + 1] = static_cast<uint8_t>(w[x] >> 8);
+      d[3 * x + 2] = static_cast<uint8_t>(w[x] >> 16);
     }
   }
 };
@@ -142,35 +152,43 @@ using WriteAR30 = Word30Writer<qv::LayoutAR30>;
 // ---- The record, split for a result shift S -----------------------------------------------
 
 // The coefficients a kernel reads: the first copy of each gain, three biases and
-// gainY = lumaGain[0] / 257. Each bias is kept as (bias >> S, bias & mask); green carries
-// an extra 2 << S in its low part (and -2 in its high part) so that the low part stays
-// non-negative after the two chroma products are taken off.
+// gainY = lumaGain[0] / 257, held as its two 16-bit halves for 8-bit luma.
+//
+// Each chroma part c = (h << S) + l is stored as (h - 1, l + 2^S - 1) for the rounding
+// average of pass 3. Blue and red keep their whole chroma product in l (at most
+// 2 * (2^S - 1) + 255 * 255 < 2^16) and only the bias in h, a constant. Green keeps the V
+// product's high part in h and lifts l by kLift (the U product and the V product's low part
+// are taken off it, so it stays within 0 .. 2^16 - 1).
 template <int S>
 struct Split {
   static constexpr int kMask = (1 << S) - 1;
-  int ub, vr, ug, vg;
+  static constexpr int kLift = (255 * 255 + kMask) & ~kMask;
+  uint16_t ub, vr, ug, vg;
   int16_t hb, hg, hr;
   uint16_t lb, lg, lr;
   uint32_t gain_y;
+  uint16_t gain_lo, gain_hi;
   explicit Split(const YuvColorConstants* c)
       : ub(c->blueRedGains[0]),
         vr(c->blueRedGains[4]),
         ug(c->greenGains[0]),
         vg(c->greenGains[4]),
-        hb(static_cast<int16_t>(c->biases[0] >> S)),
-        hg(static_cast<int16_t>((c->biases[1] >> S) - 2)),
-        hr(static_cast<int16_t>(c->biases[2] >> S)),
-        lb(static_cast<uint16_t>(c->biases[0] & kMask)),
-        lg(static_cast<uint16_t>((c->biases[1] & kMask) + (2 << S))),
-        lr(static_cast<uint16_t>(c->biases[2] & kMask)),
-        gain_y(static_cast<uint32_t>(c->lumaGain[0] / 257)) {}
+        hb(static_cast<int16_t>((c->biases[0] >> S) - 1)),
+        hg(static_cast<int16_t>((c->biases[1] >> S) - (kLift >> S) - 1)),
+        hr(static_cast<int16_t>((c->biases[2] >> S) - 1)),
+        lb(static_cast<uint16_t>((c->biases[0] & kMask) + kMask)),
+        lg(static_cast<uint16_t>((c->biases[1] & kMask) + kLift + kMask)),
+        lr(static_cast<uint16_t>((c->biases[2] & kMask) + kMask)),
+        gain_y(static_cast<uint32_t>(c->lumaGain[0] / 257)),
+        gain_lo(static_cast<uint16_t>(gain_y)),
+        gain_hi(static_cast<uint16_t>(gain_y >> 16)) {}
 };
 
-// The chroma parts of one chunk, one entry per pixel: high parts signed, low parts
-// 0 .. 3 << S.
+// The chroma parts of one chunk, one entry per chroma sample (blue's and red's high parts
+// are the record's).
 struct ChromaChunk {
-  alignas(16) int16_t hb[kChunk], hg[kChunk], hr[kChunk];
-  alignas(16) uint16_t lb[kChunk], lg[kChunk], lr[kChunk];
+  alignas(16) int16_t hg[kChunkChroma];
+  alignas(16) uint16_t lb[kChunkChroma], lg[kChunkChroma], lr[kChunkChroma];
 };
 
 // ---- Where the samples of a row sit -------------------------------------------------------
@@ -243,109 +261,144 @@ struct ChromaGroups {
   }
 };
 
-// Pass 1: chroma samples c = 0 .. count - 1; each fills kRepeat pixel entries (2 for 4:2:2,
-// 1 for 4:4:4).
-template <class C, int kRepeat, int S>
+// Pass 1: chroma samples c = 0 .. count - 1.
+template <class C, int S>
 inline void ChromaPass(const typename C::T* __restrict u, const typename C::T* __restrict v,
                        const Split<S>& k, ChromaChunk& t, int count) {
   constexpr uint16_t kMask = Split<S>::kMask;
-  const uint16_t ub = static_cast<uint16_t>(k.ub), vr = static_cast<uint16_t>(k.vr),
-                 ug = static_cast<uint16_t>(k.ug), vg = static_cast<uint16_t>(k.vg);
   for (int c = 0; c < count; ++c) {
     // 8-bit samples times 8-bit gains: every product fits 16 bits.
     const uint16_t cu = C::U(u, v, c), cv = C::V(u, v, c);
-    const uint16_t pb = static_cast<uint16_t>(ub * cu), pr = static_cast<uint16_t>(vr * cv);
-    const uint16_t pgu = static_cast<uint16_t>(ug * cu), pgv = static_cast<uint16_t>(vg * cv);
-    const int16_t hb = static_cast<int16_t>(k.hb + (pb >> S));
-    const int16_t hr = static_cast<int16_t>(k.hr + (pr >> S));
-    const int16_t hg = static_cast<int16_t>(k.hg - (pgu >> S) - (pgv >> S));
-    const uint16_t lb = static_cast<uint16_t>(k.lb + (pb & kMask));
-    const uint16_t lr = static_cast<uint16_t>(k.lr + (pr & kMask));
-    const uint16_t lg = static_cast<uint16_t>(k.lg - (pgu & kMask) - (pgv & kMask));
-    for (int j = 0; j < kRepeat; ++j) {
-      t.hb[kRepeat * c + j] = hb;
-      t.hg[kRepeat * c + j] = hg;
-      t.hr[kRepeat * c + j] = hr;
-      t.lb[kRepeat * c + j] = lb;
-      t.lg[kRepeat * c + j] = lg;
-      t.lr[kRepeat * c + j] = lr;
-    }
+    const uint16_t pgu = static_cast<uint16_t>(k.ug * cu), pgv = static_cast<uint16_t>(k.vg * cv);
+    t.lb[c] = static_cast<uint16_t>(k.lb + k.ub * cu);
+    t.lr[c] = static_cast<uint16_t>(k.lr + k.vr * cv);
+    t.hg[c] = static_cast<int16_t>(k.hg - (pgv >> S));
+    t.lg[c] = static_cast<uint16_t>(k.lg - pgu - (pgv & kMask));
   }
 }
 
-// Pass 2: the luma term of each pixel. For 8-bit samples and a gain below 2^16 the product
-// cannot wrap and is a 16 x 16 high multiply.
-template <class L>
-inline void LumaPass(const typename L::T* __restrict y, uint32_t gain_y, uint16_t* __restrict luma,
-                     int count) {
-  if (sizeof(typename L::T) == 1 && gain_y <= 0xFFFF) {
-    const uint16_t g = static_cast<uint16_t>(gain_y);
+// Pass 2: the luma term of each pixel. For 8-bit samples the 32-bit product's bits 16..31
+// are the high half of y16 x gain_lo plus the low half of y16 x gain_hi: 16-bit multiplies
+// only, whatever the gain.
+template <class L, int S>
+inline void LumaPass(const typename L::T* __restrict y, const Split<S>& k,
+                     uint16_t* __restrict luma, int count) {
+  if constexpr (sizeof(typename L::T) == 1) {
+    const uint16_t lo = k.gain_lo, hi = k.gain_hi;
     for (int x = 0; x < count; ++x) {
       const uint16_t y16 = static_cast<uint16_t>(L::Luma16(y, x));
-      luma[x] = static_cast<uint16_t>((static_cast<uint32_t>(y16) * g) >> 16);
+      const uint16_t high = static_cast<uint16_t>((static_cast<uint32_t>(y16) * lo) >> 16);
+      luma[x] = static_cast<uint16_t>(high + static_cast<uint16_t>(y16 * hi));
     }
   } else {
     for (int x = 0; x < count; ++x) {
-      luma[x] = static_cast<uint16_t>((L::Luma16(y, x) * gain_y) >> 16);
+      luma[x] = static_cast<uint16_t>((L::Luma16(y, x) * k.gain_y) >> 16);
     }
   }
 }
 
-// Clamps in 16-bit arithmetic: every value of pass 3 fits int16.
-template <int kTop>
-inline uint16_t Clamp16(int16_t v) {
-  return static_cast<uint16_t>(
-      std::min<int16_t>(std::max<int16_t>(v, 0), static_cast<int16_t>(kTop)));
-}
-
-// One channel: clamp(h_a + h_c + ((l_a + l_c) >> S)).
+// One channel: clamp(h + ((a + l) >> S)) from the stored (h - 1, l + 2^S - 1). Every value
+// fits int16.
 template <int S, int kTop>
-inline uint16_t Channel(int16_t h, uint16_t l, int16_t hc, uint16_t lc) {
-  return Clamp16<kTop>(
-      static_cast<int16_t>(h + hc + static_cast<int16_t>(static_cast<uint16_t>(l + lc) >> S)));
+inline uint16_t Channel(uint16_t a, uint16_t l, int16_t h) {
+  const uint16_t avg = static_cast<uint16_t>((static_cast<uint32_t>(a) + l + 1) >> 1);
+  int16_t v = static_cast<int16_t>(static_cast<int16_t>(avg >> (S - 1)) + h);
+  // Plain selects on the int16 value: both vectorisers turn them into max and min
+  // (std::min and std::max on int16 become compare-and-select on NEON).
+  v = v < 0 ? int16_t{0} : v;
+  v = v > kTop ? static_cast<int16_t>(kTop) : v;
+  return static_cast<uint16_t>(v);
 }
 
-// Pass 3: combine and store. Alpha comes from the alpha row when there is one.
-template <class W, bool kAlpha>
-inline void PixelPass(const uint16_t* __restrict luma, const ChromaChunk& t,
+template <class W, int S>
+inline void OnePixel(uint16_t a, int16_t hb, int16_t hr, const ChromaChunk& t, int c,
+                     uint8_t alpha, uint8_t* __restrict d, ptrdiff_t x) {
+  const uint16_t b = Channel<S, W::kTop>(a, t.lb[c], hb);
+  const uint16_t g = Channel<S, W::kTop>(a, t.lg[c], t.hg[c]);
+  const uint16_t r = Channel<S, W::kTop>(a, t.lr[c], hr);
+  W::Put(d, x, b, g, r, alpha);
+}
+
+// Pass 3: combine and store, kRepeat pixels per chroma entry (an odd 4:2:2 count ends on a
+// pixel of its own). Alpha comes from the alpha row when there is one.
+template <class W, int kRepeat, bool kAlpha, int S>
+inline void PixelPass(const uint16_t* __restrict luma, const Split<S>& k, const ChromaChunk& t,
                       const uint8_t* __restrict a, uint8_t* __restrict d, int count) {
-  constexpr int S = W::kShift, kMask = (1 << S) - 1;
-  for (int x = 0; x < count; ++x) {
-    const int16_t h = static_cast<int16_t>(luma[x] >> S);
-    const uint16_t l = static_cast<uint16_t>(luma[x] & kMask);
-    const uint16_t b = Channel<S, W::kTop>(h, l, t.hb[x], t.lb[x]);
-    const uint16_t g = Channel<S, W::kTop>(h, l, t.hg[x], t.lg[x]);
-    const uint16_t r = Channel<S, W::kTop>(h, l, t.hr[x], t.lr[x]);
-    W::Put(d, x, b, g, r, kAlpha ? a[x] : uint8_t{255});
+  // Local copies: the byte stores could otherwise alias the record's fields, which costs
+  // a run-time overlap test.
+  const int16_t hb = k.hb, hr = k.hr;
+  const int groups = count / kRepeat;
+  for (int c = 0; c < groups; ++c) {
+    for (int j = 0; j < kRepeat; ++j) {
+      const int x = kRepeat * c + j;
+      OnePixel<W, S>(luma[x], hb, hr, t, c, kAlpha ? a[x] : uint8_t{255}, d, x);
+    }
+  }
+  for (int x = groups * kRepeat; x < count; ++x) {
+    OnePixel<W, S>(luma[x], hb, hr, t, x / kRepeat, kAlpha ? a[x] : uint8_t{255}, d, x);
   }
 }
 
-// A row of width pixels: luma from L, chroma from C with one chroma sample per kRepeat
-// pixels (an odd 4:2:2 width ends on a chroma sample of its own), alpha at a[x] when kAlpha.
+// One chunk of n pixels (kN when the count is fixed, for whole chunks).
+template <class W, class L, class C, int kRepeat, bool kAlpha, int S, int kN>
+inline void ConvertChunk(const typename L::T* y, const typename C::T* u, const typename C::T* v,
+                         const uint8_t* a, uint8_t* d, const Split<S>& k, int count) {
+  const int n = kN ? kN : count;
+  ChromaChunk t;
+  alignas(16) uint16_t luma[kChunk];
+  // A tail's count is not known here: cleared, its luma row reads as initialised to the
+  // compiler's checks (once per row, so the cost does not show).
+  if constexpr (kN == 0) memset(luma, 0, sizeof(luma));
+  ChromaPass<C, S>(u, v, k, t, (n + kRepeat - 1) / kRepeat);
+  LumaPass<L, S>(y, k, luma, n);
+  if constexpr (W::kStaged) {
+    alignas(16) uint32_t stage[kChunk];
+    PixelPass<typename W::Stage, kRepeat, kAlpha, S>(luma, k, t, a,
+                                                     reinterpret_cast<uint8_t*>(stage), n);
+    W::Flush(stage, d, n);
+  } else {
+    PixelPass<W, kRepeat, kAlpha, S>(luma, k, t, a, d, n);
+  }
+}
+
+// Kept out of line: inlined where the record is split, the compiler folds the 16-bit gain
+// halves back into the 32-bit gain and loses the 16 x 16 high multiply of pass 2.
+#if defined(__GNUC__)
+#define QV_OUT_OF_LINE __attribute__((noinline))
+#else
+#define QV_OUT_OF_LINE
+#endif
+
+// The whole chunks of a row, then its tail: luma from L, chroma from C with one chroma
+// sample per kRepeat pixels (an odd 4:2:2 width ends on a chroma sample of its own), alpha
+// at a[x] when kAlpha.
+template <class W, class L, class C, int kRepeat, bool kAlpha, int S>
+QV_OUT_OF_LINE void ConvertChunks(const typename L::T* y, const typename C::T* u,
+                                  const typename C::T* v, const uint8_t* a, uint8_t* dst,
+                                  const Split<S>& record, int width) {
+  constexpr int kPixels = kChunkChroma * kRepeat;  // whole chunks start on a chroma sample
+  // A local copy: the byte stores of the destination could otherwise alias the record,
+  // and every chunk would load its coefficients again.
+  const Split<S> k = record;
+  int x0 = 0;
+  auto chunk = [&](auto fixed, int n) {
+    const ptrdiff_t c0 = static_cast<ptrdiff_t>(x0 / kRepeat) * C::kStep;
+    ConvertChunk<W, L, C, kRepeat, kAlpha, S, decltype(fixed)::value>(
+        y + static_cast<ptrdiff_t>(x0) * L::kStep, u + c0, v + c0, kAlpha ? a + x0 : nullptr,
+        dst + static_cast<ptrdiff_t>(x0) * W::kBytes, k, n);
+  };
+  for (; x0 + kPixels <= width; x0 += kPixels) {
+    chunk(std::integral_constant<int, kPixels>(), kPixels);
+  }
+  if (x0 < width) chunk(std::integral_constant<int, 0>(), width - x0);
+}
+
 template <class W, class L, class C, int kRepeat, bool kAlpha = false>
 inline void ConvertRow(const typename L::T* y, const typename C::T* u, const typename C::T* v,
                        const uint8_t* a, uint8_t* dst, const YuvColorConstants* constants,
                        int width) {
-  constexpr int S = W::kShift;
-  const Split<S> k(constants);
-  ChromaChunk t;
-  alignas(16) uint16_t luma[kChunk];
-  static_assert(kChunk % 2 == 0, "chunks start on a chroma sample");
-  for (int x0 = 0; x0 < width; x0 += kChunk) {
-    const int n = std::min(kChunk, width - x0);
-    const ptrdiff_t c0 = static_cast<ptrdiff_t>(x0 / kRepeat) * C::kStep;
-    ChromaPass<C, kRepeat, S>(u + c0, v + c0, k, t, (n + kRepeat - 1) / kRepeat);
-    LumaPass<L>(y + static_cast<ptrdiff_t>(x0) * L::kStep, k.gain_y, luma, n);
-    uint8_t* const d = dst + static_cast<ptrdiff_t>(x0) * W::kBytes;
-    if constexpr (W::kStaged) {
-      alignas(16) uint32_t stage[kChunk];
-      PixelPass<typename W::Stage, kAlpha>(luma, t, kAlpha ? a + x0 : nullptr,
-                                           reinterpret_cast<uint8_t*>(stage), n);
-      W::Flush(stage, d, n);
-    } else {
-      PixelPass<W, kAlpha>(luma, t, kAlpha ? a + x0 : nullptr, d, n);
-    }
-  }
+  const Split<W::kShift> k(constants);
+  ConvertChunks<W, L, C, kRepeat, kAlpha, W::kShift>(y, u, v, a, dst, k, width);
 }
 
 // Planar 4:2:2 rows (one U and one V sample per pair).

@@ -171,4 +171,32 @@ TEST(AlphaRows, OddWidthsMatchPixelByPixel) {
   }
 }
 
+// Whole rows converted in place (over either source) give the bytes of a separate
+// destination.
+TEST(AlphaRows, InPlaceRowsMatchSeparateRows) {
+  Rng rng(23);
+  const TwoRowFn two[] = {ARGBBlendRow_C, ARGBMultiplyRow_C, ARGBAddRow_C, ARGBSubtractRow_C};
+  const OneRowFn one[] = {ARGBAttenuateRow_C, ARGBUnattenuateRow_C};
+  for (int w : qvtest::AwkwardWidths()) {
+    GuardedImage a(w * 4, 1), b(w * 4, 1), want(w * 4, 1);
+    a.Fill(rng);
+    b.Fill(rng);
+    const std::vector<uint8_t> av(a.data(), a.data() + 4 * w), bv(b.data(), b.data() + 4 * w);
+    for (TwoRowFn fn : two) {
+      fn(av.data(), bv.data(), want.data(), w);
+      std::vector<uint8_t> over_first = av, over_second = bv;
+      fn(over_first.data(), bv.data(), over_first.data(), w);
+      fn(av.data(), over_second.data(), over_second.data(), w);
+      ASSERT_EQ(0, std::memcmp(want.data(), over_first.data(), 4 * w)) << w;
+      ASSERT_EQ(0, std::memcmp(want.data(), over_second.data(), 4 * w)) << w;
+    }
+    for (OneRowFn fn : one) {
+      fn(av.data(), want.data(), w);
+      std::vector<uint8_t> in_place = av;
+      fn(in_place.data(), in_place.data(), w);
+      ASSERT_EQ(0, std::memcmp(want.data(), in_place.data(), 4 * w)) << w;
+    }
+  }
+}
+
 }  // namespace
