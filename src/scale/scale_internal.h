@@ -65,24 +65,85 @@ inline void FilterColsT(T* __restrict dst, const T* __restrict src, int dst_widt
 
 // ---- Bounded sampling ------------------------------------------------------------------
 // The plane scalers interpolate columns through taps built once per call (the positions are
-// the same for every row): the two source indices and the fraction of each destination
-// column, from exact 64-bit positions. A column at a whole position takes its sample alone
-// (the neighbour has no weight and is not read); one before the first sample takes sample 0
-// and one past the last sample takes the last (the edge replicated, which is what
-// interpolating towards a copy of the edge gives). So no read leaves the row, and the result
-// elsewhere is that of ScaleFilterCols_C / ScaleFilterCols64_C.
-struct FilterTap {
-  int32_t a, b;
-  uint32_t f;
+// the same for every row): for each destination column the index i of its left sample and
+// its fraction f, from exact 64-bit positions, and the blend of s[i] and s[i + 1] written as
+// (s[i] * (65536 - f) + s[i + 1] * f + 32768) >> 16, which is exactly
+// s[i] + ((f * (s[i + 1] - s[i]) + 32768) >> 16) and never negative, so unsigned lanes hold it.
+// Positions before the first sample take sample 0; positions on or past the last sample take
+// the last one, expressed as the pair (w - 2, w - 1) weighted wholly towards the right (for
+// 8-bit samples f = 65535 already rounds to the right sample), so no read leaves the row and
+// every tap reads a whole pair. Elsewhere the result is that of ScaleFilterCols_C /
+// ScaleFilterCols64_C. Sources of one sample have no pair: every column is that sample.
+template <typename T>
+struct TapFrac;
+template <>
+struct TapFrac<uint8_t> {
+  using Type = uint16_t;
+  static constexpr uint32_t kRight = 65535;
 };
-void BuildFilterTaps(FilterTap* taps, int src_width, int dst_width, int x, int dx);
+template <>
+struct TapFrac<uint16_t> {
+  using Type = uint32_t;
+  static constexpr uint32_t kRight = 65536;
+};
 
 template <typename T>
-inline void FilterColsTaps(T* __restrict dst, const T* __restrict src,
-                           const FilterTap* __restrict taps, int dst_width) {
-  for (int j = 0; j < dst_width; ++j) {
-    const uint32_t a = src[taps[j].a], b = src[taps[j].b], f = taps[j].f;
-    dst[j] = static_cast<T>(a + ((f * (b - a) + 32768u) >> 16));
+struct FilterTaps {
+  int32_t* index;
+  typename TapFrac<T>::Type* frac;
+  int src_width;  // absolute
+};
+
+// Rounds a byte count up to a 64-byte multiple in 64 bits (no truncation where size_t is
+// 32 bits wide).
+inline uint64_t Round64Bytes(uint64_t bytes) { return (bytes + 63) & ~uint64_t{63}; }
+
+// Scratch bytes for the taps of dst_width columns (each array on a 64-byte boundary).
+template <typename T>
+uint64_t FilterTapBytes(int dst_width);
+// Lays the taps out in scratch (FilterTapBytes bytes, 64-byte aligned) and fills them.
+template <typename T>
+FilterTaps<T> BuildFilterTaps(void* scratch, int src_width, int dst_width, int x, int dx);
+
+// One row through the taps. Destination columns go in blocks: a scalar pass gathers each
+// column's pair of samples into a small buffer, then a plain loop over the block blends them,
+// which the compiler vectorises.
+template <typename T>
+inline void FilterColsTaps(T* __restrict dst, const T* __restrict src, const FilterTaps<T>& taps,
+                           int dst_width) {
+  using F = typename TapFrac<T>::Type;
+  // A pair of samples in one word: the left sample in the low half.
+  using Pair = typename TapFrac<T>::Type;
+  constexpr int kBits = 8 * sizeof(T);
+  constexpr uint32_t kMask = (1u << kBits) - 1;
+  constexpr int kBlock = 64;
+  if (taps.src_width < 2) {
+    for (int j = 0; j < dst_width; ++j) dst[j] = src[0];
+    return;
+  }
+  auto pair_at = [src](int32_t i) -> Pair {
+    return static_cast<Pair>(src[i] | (static_cast<uint32_t>(src[i + 1]) << kBits));
+  };
+  Pair pair[kBlock];
+  for (int j0 = 0; j0 < dst_width; j0 += kBlock) {
+    const int m = dst_width - j0 < kBlock ? dst_width - j0 : kBlock;
+    const int32_t* __restrict ix = taps.index + j0;
+    int k = 0;
+    for (; k + 4 <= m; k += 4) {  // four independent loads in flight
+      const Pair p0 = pair_at(ix[k]), p1 = pair_at(ix[k + 1]);
+      const Pair p2 = pair_at(ix[k + 2]), p3 = pair_at(ix[k + 3]);
+      pair[k] = p0;
+      pair[k + 1] = p1;
+      pair[k + 2] = p2;
+      pair[k + 3] = p3;
+    }
+    for (; k < m; ++k) pair[k] = pair_at(ix[k]);
+    const F* __restrict fr = taps.frac + j0;
+    T* __restrict out = dst + j0;
+    for (k = 0; k < m; ++k) {
+      const uint32_t a = pair[k] & kMask, b = static_cast<uint32_t>(pair[k]) >> kBits, f = fr[k];
+      out[k] = static_cast<T>(((a << 16) + f * b - f * a + 32768u) >> 16);
+    }
   }
 }
 

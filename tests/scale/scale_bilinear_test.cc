@@ -197,4 +197,42 @@ TEST(ScalePlaneBilinearDown, PositionsPastTheEdgeReplicateIt) {
   EXPECT_TRUE(two.guards_intact());
 }
 
+// Rows scaled with the linear filter and an unchanged height are the column samplers'
+// result on each source row: compared with ScaleFilterCols_C / _16_C over the row with its
+// last sample repeated past the edge, for reductions, enlargements and mirrors, full-range
+// 16-bit samples included, and with the source ending at its allocation.
+TEST(ScalePlaneBilinearDown, ColumnsMatchTheColumnSampler) {
+  const Shape shapes[] = {{1920, 2, 1280, 2}, {37, 3, 11, 3}, {11, 2, 37, 2}, {2, 2, 7, 2},
+                          {1, 2, 5, 2},       {9, 1, 8, 1},   {64, 2, 65, 2}, {300, 2, 97, 2}};
+  constexpr int kPad = 8;
+  for (const Shape& s : shapes) {
+    for (const int sign : {1, -1}) {
+      ExactPlane<uint8_t> src(s.sw, s.sh, 11);
+      ExactPlane<uint16_t> src16(s.sw, s.sh, 12);
+      GuardedImage dst(s.dw, s.dh, 3);
+      GuardedImage16 dst16(s.dw, s.dh, 1);
+      ScalePlaneBilinearDown(sign * s.sw, s.sh, s.dw, s.dh, s.sw, dst.stride(), src.px.data(),
+                             dst.data(), kScaleFilterLinear);
+      ScalePlaneBilinearDown_16(sign * s.sw, s.sh, s.dw, s.dh, s.sw, dst16.stride(),
+                                src16.px.data(), dst16.data(), kScaleFilterLinear);
+      int x = 0, y = 0, dx = 0, dy = 0;
+      ScaleSlope(sign * s.sw, s.sh, s.dw, s.dh, kScaleFilterLinear, &x, &y, &dx, &dy);
+      for (int r = 0; r < s.dh; ++r) {
+        std::vector<uint8_t> padded(src.row(r), src.row(r) + s.sw);
+        std::vector<uint16_t> padded16(src16.row(r), src16.row(r) + s.sw);
+        padded.resize(s.sw + kPad, padded.back());
+        padded16.resize(s.sw + kPad, padded16.back());
+        std::vector<uint8_t> want(s.dw);
+        std::vector<uint16_t> want16(s.dw);
+        ScaleFilterCols_C(want.data(), padded.data(), s.dw, x, dx);
+        ScaleFilterCols_16_C(want16.data(), padded16.data(), s.dw, x, dx);
+        EXPECT_EQ(Row(dst, r), want) << s.sw << "->" << s.dw << " sign " << sign;
+        EXPECT_EQ(std::vector<uint16_t>(dst16.row(r), dst16.row(r) + s.dw), want16)
+            << s.sw << "->" << s.dw << " sign " << sign;
+      }
+      EXPECT_TRUE(dst.guards_intact() && dst16.guards_intact());
+    }
+  }
+}
+
 }  // namespace
