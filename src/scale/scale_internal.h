@@ -6,6 +6,7 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <string.h>
 
 #include "qv_yuv/row.h"
 #include "qv_yuv/scale.h"
@@ -112,36 +113,28 @@ template <typename T>
 inline void FilterColsTaps(T* __restrict dst, const T* __restrict src, const FilterTaps<T>& taps,
                            int dst_width) {
   using F = typename TapFrac<T>::Type;
-  // A pair of samples in one word: the left sample in the low half.
-  using Pair = typename TapFrac<T>::Type;
-  constexpr int kBits = 8 * sizeof(T);
-  constexpr uint32_t kMask = (1u << kBits) - 1;
   constexpr int kBlock = 64;
   if (taps.src_width < 2) {
     for (int j = 0; j < dst_width; ++j) dst[j] = src[0];
     return;
   }
-  auto pair_at = [src](int32_t i) -> Pair {
-    return static_cast<Pair>(src[i] | (static_cast<uint32_t>(src[i + 1]) << kBits));
-  };
-  Pair pair[kBlock];
+  // Each column's two samples, copied side by side (one two-sample copy per column).
+  T pair[2 * kBlock];
   for (int j0 = 0; j0 < dst_width; j0 += kBlock) {
     const int m = dst_width - j0 < kBlock ? dst_width - j0 : kBlock;
     const int32_t* __restrict ix = taps.index + j0;
     int k = 0;
     for (; k + 4 <= m; k += 4) {  // four independent loads in flight
-      const Pair p0 = pair_at(ix[k]), p1 = pair_at(ix[k + 1]);
-      const Pair p2 = pair_at(ix[k + 2]), p3 = pair_at(ix[k + 3]);
-      pair[k] = p0;
-      pair[k + 1] = p1;
-      pair[k + 2] = p2;
-      pair[k + 3] = p3;
+      memcpy(pair + 2 * k, src + ix[k], 2 * sizeof(T));
+      memcpy(pair + 2 * k + 2, src + ix[k + 1], 2 * sizeof(T));
+      memcpy(pair + 2 * k + 4, src + ix[k + 2], 2 * sizeof(T));
+      memcpy(pair + 2 * k + 6, src + ix[k + 3], 2 * sizeof(T));
     }
-    for (; k < m; ++k) pair[k] = pair_at(ix[k]);
+    for (; k < m; ++k) memcpy(pair + 2 * k, src + ix[k], 2 * sizeof(T));
     const F* __restrict fr = taps.frac + j0;
     T* __restrict out = dst + j0;
     for (k = 0; k < m; ++k) {
-      const uint32_t a = pair[k] & kMask, b = static_cast<uint32_t>(pair[k]) >> kBits, f = fr[k];
+      const uint32_t a = pair[2 * k], b = pair[2 * k + 1], f = fr[k];
       out[k] = static_cast<T>(((a << 16) + f * b - f * a + 32768u) >> 16);
     }
   }

@@ -138,9 +138,13 @@ void InterpolateRow_C(uint8_t* __restrict dst_ptr, const uint8_t* __restrict src
     }
     return;
   }
-  const int f0 = 256 - f;
+  // Both weights fit a byte (1..255) and the weighted sum with its rounding term stays below
+  // 65536, so byte-by-byte products into 16-bit sums hold it (one widening multiply each).
+  const uint8_t f1 = static_cast<uint8_t>(f), f0 = static_cast<uint8_t>(256 - f);
   for (int i = 0; i < width; ++i) {
-    dst_ptr[i] = static_cast<uint8_t>((src_ptr[i] * f0 + t[i] * f + 128) >> 8);
+    const uint16_t sum = static_cast<uint16_t>(static_cast<uint16_t>(src_ptr[i] * f0) +
+                                               static_cast<uint16_t>(t[i] * f1) + 128);
+    dst_ptr[i] = static_cast<uint8_t>(sum >> 8);
   }
 }
 
