@@ -132,20 +132,22 @@ void PointPath(const Frame& fr, int full_dst_width, int64_t src_width_abs) {
 }
 
 // Column taps of one call (positions are the same for every row): for each destination
-// pixel the byte offsets of its two source pixels and its 7-bit weight, repeated for the
-// four channels. A neighbour of weight 0 is not fetched (the pixel stands in for it), nor is
-// one at or past `limit` columns from the row start: there the edge pixel is replicated, as
-// interpolating towards a copy of the edge gives. Positions accumulate as in
-// ScaleARGBFilterCols_C (32 bits, wrapping) or ScaleARGBFilterCols64_C (64 bits).
+// pixel the byte offset of its left source pixel and its 7-bit weight, repeated for the four
+// channels; the right pixel follows the left one. Where the right pixel has weight 0 or lies
+// at or past `limit` columns from the row start (at the image edge, where the edge pixel is
+// replicated), the blend is (127 * s[i]) >> 7, which the pair (i - 1, i) with weight 127
+// gives without reading past s[i]. So every tap reads a whole pair inside the row. Positions
+// accumulate as in ScaleARGBFilterCols_C (32 bits, wrapping) or ScaleARGBFilterCols64_C (64
+// bits). A row of one column has no pair: every pixel is (127 * s[0]) >> 7.
 struct ARGBTaps {
   int32_t* a;
-  int32_t* b;
   uint8_t* w;
+  bool single;
 };
 
 uint64_t ARGBTapBytes(int width) {
   const uint64_t n = static_cast<uint64_t>(width);
-  return 2 * Round64Bytes(n * sizeof(int32_t)) + Round64Bytes(n * kBpp);
+  return Round64Bytes(n * sizeof(int32_t)) + Round64Bytes(n * kBpp);
 }
 
 ARGBTaps BuildARGBTaps(void* scratch, const Frame& fr, int x, int64_t limit) {
@@ -153,8 +155,8 @@ ARGBTaps BuildARGBTaps(void* scratch, const Frame& fr, int x, int64_t limit) {
   uint8_t* base = static_cast<uint8_t*>(scratch);
   ARGBTaps t;
   t.a = reinterpret_cast<int32_t*>(base);
-  t.b = reinterpret_cast<int32_t*>(base + Round64Bytes(n * sizeof(int32_t)));
-  t.w = base + 2 * Round64Bytes(n * sizeof(int32_t));
+  t.w = base + Round64Bytes(n * sizeof(int32_t));
+  t.single = limit < 2;
   uint32_t p32 = static_cast<uint32_t>(x);
   int64_t p64 = x;
   for (int j = 0; j < fr.width; ++j) {
@@ -169,31 +171,47 @@ ARGBTaps BuildARGBTaps(void* scratch, const Frame& fr, int x, int64_t limit) {
       f = (p32 >> 9) & 127;
       p32 += static_cast<uint32_t>(fr.dx);
     }
+    if (i + 1 >= limit && i >= 1) {
+      i -= 1;
+      f = 127;
+    }
     t.a[j] = static_cast<int32_t>(i * kBpp);
-    t.b[j] = static_cast<int32_t>((f != 0 && i + 1 < limit ? i + 1 : i) * kBpp);
     memset(t.w + static_cast<ptrdiff_t>(j) * kBpp, static_cast<int>(f), kBpp);
   }
   return t;
 }
 
-// The 7-bit blend of one row through the taps, in blocks: a scalar pass gathers each
+// The 7-bit blend of one row through the taps, in blocks: a scalar pass copies each
 // pixel's two source pixels into small buffers, then a plain byte loop over the block, which
 // the compiler vectorises, blends them: (a * (127 - f) + b * f) >> 7 per channel.
 void FilterColsARGBTaps(uint8_t* __restrict dst, const uint8_t* __restrict src,
                         const ARGBTaps& taps, int width) {
   constexpr int kBlock = 64;
+  if (taps.single) {
+    for (int k = 0; k < width * kBpp; ++k) {
+      dst[k] = static_cast<uint8_t>((src[k % kBpp] * 127) >> 7);
+    }
+    return;
+  }
   uint8_t a[kBlock * kBpp], b[kBlock * kBpp];
   for (int j0 = 0; j0 < width; j0 += kBlock) {
     const int m = width - j0 < kBlock ? width - j0 : kBlock;
     const int32_t* __restrict ta = taps.a + j0;
-    const int32_t* __restrict tb = taps.b + j0;
-    for (int k = 0; k < m; ++k) {
+    int k = 0;
+    for (; k + 4 <= m; k += 4) {  // four independent pairs in flight
+      for (int u = 0; u < 4; ++u) {
+        const uint8_t* s = src + ta[k + u];
+        memcpy(a + (k + u) * kBpp, s, kBpp);
+        memcpy(b + (k + u) * kBpp, s + kBpp, kBpp);
+      }
+    }
+    for (; k < m; ++k) {
       memcpy(a + k * kBpp, src + ta[k], kBpp);
-      memcpy(b + k * kBpp, src + tb[k], kBpp);
+      memcpy(b + k * kBpp, src + ta[k] + kBpp, kBpp);
     }
     const uint8_t* __restrict w = taps.w + static_cast<ptrdiff_t>(j0) * kBpp;
     uint8_t* __restrict out = dst + static_cast<ptrdiff_t>(j0) * kBpp;
-    for (int k = 0; k < m * kBpp; ++k) {
+    for (k = 0; k < m * kBpp; ++k) {
       out[k] = static_cast<uint8_t>((a[k] * (w[k] ^ 127) + b[k] * w[k]) >> 7);
     }
   }
