@@ -247,8 +247,9 @@ int BilinearDownPath(const Frame& fr, ScaleFilterKind f) {
   int64_t y = std::min(fr.y, max_y);
   for (int i = 0; i < fr.height; ++i) {
     const uint8_t* row = src + static_cast<ptrdiff_t>(y >> 16) * fr.src_stride;
-    if (blend_rows) {
-      InterpolateRow_C(row_buf, row, fr.src_stride, span, static_cast<int>((y >> 8) & 255));
+    const int yf = static_cast<int>((y >> 8) & 255);
+    if (blend_rows && yf != 0) {  // a fraction of 0 would only copy the row: sample it in place
+      InterpolateRow_C(row_buf, row, fr.src_stride, span, yf);
       row = row_buf;
     }
     FilterColsARGBTaps(DstRow(fr, i), row, taps, fr.width);

@@ -99,8 +99,9 @@ void BilinearDownT(int src_width, int src_height, int dst_width, int dst_height,
   int64_t yy = std::max<int64_t>(std::min<int64_t>(y, max_y), 0);
   for (int i = 0; i < dst_height; ++i) {
     const T* row = RowPtr(src, src_stride, static_cast<int>(yy >> 16));
-    if (!linear) {
-      Interpolate(tmp, row, src_stride, w, static_cast<int>((yy >> 8) & 255));
+    const int yf = static_cast<int>((yy >> 8) & 255);
+    if (!linear && yf != 0) {  // a fraction of 0 would only copy the row: sample it in place
+      Interpolate(tmp, row, src_stride, w, yf);
       row = tmp;
     }
     FilterColsTaps(dst, row, taps, dst_width);
