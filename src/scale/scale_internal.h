@@ -75,23 +75,39 @@ inline void FilterColsT(T* __restrict dst, const T* __restrict src, int dst_widt
 // 8-bit samples f = 65535 already rounds to the right sample), so no read leaves the row and
 // every tap reads a whole pair. Elsewhere the result is that of ScaleFilterCols_C /
 // ScaleFilterCols64_C. Sources of one sample have no pair: every column is that sample.
+//
+// The fraction is kept in the form its blend wants. 16-bit samples blend in 32-bit lanes
+// from f itself. 8-bit samples keep f as three pieces, f = 16384 * f2 + 128 * f1 + f0 with
+// f0, f1 < 128 and f2 < 4, so that every product with d = s[i + 1] - s[i] (|d| <= 255) fits
+// 16 bits and the blend runs in 16-bit lanes, twice as many per vector:
+//   c0 = 256 + ((f0 * d) >> 7), p1 = f1 * d, s1 = (p1 >> 7) + (((p1 & 127) + c0) >> 7),
+//   result = s[i] + ((f2 * d + s1) >> 2)
+// (arithmetic shifts), which peels floor((f * d + 32768) / 65536) apart 7 bits at a time.
 template <typename T>
 struct TapFrac;
 template <>
 struct TapFrac<uint8_t> {
-  using Type = uint16_t;
+  using Type = int16_t;
+  static constexpr int kPieces = 3;
   static constexpr uint32_t kRight = 65535;
+  static void Set(Type* const frac[kPieces], int j, uint32_t f) {
+    frac[0][j] = static_cast<Type>(f & 127);
+    frac[1][j] = static_cast<Type>((f >> 7) & 127);
+    frac[2][j] = static_cast<Type>(f >> 14);
+  }
 };
 template <>
 struct TapFrac<uint16_t> {
   using Type = uint32_t;
+  static constexpr int kPieces = 1;
   static constexpr uint32_t kRight = 65536;
+  static void Set(Type* const frac[kPieces], int j, uint32_t f) { frac[0][j] = f; }
 };
 
 template <typename T>
 struct FilterTaps {
   int32_t* index;
-  typename TapFrac<T>::Type* frac;
+  typename TapFrac<T>::Type* frac[TapFrac<T>::kPieces];
   int src_width;  // absolute
 };
 
@@ -131,11 +147,25 @@ inline void FilterColsTaps(T* __restrict dst, const T* __restrict src, const Fil
       memcpy(pair + 2 * k + 6, src + ix[k + 3], 2 * sizeof(T));
     }
     for (; k < m; ++k) memcpy(pair + 2 * k, src + ix[k], 2 * sizeof(T));
-    const F* __restrict fr = taps.frac + j0;
     T* __restrict out = dst + j0;
-    for (k = 0; k < m; ++k) {
-      const uint32_t a = pair[2 * k], b = pair[2 * k + 1], f = fr[k];
-      out[k] = static_cast<T>(((a << 16) + f * b - f * a + 32768u) >> 16);
+    if constexpr (TapFrac<T>::kPieces == 3) {
+      const F* __restrict f0 = taps.frac[0] + j0;
+      const F* __restrict f1 = taps.frac[1] + j0;
+      const F* __restrict f2 = taps.frac[2] + j0;
+      for (k = 0; k < m; ++k) {
+        const int16_t a = pair[2 * k];
+        const int16_t d = static_cast<int16_t>(pair[2 * k + 1] - a);
+        const int16_t c0 = static_cast<int16_t>(256 + (static_cast<int16_t>(f0[k] * d) >> 7));
+        const int16_t p1 = static_cast<int16_t>(f1[k] * d);
+        const int16_t s1 = static_cast<int16_t>((p1 >> 7) + (((p1 & 127) + c0) >> 7));
+        out[k] = static_cast<T>(a + ((static_cast<int16_t>(f2[k] * d) + s1) >> 2));
+      }
+    } else {
+      const F* __restrict fr = taps.frac[0] + j0;
+      for (k = 0; k < m; ++k) {
+        const uint32_t a = pair[2 * k], b = pair[2 * k + 1], f = fr[k];
+        out[k] = static_cast<T>(((a << 16) + f * b - f * a + 32768u) >> 16);
+      }
     }
   }
 }

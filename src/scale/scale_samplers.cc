@@ -24,7 +24,7 @@ template <typename T>
 uint64_t FilterTapBytes(int dst_width) {
   const uint64_t n = dst_width > 0 ? static_cast<uint64_t>(dst_width) : 0;
   return Round64Bytes(n * sizeof(int32_t)) +
-         Round64Bytes(n * sizeof(typename TapFrac<T>::Type));
+         TapFrac<T>::kPieces * Round64Bytes(n * sizeof(typename TapFrac<T>::Type));
 }
 
 template <typename T>
@@ -33,9 +33,13 @@ FilterTaps<T> BuildFilterTaps(void* scratch, int src_width, int dst_width, int x
   const int w = src_width < 0 ? -src_width : src_width;
   const uint64_t n = dst_width > 0 ? static_cast<uint64_t>(dst_width) : 0;
   FilterTaps<T> taps;
-  taps.index = static_cast<int32_t*>(scratch);
-  taps.frac = reinterpret_cast<F*>(static_cast<uint8_t*>(scratch) +
-                                   Round64Bytes(n * sizeof(int32_t)));
+  uint8_t* base = static_cast<uint8_t*>(scratch);
+  taps.index = reinterpret_cast<int32_t*>(base);
+  base += Round64Bytes(n * sizeof(int32_t));
+  for (int k = 0; k < TapFrac<T>::kPieces; ++k) {
+    taps.frac[k] = reinterpret_cast<F*>(base);
+    base += Round64Bytes(n * sizeof(F));
+  }
   taps.src_width = w;
   if (w < 2) return taps;  // every column is the one sample; no taps needed
   const int64_t hi = static_cast<int64_t>(w - 1) * 65536;  // the last sample's position
@@ -43,13 +47,13 @@ FilterTaps<T> BuildFilterTaps(void* scratch, int src_width, int dst_width, int x
     const int64_t p = x + static_cast<int64_t>(j) * dx;
     if (p < 0) {
       taps.index[j] = 0;
-      taps.frac[j] = 0;
+      TapFrac<T>::Set(taps.frac, j, 0);
     } else if (p >= hi) {
       taps.index[j] = w - 2;
-      taps.frac[j] = static_cast<F>(TapFrac<T>::kRight);
+      TapFrac<T>::Set(taps.frac, j, TapFrac<T>::kRight);
     } else {
       taps.index[j] = static_cast<int32_t>(p >> 16);
-      taps.frac[j] = static_cast<F>(p & 0xFFFF);
+      TapFrac<T>::Set(taps.frac, j, static_cast<uint32_t>(p & 0xFFFF));
     }
   }
   return taps;
