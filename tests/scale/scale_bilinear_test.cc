@@ -235,4 +235,32 @@ TEST(ScalePlaneBilinearDown, ColumnsMatchTheColumnSampler) {
   }
 }
 
+// Every 16-bit fraction between two samples, for differences across the whole sample range:
+// a two-sample row widened to 65536 columns steps the position by one unit per column.
+TEST(ScalePlaneBilinearDown, EveryFractionMatchesTheColumnSampler) {
+  constexpr int kCols = 65536;
+  const int pairs[][2] = {{0, 255}, {255, 0}, {0, 1},     {1, 0},   {127, 255}, {255, 127},
+                          {0, 128}, {128, 0}, {100, 229}, {229, 100}, {7, 7}};
+  const int pairs16[][2] = {{0, 65535}, {65535, 0}, {0, 1}, {1, 0}, {1023, 0}, {40000, 40001}};
+  int x = 0, y = 0, dx = 0, dy = 0;
+  ScaleSlope(2, 1, kCols, 1, kScaleFilterLinear, &x, &y, &dx, &dy);
+  ASSERT_EQ(dx, 1);
+  std::vector<uint8_t> out(kCols), want(kCols);
+  for (const auto& p : pairs) {
+    const uint8_t row[4] = {static_cast<uint8_t>(p[0]), static_cast<uint8_t>(p[1]),
+                            static_cast<uint8_t>(p[1]), static_cast<uint8_t>(p[1])};
+    ScalePlaneBilinearDown(2, 1, kCols, 1, 2, kCols, row, out.data(), kScaleFilterLinear);
+    ScaleFilterCols_C(want.data(), row, kCols, x, dx);
+    EXPECT_EQ(out, want) << p[0] << " " << p[1];
+  }
+  std::vector<uint16_t> out16(kCols), want16(kCols);
+  for (const auto& p : pairs16) {
+    const uint16_t row[4] = {static_cast<uint16_t>(p[0]), static_cast<uint16_t>(p[1]),
+                             static_cast<uint16_t>(p[1]), static_cast<uint16_t>(p[1])};
+    ScalePlaneBilinearDown_16(2, 1, kCols, 1, 2, kCols, row, out16.data(), kScaleFilterLinear);
+    ScaleFilterCols_16_C(want16.data(), row, kCols, x, dx);
+    EXPECT_EQ(out16, want16) << p[0] << " " << p[1];
+  }
+}
+
 }  // namespace
