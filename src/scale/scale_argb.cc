@@ -131,10 +131,95 @@ void PointPath(const Frame& fr, int full_dst_width, int64_t src_width_abs) {
   }
 }
 
+// Column taps of one call (positions are the same for every row): for each destination
+// pixel the byte offset of its left source pixel and its 7-bit weight, repeated for the four
+// channels; the right pixel follows the left one. Where the right pixel has weight 0 or lies
+// at or past `limit` columns from the row start (at the image edge, where the edge pixel is
+// replicated), the blend is (127 * s[i]) >> 7, which the pair (i - 1, i) with weight 127
+// gives without reading past s[i]. So every tap reads a whole pair inside the row. Positions
+// accumulate as in ScaleARGBFilterCols_C (32 bits, wrapping) or ScaleARGBFilterCols64_C (64
+// bits). A row of one column has no pair: every pixel is (127 * s[0]) >> 7.
+struct ARGBTaps {
+  int32_t* a;
+  uint8_t* w;
+  bool single;
+};
+
+uint64_t ARGBTapBytes(int width) {
+  const uint64_t n = static_cast<uint64_t>(width);
+  return Round64Bytes(n * sizeof(int32_t)) + Round64Bytes(n * kBpp);
+}
+
+ARGBTaps BuildARGBTaps(void* scratch, const Frame& fr, int x, int64_t limit) {
+  const uint64_t n = static_cast<uint64_t>(fr.width);
+  uint8_t* base = static_cast<uint8_t*>(scratch);
+  ARGBTaps t;
+  t.a = reinterpret_cast<int32_t*>(base);
+  t.w = base + Round64Bytes(n * sizeof(int32_t));
+  t.single = limit < 2;
+  uint32_t p32 = static_cast<uint32_t>(x);
+  int64_t p64 = x;
+  for (int j = 0; j < fr.width; ++j) {
+    int64_t i;
+    uint32_t f;
+    if (fr.wide) {
+      i = p64 >> 16;
+      f = static_cast<uint32_t>((p64 >> 9) & 127);
+      p64 += fr.dx;
+    } else {
+      i = static_cast<int32_t>(p32) >> 16;
+      f = (p32 >> 9) & 127;
+      p32 += static_cast<uint32_t>(fr.dx);
+    }
+    if (i + 1 >= limit && i >= 1) {
+      i -= 1;
+      f = 127;
+    }
+    t.a[j] = static_cast<int32_t>(i * kBpp);
+    memset(t.w + static_cast<ptrdiff_t>(j) * kBpp, static_cast<int>(f), kBpp);
+  }
+  return t;
+}
+
+// The 7-bit blend of one row through the taps, in blocks: a scalar pass copies each
+// pixel's two source pixels into small buffers, then a plain byte loop over the block, which
+// the compiler vectorises, blends them: (a * (127 - f) + b * f) >> 7 per channel.
+void FilterColsARGBTaps(uint8_t* __restrict dst, const uint8_t* __restrict src,
+                        const ARGBTaps& taps, int width) {
+  constexpr int kBlock = 64;
+  if (taps.single) {
+    for (int k = 0; k < width * kBpp; ++k) {
+      dst[k] = static_cast<uint8_t>((src[k % kBpp] * 127) >> 7);
+    }
+    return;
+  }
+  uint8_t a[kBlock * kBpp], b[kBlock * kBpp];
+  for (int j0 = 0; j0 < width; j0 += kBlock) {
+    const int m = width - j0 < kBlock ? width - j0 : kBlock;
+    const int32_t* __restrict ta = taps.a + j0;
+    int k = 0;
+    for (; k + 4 <= m; k += 4) {  // four independent pairs in flight
+      for (int u = 0; u < 4; ++u) {
+        const uint8_t* s = src + ta[k + u];
+        memcpy(a + (k + u) * kBpp, s, kBpp);
+        memcpy(b + (k + u) * kBpp, s + kBpp, kBpp);
+      }
+    }
+    for (; k < m; ++k) {
+      memcpy(a + k * kBpp, src + ta[k], kBpp);
+      memcpy(b + k * kBpp, src + ta[k] + kBpp, kBpp);
+    }
+    const uint8_t* __restrict w = taps.w + static_cast<ptrdiff_t>(j0) * kBpp;
+    uint8_t* __restrict out = dst + static_cast<ptrdiff_t>(j0) * kBpp;
+    for (k = 0; k < m * kBpp; ++k) {
+      out[k] = static_cast<uint8_t>((a[k] * (w[k] ^ 127) + b[k] * w[k]) >> 7);
+    }
+  }
+}
+
 // dy >= 1 row: blend two source rows over the span of columns the sampler touches, then
 // sample the blended row.
 int BilinearDownPath(const Frame& fr, ScaleFilterKind f) {
-  ColsFn sampler = fr.wide ? ScaleARGBFilterCols64_C : ScaleARGBFilterCols_C;
   const int64_t xfirst = fr.x;
   const int64_t xlast = xfirst + static_cast<int64_t>(fr.width - 1) * fr.dx;
   const int64_t lo = std::min(xfirst, xlast);
@@ -146,29 +231,28 @@ int BilinearDownPath(const Frame& fr, ScaleFilterKind f) {
   xl = std::max(xl, fr.first_col);
   xr = std::min(xr, fr.cols);
   const int span = static_cast<int>((xr - xl) * kBpp);
-  // A position on the last image column with a non-zero weight would blend with a
-  // neighbour past the edge: the edge pixel is replicated after the span for it.
-  const bool edge = (hi >> 16) >= fr.cols - 1;
   const bool blend_rows = f != kScaleFilterLinear;
 
-  const bool use_buf = blend_rows || edge;
-  ScratchBlock block(use_buf ? static_cast<uint64_t>(span) + kBpp : 0);
-  if (use_buf && !block.ok()) return -1;
+  // The blended span (rows blended only), then the taps.
+  const uint64_t row_bytes = blend_rows ? Round64Bytes(static_cast<uint64_t>(span)) : 0;
+  ScratchBlock block(row_bytes + ARGBTapBytes(fr.width));
+  if (!block.ok()) return -1;
   uint8_t* row_buf = block.data();
   const uint8_t* src = fr.src + static_cast<ptrdiff_t>(xl) * kBpp;
-  const int x = static_cast<int>(xfirst - (xl << 16));
+  // Columns past the span are never fetched: at the image edge its last pixel stands in.
+  const ARGBTaps taps =
+      BuildARGBTaps(block.data() + row_bytes, fr, static_cast<int>(xfirst - (xl << 16)), xr - xl);
 
   const int64_t max_y = (fr.rows - 1) << 16;
   int64_t y = std::min(fr.y, max_y);
   for (int i = 0; i < fr.height; ++i) {
     const uint8_t* row = src + static_cast<ptrdiff_t>(y >> 16) * fr.src_stride;
-    if (use_buf) {
-      InterpolateRow_C(row_buf, row, fr.src_stride, span,
-                       blend_rows ? static_cast<int>((y >> 8) & 255) : 0);
-      if (edge) memcpy(row_buf + span, row_buf + span - kBpp, kBpp);
+    const int yf = static_cast<int>((y >> 8) & 255);
+    if (blend_rows && yf != 0) {  // a fraction of 0 would only copy the row: sample it in place
+      InterpolateRow_C(row_buf, row, fr.src_stride, span, yf);
       row = row_buf;
     }
-    sampler(DstRow(fr, i), row, fr.width, x, fr.dx);
+    FilterColsARGBTaps(DstRow(fr, i), row, taps, fr.width);
     y = std::min(y + fr.dy, max_y);
   }
   return 0;
@@ -178,21 +262,25 @@ int BilinearDownPath(const Frame& fr, ScaleFilterKind f) {
 // rows blend the two. No source row past the last one is loaded: at the bottom edge the
 // last row stands in for its missing neighbour.
 int BilinearUpPath(const Frame& fr, ScaleFilterKind f) {
-  ColsFn sampler = fr.wide ? ScaleARGBFilterCols64_C : ScaleARGBFilterCols_C;
   const int64_t last = fr.rows - 1;
   const int64_t max_y = last << 16;
   const int row_bytes = fr.width * kBpp;
   const int buf_row = static_cast<int>(Round32(static_cast<size_t>(row_bytes)));
-  ScratchBlock block(2 * static_cast<uint64_t>(buf_row));
+  const uint64_t rows_bytes = Round64Bytes(2 * static_cast<uint64_t>(buf_row));
+  ScratchBlock block(rows_bytes + ARGBTapBytes(fr.width));
   if (!block.ok()) return -1;
+  const ARGBTaps taps = BuildARGBTaps(block.data() + rows_bytes, fr, fr.x, fr.cols);
+  auto sample = [&](uint8_t* out, int64_t r) {
+    FilterColsARGBTaps(out, SrcRow(fr, r), taps, fr.width);
+  };
 
   int64_t y = std::min(fr.y, max_y);
   int64_t yi = y >> 16;
   uint8_t* rowptr = block.data();
   int rowstride = buf_row;
   int64_t lasty = yi;
-  sampler(rowptr, SrcRow(fr, yi), fr.width, fr.x, fr.dx);
-  sampler(rowptr + rowstride, SrcRow(fr, std::min(yi + 1, last)), fr.width, fr.x, fr.dx);
+  sample(rowptr, yi);
+  sample(rowptr + rowstride, std::min(yi + 1, last));
   int64_t next = yi + 2;
 
   for (int i = 0; i < fr.height; ++i) {
@@ -204,7 +292,7 @@ int BilinearUpPath(const Frame& fr, ScaleFilterKind f) {
         next = last;
       }
       if (yi != lasty) {
-        sampler(rowptr, SrcRow(fr, std::min(next, last)), fr.width, fr.x, fr.dx);
+        sample(rowptr, std::min(next, last));
         rowptr += rowstride;
         rowstride = -rowstride;
         lasty = yi;

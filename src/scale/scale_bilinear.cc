@@ -51,23 +51,24 @@ void VerticalT(int src_height, int dst_width, int dst_height, int src_stride, in
   }
 }
 
-// Scratch layout: the row buffers first, then (for interpolating filters) one tap per
-// destination column, each part starting on a 64-byte boundary.
+// Scratch layout: the row buffers first, then (for interpolating filters) the column taps,
+// each part starting on a 64-byte boundary.
+template <typename T>
 uint64_t TapBytes(int dst_width, int filtering) {
   if (filtering == kScaleFilterPoint) return 0;
-  return static_cast<uint64_t>(dst_width) * sizeof(FilterTap);
+  return FilterTapBytes<T>(dst_width);
 }
 
 template <typename T>
 uint64_t DownRowBytes(int src_width, int filtering) {
   // The blended source row; the linear filter samples straight from the source.
   if (filtering == kScaleFilterLinear) return 0;
-  return Round64(static_cast<uint64_t>(AbsWidth(src_width)) * sizeof(T));
+  return Round64Bytes(static_cast<uint64_t>(AbsWidth(src_width)) * sizeof(T));
 }
 
 template <typename T>
 uint64_t UpRowBytes(int dst_width) {
-  return Round64(((static_cast<uint64_t>(dst_width) + 31) & ~uint64_t{31}) * 2 * sizeof(T));
+  return Round64Bytes(((static_cast<uint64_t>(dst_width) + 31) & ~uint64_t{31}) * 2 * sizeof(T));
 }
 
 }  // namespace
@@ -75,13 +76,12 @@ uint64_t UpRowBytes(int dst_width) {
 template <typename T>
 uint64_t BilinearDownScratch(int src_width, int dst_width, int filtering) {
   // Reductions interpolate columns whatever the filter, a point request included.
-  return DownRowBytes<T>(src_width, filtering) +
-         static_cast<uint64_t>(dst_width) * sizeof(FilterTap);
+  return DownRowBytes<T>(src_width, filtering) + FilterTapBytes<T>(dst_width);
 }
 
 template <typename T>
 uint64_t BilinearUpScratch(int src_width, int dst_width, int filtering) {
-  return UpRowBytes<T>(dst_width) + TapBytes(dst_width, filtering);
+  return UpRowBytes<T>(dst_width) + TapBytes<T>(dst_width, filtering);
 }
 
 template <typename T>
@@ -93,15 +93,15 @@ void BilinearDownT(int src_width, int src_height, int dst_width, int dst_height,
   const int w = AbsWidth(src_width);
   const bool linear = filtering == kScaleFilterLinear;
   T* const tmp = static_cast<T*>(scratch);
-  FilterTap* const taps = reinterpret_cast<FilterTap*>(static_cast<uint8_t*>(scratch) +
-                                                       DownRowBytes<T>(src_width, filtering));
-  BuildFilterTaps(taps, w, dst_width, x, dx);
+  const FilterTaps<T> taps = BuildFilterTaps<T>(
+      static_cast<uint8_t*>(scratch) + DownRowBytes<T>(src_width, filtering), w, dst_width, x, dx);
   const int64_t max_y = static_cast<int64_t>(src_height - 1) * 65536;
   int64_t yy = std::max<int64_t>(std::min<int64_t>(y, max_y), 0);
   for (int i = 0; i < dst_height; ++i) {
     const T* row = RowPtr(src, src_stride, static_cast<int>(yy >> 16));
-    if (!linear) {
-      Interpolate(tmp, row, src_stride, w, static_cast<int>((yy >> 8) & 255));
+    const int yf = static_cast<int>((yy >> 8) & 255);
+    if (!linear && yf != 0) {  // a fraction of 0 would only copy the row: sample it in place
+      Interpolate(tmp, row, src_stride, w, yf);
       row = tmp;
     }
     FilterColsTaps(dst, row, taps, dst_width);
@@ -122,9 +122,11 @@ void BilinearUpT(int src_width, int src_height, int dst_width, int dst_height, i
   const bool point = filtering == kScaleFilterPoint;
   const bool up2 =
       point && static_cast<int64_t>(dst_width) == 2 * static_cast<int64_t>(w) && x < 32768;
-  FilterTap* const taps =
-      reinterpret_cast<FilterTap*>(static_cast<uint8_t*>(scratch) + UpRowBytes<T>(dst_width));
-  if (!point) BuildFilterTaps(taps, w, dst_width, x, dx);
+  FilterTaps<T> taps{};
+  if (!point) {
+    taps = BuildFilterTaps<T>(static_cast<uint8_t*>(scratch) + UpRowBytes<T>(dst_width), w,
+                              dst_width, x, dx);
+  }
   auto sample = [&](T* out, int source_row) {
     const T* s = RowPtr(src, src_stride, source_row);
     if (up2) {

@@ -6,6 +6,7 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <string.h>
 
 #include "qv_yuv/row.h"
 #include "qv_yuv/scale.h"
@@ -65,24 +66,107 @@ inline void FilterColsT(T* __restrict dst, const T* __restrict src, int dst_widt
 
 // ---- Bounded sampling ------------------------------------------------------------------
 // The plane scalers interpolate columns through taps built once per call (the positions are
-// the same for every row): the two source indices and the fraction of each destination
-// column, from exact 64-bit positions. A column at a whole position takes its sample alone
-// (the neighbour has no weight and is not read); one before the first sample takes sample 0
-// and one past the last sample takes the last (the edge replicated, which is what
-// interpolating towards a copy of the edge gives). So no read leaves the row, and the result
-// elsewhere is that of ScaleFilterCols_C / ScaleFilterCols64_C.
-struct FilterTap {
-  int32_t a, b;
-  uint32_t f;
+// the same for every row): for each destination column the index i of its left sample and
+// its fraction f, from exact 64-bit positions, and the blend of s[i] and s[i + 1] written as
+// (s[i] * (65536 - f) + s[i + 1] * f + 32768) >> 16, which is exactly
+// s[i] + ((f * (s[i + 1] - s[i]) + 32768) >> 16) and never negative, so unsigned lanes hold it.
+// Positions before the first sample take sample 0; positions on or past the last sample take
+// the last one, expressed as the pair (w - 2, w - 1) weighted wholly towards the right (for
+// 8-bit samples f = 65535 already rounds to the right sample), so no read leaves the row and
+// every tap reads a whole pair. Elsewhere the result is that of ScaleFilterCols_C /
+// ScaleFilterCols64_C. Sources of one sample have no pair: every column is that sample.
+//
+// The fraction is kept in the form its blend wants. 16-bit samples blend in 32-bit lanes
+// from f itself. 8-bit samples keep f as three pieces, f = 16384 * f2 + 128 * f1 + f0 with
+// f0, f1 < 128 and f2 < 4, so that every product with d = s[i + 1] - s[i] (|d| <= 255) fits
+// 16 bits and the blend runs in 16-bit lanes, twice as many per vector:
+//   c0 = 256 + ((f0 * d) >> 7), p1 = f1 * d, s1 = (p1 >> 7) + (((p1 & 127) + c0) >> 7),
+//   result = s[i] + ((f2 * d + s1) >> 2)
+// (arithmetic shifts), which peels floor((f * d + 32768) / 65536) apart 7 bits at a time.
+template <typename T>
+struct TapFrac;
+template <>
+struct TapFrac<uint8_t> {
+  using Type = int16_t;
+  static constexpr int kPieces = 3;
+  static constexpr uint32_t kRight = 65535;
+  static void Set(Type* const frac[kPieces], int j, uint32_t f) {
+    frac[0][j] = static_cast<Type>(f & 127);
+    frac[1][j] = static_cast<Type>((f >> 7) & 127);
+    frac[2][j] = static_cast<Type>(f >> 14);
+  }
 };
-void BuildFilterTaps(FilterTap* taps, int src_width, int dst_width, int x, int dx);
+template <>
+struct TapFrac<uint16_t> {
+  using Type = uint32_t;
+  static constexpr int kPieces = 1;
+  static constexpr uint32_t kRight = 65536;
+  static void Set(Type* const frac[kPieces], int j, uint32_t f) { frac[0][j] = f; }
+};
 
 template <typename T>
-inline void FilterColsTaps(T* __restrict dst, const T* __restrict src,
-                           const FilterTap* __restrict taps, int dst_width) {
-  for (int j = 0; j < dst_width; ++j) {
-    const uint32_t a = src[taps[j].a], b = src[taps[j].b], f = taps[j].f;
-    dst[j] = static_cast<T>(a + ((f * (b - a) + 32768u) >> 16));
+struct FilterTaps {
+  int32_t* index;
+  typename TapFrac<T>::Type* frac[TapFrac<T>::kPieces];
+  int src_width;  // absolute
+};
+
+// Rounds a byte count up to a 64-byte multiple in 64 bits (no truncation where size_t is
+// 32 bits wide).
+inline uint64_t Round64Bytes(uint64_t bytes) { return (bytes + 63) & ~uint64_t{63}; }
+
+// Scratch bytes for the taps of dst_width columns (each array on a 64-byte boundary).
+template <typename T>
+uint64_t FilterTapBytes(int dst_width);
+// Lays the taps out in scratch (FilterTapBytes bytes, 64-byte aligned) and fills them.
+template <typename T>
+FilterTaps<T> BuildFilterTaps(void* scratch, int src_width, int dst_width, int x, int dx);
+
+// One row through the taps. Destination columns go in blocks: a scalar pass gathers each
+// column's pair of samples into a small buffer, then a plain loop over the block blends them,
+// which the compiler vectorises.
+template <typename T>
+inline void FilterColsTaps(T* __restrict dst, const T* __restrict src, const FilterTaps<T>& taps,
+                           int dst_width) {
+  using F = typename TapFrac<T>::Type;
+  constexpr int kBlock = 64;
+  if (taps.src_width < 2) {
+    for (int j = 0; j < dst_width; ++j) dst[j] = src[0];
+    return;
+  }
+  // Each column's two samples, copied side by side (one two-sample copy per column).
+  T pair[2 * kBlock];
+  for (int j0 = 0; j0 < dst_width; j0 += kBlock) {
+    const int m = dst_width - j0 < kBlock ? dst_width - j0 : kBlock;
+    const int32_t* __restrict ix = taps.index + j0;
+    int k = 0;
+    for (; k + 4 <= m; k += 4) {  // four independent loads in flight
+      memcpy(pair + 2 * k, src + ix[k], 2 * sizeof(T));
+      memcpy(pair + 2 * k + 2, src + ix[k + 1], 2 * sizeof(T));
+      memcpy(pair + 2 * k + 4, src + ix[k + 2], 2 * sizeof(T));
+      memcpy(pair + 2 * k + 6, src + ix[k + 3], 2 * sizeof(T));
+    }
+    for (; k < m; ++k) memcpy(pair + 2 * k, src + ix[k], 2 * sizeof(T));
+    T* __restrict out = dst + j0;
+    if constexpr (TapFrac<T>::kPieces == 3) {
+      const F* __restrict f0 = taps.frac[0] + j0;
+      const F* __restrict f1 = taps.frac[1] + j0;
+      const F* __restrict f2 = taps.frac[2] + j0;
+      for (k = 0; k < m; ++k) {
+        const int16_t a = pair[2 * k];
+        const int16_t d = static_cast<int16_t>(pair[2 * k + 1] - a);
+        const int16_t c0 = static_cast<int16_t>(256 + (static_cast<int16_t>(f0[k] * d) >> 7));
+        const int16_t p1 = static_cast<int16_t>(f1[k] * d);
+        const int16_t s1 = static_cast<int16_t>((p1 >> 7) + (((p1 & 127) + c0) >> 7));
+        out[k] = static_cast<T>(a + ((static_cast<int16_t>(f2[k] * d) + s1) >> 2));
+      }
+    } else {
+      const F* __restrict fr = taps.frac[0] + j0;
+      for (k = 0; k < m; ++k) {
+        const uint32_t a = pair[2 * k], b = pair[2 * k + 1], f = fr[k];
+        out[k] = static_cast<T>(((a << 16) + f * b - f * a + 32768u) >> 16);
+      }
+    }
   }
 }
 

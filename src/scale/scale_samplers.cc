@@ -20,23 +20,49 @@ void ColsUp2T(T* __restrict dst, const T* __restrict src, int dst_width) {
 
 }  // namespace
 
-void BuildFilterTaps(FilterTap* taps, int src_width, int dst_width, int x, int dx) {
+template <typename T>
+uint64_t FilterTapBytes(int dst_width) {
+  const uint64_t n = dst_width > 0 ? static_cast<uint64_t>(dst_width) : 0;
+  return Round64Bytes(n * sizeof(int32_t)) +
+         TapFrac<T>::kPieces * Round64Bytes(n * sizeof(typename TapFrac<T>::Type));
+}
+
+template <typename T>
+FilterTaps<T> BuildFilterTaps(void* scratch, int src_width, int dst_width, int x, int dx) {
+  using F = typename TapFrac<T>::Type;
   const int w = src_width < 0 ? -src_width : src_width;
-  const int64_t hi = static_cast<int64_t>(w - 1) * 65536;  // Last position with no neighbour.
+  const uint64_t n = dst_width > 0 ? static_cast<uint64_t>(dst_width) : 0;
+  FilterTaps<T> taps;
+  uint8_t* base = static_cast<uint8_t*>(scratch);
+  taps.index = reinterpret_cast<int32_t*>(base);
+  base += Round64Bytes(n * sizeof(int32_t));
+  for (int k = 0; k < TapFrac<T>::kPieces; ++k) {
+    taps.frac[k] = reinterpret_cast<F*>(base);
+    base += Round64Bytes(n * sizeof(F));
+  }
+  taps.src_width = w;
+  if (w < 2) return taps;  // every column is the one sample; no taps needed
+  const int64_t hi = static_cast<int64_t>(w - 1) * 65536;  // the last sample's position
   for (int j = 0; j < dst_width; ++j) {
     const int64_t p = x + static_cast<int64_t>(j) * dx;
-    FilterTap& t = taps[j];
     if (p < 0) {
-      t = FilterTap{0, 0, 0};
-    } else if (p > hi) {
-      t = FilterTap{w - 1, w - 1, 0};
+      taps.index[j] = 0;
+      TapFrac<T>::Set(taps.frac, j, 0);
+    } else if (p >= hi) {
+      taps.index[j] = w - 2;
+      TapFrac<T>::Set(taps.frac, j, TapFrac<T>::kRight);
     } else {
-      t.a = static_cast<int32_t>(p >> 16);
-      t.f = static_cast<uint32_t>(p & 0xFFFF);
-      t.b = t.a + (t.f != 0);
+      taps.index[j] = static_cast<int32_t>(p >> 16);
+      TapFrac<T>::Set(taps.frac, j, static_cast<uint32_t>(p & 0xFFFF));
     }
   }
+  return taps;
 }
+
+template uint64_t FilterTapBytes<uint8_t>(int);
+template uint64_t FilterTapBytes<uint16_t>(int);
+template FilterTaps<uint8_t> BuildFilterTaps<uint8_t>(void*, int, int, int, int);
+template FilterTaps<uint16_t> BuildFilterTaps<uint16_t>(void*, int, int, int, int);
 
 template <typename T>
 void PointColsSized(T* dst, const T* src, int src_width, int dst_width, int x, int dx) {
@@ -116,9 +142,13 @@ void InterpolateRow_C(uint8_t* __restrict dst_ptr, const uint8_t* __restrict src
     }
     return;
   }
-  const int f0 = 256 - f;
+  // Both weights fit a byte (1..255) and the weighted sum with its rounding term stays below
+  // 65536, so byte-by-byte products into 16-bit sums hold it (one widening multiply each).
+  const uint8_t f1 = static_cast<uint8_t>(f), f0 = static_cast<uint8_t>(256 - f);
   for (int i = 0; i < width; ++i) {
-    dst_ptr[i] = static_cast<uint8_t>((src_ptr[i] * f0 + t[i] * f + 128) >> 8);
+    const uint16_t sum = static_cast<uint16_t>(static_cast<uint16_t>(src_ptr[i] * f0) +
+                                               static_cast<uint16_t>(t[i] * f1) + 128);
+    dst_ptr[i] = static_cast<uint8_t>(sum >> 8);
   }
 }
 

@@ -197,4 +197,70 @@ TEST(ScalePlaneBilinearDown, PositionsPastTheEdgeReplicateIt) {
   EXPECT_TRUE(two.guards_intact());
 }
 
+// Rows scaled with the linear filter and an unchanged height are the column samplers'
+// result on each source row: compared with ScaleFilterCols_C / _16_C over the row with its
+// last sample repeated past the edge, for reductions, enlargements and mirrors, full-range
+// 16-bit samples included, and with the source ending at its allocation.
+TEST(ScalePlaneBilinearDown, ColumnsMatchTheColumnSampler) {
+  const Shape shapes[] = {{1920, 2, 1280, 2}, {37, 3, 11, 3}, {11, 2, 37, 2}, {2, 2, 7, 2},
+                          {1, 2, 5, 2},       {9, 1, 8, 1},   {64, 2, 65, 2}, {300, 2, 97, 2}};
+  constexpr int kPad = 8;
+  for (const Shape& s : shapes) {
+    for (const int sign : {1, -1}) {
+      ExactPlane<uint8_t> src(s.sw, s.sh, 11);
+      ExactPlane<uint16_t> src16(s.sw, s.sh, 12);
+      GuardedImage dst(s.dw, s.dh, 3);
+      GuardedImage16 dst16(s.dw, s.dh, 1);
+      ScalePlaneBilinearDown(sign * s.sw, s.sh, s.dw, s.dh, s.sw, dst.stride(), src.px.data(),
+                             dst.data(), kScaleFilterLinear);
+      ScalePlaneBilinearDown_16(sign * s.sw, s.sh, s.dw, s.dh, s.sw, dst16.stride(),
+                                src16.px.data(), dst16.data(), kScaleFilterLinear);
+      int x = 0, y = 0, dx = 0, dy = 0;
+      ScaleSlope(sign * s.sw, s.sh, s.dw, s.dh, kScaleFilterLinear, &x, &y, &dx, &dy);
+      for (int r = 0; r < s.dh; ++r) {
+        std::vector<uint8_t> padded(src.row(r), src.row(r) + s.sw);
+        std::vector<uint16_t> padded16(src16.row(r), src16.row(r) + s.sw);
+        padded.resize(s.sw + kPad, padded.back());
+        padded16.resize(s.sw + kPad, padded16.back());
+        std::vector<uint8_t> want(s.dw);
+        std::vector<uint16_t> want16(s.dw);
+        ScaleFilterCols_C(want.data(), padded.data(), s.dw, x, dx);
+        ScaleFilterCols_16_C(want16.data(), padded16.data(), s.dw, x, dx);
+        EXPECT_EQ(Row(dst, r), want) << s.sw << "->" << s.dw << " sign " << sign;
+        EXPECT_EQ(std::vector<uint16_t>(dst16.row(r), dst16.row(r) + s.dw), want16)
+            << s.sw << "->" << s.dw << " sign " << sign;
+      }
+      EXPECT_TRUE(dst.guards_intact() && dst16.guards_intact());
+    }
+  }
+}
+
+// Every 16-bit fraction between two samples, for differences across the whole sample range:
+// a two-sample row widened to 65536 columns steps the position by one unit per column.
+TEST(ScalePlaneBilinearDown, EveryFractionMatchesTheColumnSampler) {
+  constexpr int kCols = 65536;
+  const int pairs[][2] = {{0, 255}, {255, 0}, {0, 1},     {1, 0},   {127, 255}, {255, 127},
+                          {0, 128}, {128, 0}, {100, 229}, {229, 100}, {7, 7}};
+  const int pairs16[][2] = {{0, 65535}, {65535, 0}, {0, 1}, {1, 0}, {1023, 0}, {40000, 40001}};
+  int x = 0, y = 0, dx = 0, dy = 0;
+  ScaleSlope(2, 1, kCols, 1, kScaleFilterLinear, &x, &y, &dx, &dy);
+  ASSERT_EQ(dx, 1);
+  std::vector<uint8_t> out(kCols), want(kCols);
+  for (const auto& p : pairs) {
+    const uint8_t row[4] = {static_cast<uint8_t>(p[0]), static_cast<uint8_t>(p[1]),
+                            static_cast<uint8_t>(p[1]), static_cast<uint8_t>(p[1])};
+    ScalePlaneBilinearDown(2, 1, kCols, 1, 2, kCols, row, out.data(), kScaleFilterLinear);
+    ScaleFilterCols_C(want.data(), row, kCols, x, dx);
+    EXPECT_EQ(out, want) << p[0] << " " << p[1];
+  }
+  std::vector<uint16_t> out16(kCols), want16(kCols);
+  for (const auto& p : pairs16) {
+    const uint16_t row[4] = {static_cast<uint16_t>(p[0]), static_cast<uint16_t>(p[1]),
+                             static_cast<uint16_t>(p[1]), static_cast<uint16_t>(p[1])};
+    ScalePlaneBilinearDown_16(2, 1, kCols, 1, 2, kCols, row, out16.data(), kScaleFilterLinear);
+    ScaleFilterCols_16_C(want16.data(), row, kCols, x, dx);
+    EXPECT_EQ(out16, want16) << p[0] << " " << p[1];
+  }
+}
+
 }  // namespace
