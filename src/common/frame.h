@@ -76,9 +76,10 @@ inline void Walk420(int height, Fn&& fn) {
 
 // ---- Scratch memory --------------------------------------------------------------------
 
-// Row buffer lengths inside a scratch block: rounded up to 32 (or 64) bytes.
-inline size_t Round32(size_t bytes) { return (bytes + 31) & ~static_cast<size_t>(31); }
-inline size_t Round64(size_t bytes) { return (bytes + 63) & ~static_cast<size_t>(63); }
+// Row buffer lengths inside a scratch block: rounded up to 32 (or 64) bytes. Sizes are 64-bit
+// so that a block size computed for a 32-bit target cannot wrap before ScratchBlock checks it.
+inline uint64_t Round32(uint64_t bytes) { return (bytes + 31) & ~uint64_t{31}; }
+inline uint64_t Round64(uint64_t bytes) { return (bytes + 63) & ~uint64_t{63}; }
 
 // One heap block per call: bytes + 63 requested, used from its first 64-byte boundary,
 // released when the owner goes out of scope, on every path. ok() is false when the block

@@ -147,7 +147,7 @@ struct ARGBTaps {
 
 uint64_t ARGBTapBytes(int width) {
   const uint64_t n = static_cast<uint64_t>(width);
-  return Round64Bytes(n * sizeof(int32_t)) + Round64Bytes(n * kBpp);
+  return Round64(n * sizeof(int32_t)) + Round64(n * kBpp);
 }
 
 ARGBTaps BuildARGBTaps(void* scratch, const Frame& fr, int x, int64_t limit) {
@@ -155,7 +155,7 @@ ARGBTaps BuildARGBTaps(void* scratch, const Frame& fr, int x, int64_t limit) {
   uint8_t* base = static_cast<uint8_t*>(scratch);
   ARGBTaps t;
   t.a = reinterpret_cast<int32_t*>(base);
-  t.w = base + Round64Bytes(n * sizeof(int32_t));
+  t.w = base + Round64(n * sizeof(int32_t));
   t.single = limit < 2;
   uint32_t p32 = static_cast<uint32_t>(x);
   int64_t p64 = x;
@@ -234,7 +234,7 @@ int BilinearDownPath(const Frame& fr, ScaleFilterKind f) {
   const bool blend_rows = f != kScaleFilterLinear;
 
   // The blended span (rows blended only), then the taps.
-  const uint64_t row_bytes = blend_rows ? Round64Bytes(static_cast<uint64_t>(span)) : 0;
+  const uint64_t row_bytes = blend_rows ? Round64(static_cast<uint64_t>(span)) : 0;
   ScratchBlock block(row_bytes + ARGBTapBytes(fr.width));
   if (!block.ok()) return -1;
   uint8_t* row_buf = block.data();
@@ -266,7 +266,7 @@ int BilinearUpPath(const Frame& fr, ScaleFilterKind f) {
   const int64_t max_y = last << 16;
   const int row_bytes = fr.width * kBpp;
   const int buf_row = static_cast<int>(Round32(static_cast<size_t>(row_bytes)));
-  const uint64_t rows_bytes = Round64Bytes(2 * static_cast<uint64_t>(buf_row));
+  const uint64_t rows_bytes = Round64(2 * static_cast<uint64_t>(buf_row));
   ScratchBlock block(rows_bytes + ARGBTapBytes(fr.width));
   if (!block.ok()) return -1;
   const ARGBTaps taps = BuildARGBTaps(block.data() + rows_bytes, fr, fr.x, fr.cols);

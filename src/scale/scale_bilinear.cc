@@ -63,12 +63,12 @@ template <typename T>
 uint64_t DownRowBytes(int src_width, int filtering) {
   // The blended source row; the linear filter samples straight from the source.
   if (filtering == kScaleFilterLinear) return 0;
-  return Round64Bytes(static_cast<uint64_t>(AbsWidth(src_width)) * sizeof(T));
+  return Round64(static_cast<uint64_t>(AbsWidth(src_width)) * sizeof(T));
 }
 
 template <typename T>
 uint64_t UpRowBytes(int dst_width) {
-  return Round64Bytes(((static_cast<uint64_t>(dst_width) + 31) & ~uint64_t{31}) * 2 * sizeof(T));
+  return Round64(((static_cast<uint64_t>(dst_width) + 31) & ~uint64_t{31}) * 2 * sizeof(T));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "qv_yuv/row.h"
 #include "qv_yuv/scale.h"
+#include "src/common/frame.h"
 
 namespace qv {
 
@@ -110,10 +111,6 @@ struct FilterTaps {
   typename TapFrac<T>::Type* frac[TapFrac<T>::kPieces];
   int src_width;  // absolute
 };
-
-// Rounds a byte count up to a 64-byte multiple in 64 bits (no truncation where size_t is
-// 32 bits wide).
-inline uint64_t Round64Bytes(uint64_t bytes) { return (bytes + 63) & ~uint64_t{63}; }
 
 // Scratch bytes for the taps of dst_width columns (each array on a 64-byte boundary).
 template <typename T>

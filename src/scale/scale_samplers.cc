@@ -23,8 +23,8 @@ void ColsUp2T(T* __restrict dst, const T* __restrict src, int dst_width) {
 template <typename T>
 uint64_t FilterTapBytes(int dst_width) {
   const uint64_t n = dst_width > 0 ? static_cast<uint64_t>(dst_width) : 0;
-  return Round64Bytes(n * sizeof(int32_t)) +
-         TapFrac<T>::kPieces * Round64Bytes(n * sizeof(typename TapFrac<T>::Type));
+  return Round64(n * sizeof(int32_t)) +
+         TapFrac<T>::kPieces * Round64(n * sizeof(typename TapFrac<T>::Type));
 }
 
 template <typename T>
@@ -35,10 +35,10 @@ FilterTaps<T> BuildFilterTaps(void* scratch, int src_width, int dst_width, int x
   FilterTaps<T> taps;
   uint8_t* base = static_cast<uint8_t*>(scratch);
   taps.index = reinterpret_cast<int32_t*>(base);
-  base += Round64Bytes(n * sizeof(int32_t));
+  base += Round64(n * sizeof(int32_t));
   for (int k = 0; k < TapFrac<T>::kPieces; ++k) {
     taps.frac[k] = reinterpret_cast<F*>(base);
-    base += Round64Bytes(n * sizeof(F));
+    base += Round64(n * sizeof(F));
   }
   taps.src_width = w;
   if (w < 2) return taps;  // every column is the one sample; no taps needed
