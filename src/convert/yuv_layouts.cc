@@ -130,6 +130,36 @@ int ResampleToNV21(ToI420Fn to_i420, const uint8_t* src_y, int src_stride_y, con
   return 0;
 }
 
+// One plane through a bit-depth row kernel: the destination flips, tight rows coalesce.
+template <auto RowFn, typename S, typename D>
+void DepthPlane(const S* src, int src_stride, D* dst, int dst_stride, int scale, int width,
+                int height) {
+  if (TakeFlip(height)) FlipPlane(dst, dst_stride, height);
+  CoalesceRows(width, height, src_stride, width, dst_stride, width);
+  for (int y = 0; y < height; ++y) {
+    RowFn(src, dst, scale, width);
+    src += src_stride;
+    dst += dst_stride;
+  }
+}
+
+// An I420 image through a bit-depth plane function with a fixed scale; the source flips.
+template <auto PlaneFn, int kScale, typename S, typename D>
+int DepthImage420(const S* src_y, int src_stride_y, const S* src_u, int src_stride_u,
+                  const S* src_v, int src_stride_v, D* dst_y, int dst_stride_y, D* dst_u,
+                  int dst_stride_u, D* dst_v, int dst_stride_v, int width, int height) {
+  if (AnyNull(src_y, src_u, src_v, dst_y, dst_u, dst_v) || BadSize(width, height)) return -1;
+  const bool flip = TakeFlip(height);
+  const int halfwidth = HalfUp(width), halfheight = HalfUp(height);
+  if (flip) {
+    FlipSource3(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, height, halfheight);
+  }
+  PlaneFn(src_y, src_stride_y, dst_y, dst_stride_y, kScale, width, height);
+  PlaneFn(src_u, src_stride_u, dst_u, dst_stride_u, kScale, halfwidth, halfheight);
+  PlaneFn(src_v, src_stride_v, dst_v, dst_stride_v, kScale, halfwidth, halfheight);
+  return 0;
+}
+
 }  // namespace
 
 extern "C" {
@@ -294,56 +324,30 @@ int I400ToNV21(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_s
 
 void Convert16To8Plane(const uint16_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y,
                        int scale, int width, int height) {
-  if (TakeFlip(height)) FlipPlane(dst_y, dst_stride_y, height);
-  CoalesceRows(width, height, src_stride_y, width, dst_stride_y, width);
-  for (int y = 0; y < height; ++y) {
-    Convert16To8Row_C(src_y, dst_y, scale, width);
-    src_y += src_stride_y;
-    dst_y += dst_stride_y;
-  }
+  DepthPlane<Convert16To8Row_C>(src_y, src_stride_y, dst_y, dst_stride_y, scale, width, height);
 }
 
 void Convert8To16Plane(const uint8_t* src_y, int src_stride_y, uint16_t* dst_y, int dst_stride_y,
                        int scale, int width, int height) {
-  if (TakeFlip(height)) FlipPlane(dst_y, dst_stride_y, height);
-  CoalesceRows(width, height, src_stride_y, width, dst_stride_y, width);
-  for (int y = 0; y < height; ++y) {
-    Convert8To16Row_C(src_y, dst_y, scale, width);
-    src_y += src_stride_y;
-    dst_y += dst_stride_y;
-  }
+  DepthPlane<Convert8To16Row_C>(src_y, src_stride_y, dst_y, dst_stride_y, scale, width, height);
 }
 
 int I010ToI420(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u, int src_stride_u,
                const uint16_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                int height) {
-  if (AnyNull(src_y, src_u, src_v, dst_y, dst_u, dst_v) || BadSize(width, height)) return -1;
-  const bool flip = TakeFlip(height);
-  const int halfwidth = HalfUp(width), halfheight = HalfUp(height);
-  if (flip) {
-    FlipSource3(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, height, halfheight);
-  }
-  Convert16To8Plane(src_y, src_stride_y, dst_y, dst_stride_y, 16384, width, height);
-  Convert16To8Plane(src_u, src_stride_u, dst_u, dst_stride_u, 16384, halfwidth, halfheight);
-  Convert16To8Plane(src_v, src_stride_v, dst_v, dst_stride_v, 16384, halfwidth, halfheight);
-  return 0;
+  return DepthImage420<Convert16To8Plane, 16384>(src_y, src_stride_y, src_u, src_stride_u, src_v,
+                                                 src_stride_v, dst_y, dst_stride_y, dst_u,
+                                                 dst_stride_u, dst_v, dst_stride_v, width, height);
 }
 
 int I420ToI010(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
                const uint8_t* src_v, int src_stride_v, uint16_t* dst_y, int dst_stride_y,
                uint16_t* dst_u, int dst_stride_u, uint16_t* dst_v, int dst_stride_v, int width,
                int height) {
-  if (AnyNull(src_y, src_u, src_v, dst_y, dst_u, dst_v) || BadSize(width, height)) return -1;
-  const bool flip = TakeFlip(height);
-  const int halfwidth = HalfUp(width), halfheight = HalfUp(height);
-  if (flip) {
-    FlipSource3(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, height, halfheight);
-  }
-  Convert8To16Plane(src_y, src_stride_y, dst_y, dst_stride_y, 1024, width, height);
-  Convert8To16Plane(src_u, src_stride_u, dst_u, dst_stride_u, 1024, halfwidth, halfheight);
-  Convert8To16Plane(src_v, src_stride_v, dst_v, dst_stride_v, 1024, halfwidth, halfheight);
-  return 0;
+  return DepthImage420<Convert8To16Plane, 1024>(src_y, src_stride_y, src_u, src_stride_u, src_v,
+                                                src_stride_v, dst_y, dst_stride_y, dst_u,
+                                                dst_stride_u, dst_v, dst_stride_v, width, height);
 }
 
 // ---- Chroma resampling through the plane scaler ----
