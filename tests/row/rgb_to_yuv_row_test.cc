@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "qv_yuv/row.h"
+#include "src/row/pixel_layouts.h"
 #include "tests/support/test_util.h"
 
 using qvtest::Rng;
@@ -203,6 +204,47 @@ TEST(RgbToYuvRows, LayoutsAgreeWithArgb) {
       ARGBToUVRow_C(argb.data(), 4 * w, u2.data(), v2.data(), w);
       EXPECT_EQ(u2, u1) << c.name << " " << w;
       EXPECT_EQ(v2, v1) << c.name << " " << w;
+    }
+  }
+}
+
+// The two-row 4:2:0 kernels write exactly what the chroma kernel and the two luma kernels
+// write, for rows at any distance (also the same row twice), and nothing past the rows.
+TEST(RgbToYuvRows, TwoRowKernelsMatchRowKernels) {
+  struct Case {
+    const char* name;
+    qv::Yuv420PairRowFn pair;
+    UVFn uv;
+    YFn y;
+  };
+  const Case cases[] = {
+      {"ARGB", qv::ARGBToYUV420PairRow, ARGBToUVRow_C, ARGBToYRow_C},
+      {"BGRA", qv::BGRAToYUV420PairRow, BGRAToUVRow_C, BGRAToYRow_C},
+      {"ABGR", qv::ABGRToYUV420PairRow, ABGRToUVRow_C, ABGRToYRow_C},
+      {"RGBA", qv::RGBAToYUV420PairRow, RGBAToUVRow_C, RGBAToYRow_C},
+      {"ARGB J", qv::ARGBToYUVJ420PairRow, ARGBToUVJRow_C, ARGBToYJRow_C},
+  };
+  constexpr int kGuard = 16;
+  for (const auto& c : cases) {
+    for (int w : {1, 2, 3, 16, 33, 67}) {
+      for (int gap : {0, 4 * w, 4 * w + 12}) {
+        const Bytes src = RandomBytes(4 * w + gap, w * 31 + gap);
+        const uint8_t* row0 = src.data();
+        const uint8_t* row1 = src.data() + gap;
+        const int hw = (w + 1) / 2;
+        Bytes y0(w + kGuard, 0xAB), y1(w + kGuard, 0xAB), u(hw + kGuard, 0xAB),
+            v(hw + kGuard, 0xAB);
+        c.pair(row0, row1, y0.data(), y1.data(), u.data(), v.data(), w);
+        Bytes ey0(w + kGuard, 0xAB), ey1(w + kGuard, 0xAB), eu(hw + kGuard, 0xAB),
+            ev(hw + kGuard, 0xAB);
+        c.uv(row0, gap, eu.data(), ev.data(), w);
+        c.y(row0, ey0.data(), w);
+        c.y(row1, ey1.data(), w);
+        EXPECT_EQ(ey0, y0) << c.name << " " << w << " " << gap;
+        EXPECT_EQ(ey1, y1) << c.name << " " << w << " " << gap;
+        EXPECT_EQ(eu, u) << c.name << " " << w << " " << gap;
+        EXPECT_EQ(ev, v) << c.name << " " << w << " " << gap;
+      }
     }
   }
 }
