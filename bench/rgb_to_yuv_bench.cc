@@ -17,6 +17,17 @@ void BM_ARGBToI4201080p(benchmark::State& state) {
 }
 BENCHMARK(BM_ARGBToI4201080p);
 
+void BM_ARGBToJ4201080p(benchmark::State& state) {
+  const auto src = qvbench::Pattern(static_cast<size_t>(kW) * kH * 4);
+  std::vector<uint8_t> y(static_cast<size_t>(kW) * kH), u(kW / 2 * (kH / 2)), v(u.size());
+  for (auto _ : state) {
+    ARGBToJ420(src.data(), kW * 4, y.data(), kW, u.data(), kW / 2, v.data(), kW / 2, kW, kH);
+    benchmark::ClobberMemory();
+  }
+  qvbench::SetPixels(state, int64_t{kW} * kH);
+}
+BENCHMARK(BM_ARGBToJ4201080p);
+
 void BM_ARGBToNV121080p(benchmark::State& state) {
   const auto src = qvbench::Pattern(static_cast<size_t>(kW) * kH * 4);
   std::vector<uint8_t> y(static_cast<size_t>(kW) * kH), uv(kW * (kH / 2));
