@@ -133,17 +133,22 @@ int RgbTo420(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_
 
 enum class Chroma { kNone, kHalf, kFull };
 
-// Chroma kernels of the single-row walk, in one signature: 4:2:2 averages each row with
-// itself (stride 0).
+// The row step of the single-row walk, in one signature: luma alone, chroma then luma, or
+// the one-pass 4:2:2 kernel (chroma of each row averaged with itself).
 using RowChromaFn = void (*)(const uint8_t*, uint8_t*, uint8_t*, int);
-template <UVRowFn UV>
-void HalfChromaOfRow(const uint8_t* src, uint8_t* u, uint8_t* v, int width) {
-  UV(src, 0, u, v, width);
+template <YRowFn Y>
+void LumaOfRow(const uint8_t* src, uint8_t* y, uint8_t*, uint8_t*, int width) {
+  Y(src, y, width);
+}
+template <YRowFn Y, RowChromaFn UV>
+void ChromaAndLumaOfRow(const uint8_t* src, uint8_t* y, uint8_t* u, uint8_t* v, int width) {
+  UV(src, u, v, width);
+  Y(src, y, width);
 }
 
-// For every row the chroma kernel (if any), then the luma kernel. Rows coalesce when the
-// source is 4 x width and every plane its row length (4:2:2 chroma: 2 x stride = width).
-template <Chroma C, YRowFn Y, RowChromaFn UV = nullptr>
+// For every row its chroma (if any) and luma. Rows coalesce when the source is 4 x width and
+// every plane its row length (4:2:2 chroma: 2 x stride = width).
+template <Chroma C, Yuv422RowFn Row>
 int ArgbToPlanarRows(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y,
                      uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                      int height) {
@@ -160,21 +165,23 @@ int ArgbToPlanarRows(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst
     src_stride = dst_stride_y = dst_stride_u = dst_stride_v = 0;
   }
   for (int y = 0; y < height; ++y) {
-    const uint8_t* s = RowPtr(src, src_stride, y);
+    uint8_t* u = nullptr;
+    uint8_t* v = nullptr;
     if constexpr (C != Chroma::kNone) {
-      UV(s, RowPtr(dst_u, dst_stride_u, y), RowPtr(dst_v, dst_stride_v, y), width);
+      u = RowPtr(dst_u, dst_stride_u, y);
+      v = RowPtr(dst_v, dst_stride_v, y);
     }
-    Y(s, RowPtr(dst_y, dst_stride_y, y), width);
+    Row(RowPtr(src, src_stride, y), RowPtr(dst_y, dst_stride_y, y), u, v, width);
   }
   return 0;
 }
 
 // ---- Single rows into packed 4:2:2 -------------------------------------------------------
 
-// Each source row: chroma (stride 0) and luma into scratch rows, then packed into the
-// destination row. The destination flips. Rows coalesce only for an even width: a row of
-// odd width packs into 2 x width + 2 bytes, so contiguous rows of 2 x width bytes are not
-// one long row.
+// Each source row: chroma (averaged with itself) and luma into scratch rows in one pass,
+// then packed into the destination row. The destination flips. Rows coalesce only for an
+// even width: a row of odd width packs into 2 x width + 2 bytes, so contiguous rows of
+// 2 x width bytes are not one long row.
 template <PackRowFn Pack>
 int ArgbToPacked422(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
                     int height) {
@@ -192,8 +199,7 @@ int ArgbToPacked422(const uint8_t* src, int src_stride, uint8_t* dst, int dst_st
   uint8_t* const row_v = row_u + row_size / 2;
   for (int y = 0; y < height; ++y) {
     const uint8_t* s = RowPtr(src, src_stride, y);
-    ARGBToUVRow_C(s, 0, row_u, row_v, width);
-    ARGBToYRow_C(s, row_y, width);
+    ARGBToYUV422Row(s, row_y, row_u, row_v, width);
     Pack(row_y, row_u, row_v, RowPtr(dst, dst_stride, y), width);
   }
   return 0;
@@ -285,23 +291,23 @@ int ARGBToJ420(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int
 int ARGBToI444(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                int height) {
-  return ArgbToPlanarRows<Chroma::kFull, ARGBToYRow_C, ARGBToUV444Row_C>(
+  return ArgbToPlanarRows<Chroma::kFull, ChromaAndLumaOfRow<ARGBToYRow_C, ARGBToUV444Row_C>>(
       src_argb, src_stride_argb, dst_y, dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v,
       width, height);
 }
 int ARGBToI422(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                int height) {
-  return ArgbToPlanarRows<Chroma::kHalf, ARGBToYRow_C, HalfChromaOfRow<ARGBToUVRow_C>>(
-      src_argb, src_stride_argb, dst_y, dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v,
-      width, height);
+  return ArgbToPlanarRows<Chroma::kHalf, ARGBToYUV422Row>(src_argb, src_stride_argb, dst_y,
+                                                          dst_stride_y, dst_u, dst_stride_u, dst_v,
+                                                          dst_stride_v, width, height);
 }
 int ARGBToJ422(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                int height) {
-  return ArgbToPlanarRows<Chroma::kHalf, ARGBToYJRow_C, HalfChromaOfRow<ARGBToUVJRow_C>>(
-      src_argb, src_stride_argb, dst_y, dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v,
-      width, height);
+  return ArgbToPlanarRows<Chroma::kHalf, ARGBToYUVJ422Row>(src_argb, src_stride_argb, dst_y,
+                                                           dst_stride_y, dst_u, dst_stride_u, dst_v,
+                                                           dst_stride_v, width, height);
 }
 
 int ARGBToNV12(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
@@ -330,12 +336,12 @@ int ARGBToUYVY(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_uyvy, 
 
 int ARGBToI400(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
                int width, int height) {
-  return ArgbToPlanarRows<Chroma::kNone, ARGBToYRow_C>(
+  return ArgbToPlanarRows<Chroma::kNone, LumaOfRow<ARGBToYRow_C>>(
       src_argb, src_stride_argb, dst_y, dst_stride_y, nullptr, 0, nullptr, 0, width, height);
 }
 int ARGBToJ400(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
                int width, int height) {
-  return ArgbToPlanarRows<Chroma::kNone, ARGBToYJRow_C>(
+  return ArgbToPlanarRows<Chroma::kNone, LumaOfRow<ARGBToYJRow_C>>(
       src_argb, src_stride_argb, dst_y, dst_stride_y, nullptr, 0, nullptr, 0, width, height);
 }
 

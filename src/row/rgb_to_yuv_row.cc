@@ -107,31 +107,34 @@ inline void ByteLayoutToUV(const uint8_t* __restrict src, int stride, uint8_t* _
   }
 }
 
-// Both luma rows and their chroma row in one pass over the pixel pairs: every source byte is
-// loaded and deinterleaved once instead of twice, which is most of the work of these kernels.
-template <class L, class Avg, class C>
-inline void ByteLayoutToYUV420Pair(const uint8_t* __restrict row0, const uint8_t* __restrict row1,
-                                   uint8_t* __restrict dst_y0, uint8_t* __restrict dst_y1,
-                                   uint8_t* __restrict dst_u, uint8_t* __restrict dst_v,
-                                   int width) {
+// Luma and chroma in one pass over the pixel pairs, so every source byte is loaded and
+// deinterleaved once instead of twice (that is most of the work of these kernels). With
+// kTwoRows the pairs of row0 and row1 give both luma rows and their 4:2:0 chroma; without,
+// row0 alone gives its luma and its chroma averaged with itself (row1 and dst_y1 unused).
+template <class L, class Avg, class C, bool kTwoRows>
+inline void ByteLayoutToYUVPairs(const uint8_t* __restrict row0, const uint8_t* __restrict row1,
+                                 uint8_t* __restrict dst_y0, uint8_t* __restrict dst_y1,
+                                 uint8_t* __restrict dst_u, uint8_t* __restrict dst_v, int width) {
   constexpr int n = L::bytes;
   const int pairs = width / 2;
   for (int i = 0; i < pairs; ++i) {
     const uint8_t* a = row0 + 2 * n * i;
-    const uint8_t* b = row1 + 2 * n * i;
+    const uint8_t* b = kTwoRows ? row1 + 2 * n * i : a;
     dst_y0[2 * i] = LumaAt<L, C>(a);
     dst_y0[2 * i + 1] = LumaAt<L, C>(a + n);
-    dst_y1[2 * i] = LumaAt<L, C>(b);
-    dst_y1[2 * i + 1] = LumaAt<L, C>(b + n);
+    if constexpr (kTwoRows) {
+      dst_y1[2 * i] = LumaAt<L, C>(b);
+      dst_y1[2 * i + 1] = LumaAt<L, C>(b + n);
+    }
     const ChromaSample c = ChromaOfBlock<L, Avg, C>(a, b);
     dst_u[i] = c.u;
     dst_v[i] = c.v;
   }
   if (width & 1) {
     const uint8_t* a = row0 + 2 * n * pairs;
-    const uint8_t* b = row1 + 2 * n * pairs;
+    const uint8_t* b = kTwoRows ? row1 + 2 * n * pairs : a;
     dst_y0[2 * pairs] = LumaAt<L, C>(a);
-    dst_y1[2 * pairs] = LumaAt<L, C>(b);
+    if constexpr (kTwoRows) dst_y1[2 * pairs] = LumaAt<L, C>(b);
     const ChromaSample c = ChromaOfColumn<L, Avg, C>(a, b);
     dst_u[pairs] = c.u;
     dst_v[pairs] = c.v;
@@ -189,24 +192,32 @@ using Trunc = TruncatingAverage;
 
 void ARGBToYUV420PairRow(const uint8_t* row0, const uint8_t* row1, uint8_t* y0, uint8_t* y1,
                          uint8_t* u, uint8_t* v, int width) {
-  ByteLayoutToYUV420Pair<LayoutARGB, Trunc, LimitedRange>(row0, row1, y0, y1, u, v, width);
+  ByteLayoutToYUVPairs<LayoutARGB, Trunc, LimitedRange, true>(row0, row1, y0, y1, u, v, width);
 }
 void BGRAToYUV420PairRow(const uint8_t* row0, const uint8_t* row1, uint8_t* y0, uint8_t* y1,
                          uint8_t* u, uint8_t* v, int width) {
-  ByteLayoutToYUV420Pair<LayoutBGRA, Trunc, LimitedRange>(row0, row1, y0, y1, u, v, width);
+  ByteLayoutToYUVPairs<LayoutBGRA, Trunc, LimitedRange, true>(row0, row1, y0, y1, u, v, width);
 }
 void ABGRToYUV420PairRow(const uint8_t* row0, const uint8_t* row1, uint8_t* y0, uint8_t* y1,
                          uint8_t* u, uint8_t* v, int width) {
-  ByteLayoutToYUV420Pair<LayoutABGR, Trunc, LimitedRange>(row0, row1, y0, y1, u, v, width);
+  ByteLayoutToYUVPairs<LayoutABGR, Trunc, LimitedRange, true>(row0, row1, y0, y1, u, v, width);
 }
 void RGBAToYUV420PairRow(const uint8_t* row0, const uint8_t* row1, uint8_t* y0, uint8_t* y1,
                          uint8_t* u, uint8_t* v, int width) {
-  ByteLayoutToYUV420Pair<LayoutRGBA, Trunc, LimitedRange>(row0, row1, y0, y1, u, v, width);
+  ByteLayoutToYUVPairs<LayoutRGBA, Trunc, LimitedRange, true>(row0, row1, y0, y1, u, v, width);
 }
 void ARGBToYUVJ420PairRow(const uint8_t* row0, const uint8_t* row1, uint8_t* y0, uint8_t* y1,
                           uint8_t* u, uint8_t* v, int width) {
-  ByteLayoutToYUV420Pair<LayoutARGB, NestedRoundingAverage, FullRange>(row0, row1, y0, y1, u, v,
-                                                                       width);
+  ByteLayoutToYUVPairs<LayoutARGB, NestedRoundingAverage, FullRange, true>(row0, row1, y0, y1, u, v,
+                                                                           width);
+}
+void ARGBToYUV422Row(const uint8_t* src, uint8_t* y, uint8_t* u, uint8_t* v, int width) {
+  ByteLayoutToYUVPairs<LayoutARGB, Trunc, LimitedRange, false>(src, nullptr, y, nullptr, u, v,
+                                                               width);
+}
+void ARGBToYUVJ422Row(const uint8_t* src, uint8_t* y, uint8_t* u, uint8_t* v, int width) {
+  ByteLayoutToYUVPairs<LayoutARGB, NestedRoundingAverage, FullRange, false>(src, nullptr, y,
+                                                                            nullptr, u, v, width);
 }
 
 }  // namespace qv

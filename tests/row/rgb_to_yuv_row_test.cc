@@ -249,6 +249,36 @@ TEST(RgbToYuvRows, TwoRowKernelsMatchRowKernels) {
   }
 }
 
+// The one-row 4:2:2 kernels write what the chroma kernel with stride 0 and the luma kernel
+// write, and nothing past the rows.
+TEST(RgbToYuvRows, OneRowKernelsMatchRowKernels) {
+  struct Case {
+    const char* name;
+    qv::Yuv422RowFn row;
+    UVFn uv;
+    YFn y;
+  };
+  const Case cases[] = {
+      {"ARGB", qv::ARGBToYUV422Row, ARGBToUVRow_C, ARGBToYRow_C},
+      {"ARGB J", qv::ARGBToYUVJ422Row, ARGBToUVJRow_C, ARGBToYJRow_C},
+  };
+  constexpr int kGuard = 16;
+  for (const auto& c : cases) {
+    for (int w : {1, 2, 3, 16, 33, 67}) {
+      const Bytes src = RandomBytes(4 * w, w * 13 + 5);
+      const int hw = (w + 1) / 2;
+      Bytes y(w + kGuard, 0xAB), u(hw + kGuard, 0xAB), v(hw + kGuard, 0xAB);
+      c.row(src.data(), y.data(), u.data(), v.data(), w);
+      Bytes ey(w + kGuard, 0xAB), eu(hw + kGuard, 0xAB), ev(hw + kGuard, 0xAB);
+      c.uv(src.data(), 0, eu.data(), ev.data(), w);
+      c.y(src.data(), ey.data(), w);
+      EXPECT_EQ(ey, y) << c.name << " " << w;
+      EXPECT_EQ(eu, u) << c.name << " " << w;
+      EXPECT_EQ(ev, v) << c.name << " " << w;
+    }
+  }
+}
+
 TEST(RgbToYuvRows, FullResolutionChroma) {
   const Bytes px = ArgbPixels({0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF102030});
   Bytes u(4), v(4);
