@@ -201,19 +201,18 @@ void ARGBToAR30Row_C(const uint8_t* src_argb, uint8_t* dst_ar30, int width) {
   PackWords32<LayoutARGB, LayoutAR30>(src_argb, dst_ar30, width);
 }
 
-// All four source bytes of a pixel are read before any is written, so src == dst works.
-// Indices are taken modulo 4, so every read stays inside its own pixel.
+// Each pixel moves as one little-endian word: destination byte j is source byte
+// shuffler[j] & 3, shifted out of the word by a per-call amount, so the loop vectorises with
+// one shift per byte. The word is read whole before it is written, so src == dst works, and
+// indices taken modulo 4 keep every read inside its own pixel.
 void ARGBShuffleRow_C(const uint8_t* src_argb, uint8_t* dst_argb, const uint8_t* shuffler,
                       int width) {
-  const int i0 = shuffler[0] & 3, i1 = shuffler[1] & 3, i2 = shuffler[2] & 3, i3 = shuffler[3] & 3;
+  const int s0 = 8 * (shuffler[0] & 3), s1 = 8 * (shuffler[1] & 3), s2 = 8 * (shuffler[2] & 3),
+            s3 = 8 * (shuffler[3] & 3);
   for (int x = 0; x < width; ++x) {
-    const uint8_t s[4] = {src_argb[0], src_argb[1], src_argb[2], src_argb[3]};
-    dst_argb[0] = s[i0];
-    dst_argb[1] = s[i1];
-    dst_argb[2] = s[i2];
-    dst_argb[3] = s[i3];
-    src_argb += 4;
-    dst_argb += 4;
+    const uint32_t w = LoadWordLE(src_argb + 4 * x);
+    StoreWordLE(dst_argb + 4 * x, ((w >> s0) & 0xff) | (((w >> s1) & 0xff) << 8) |
+                                      (((w >> s2) & 0xff) << 16) | ((w >> s3) << 24));
   }
 }
 

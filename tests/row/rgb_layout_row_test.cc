@@ -210,4 +210,33 @@ TEST(PackedRgbRows, ShuffleInPlaceAndBroadcast) {
     for (int j = 0; j < 4; ++j) EXPECT_EQ(orig[4 * x], out[4 * x + j]);
 }
 
+// Every byte of a pixel from the masked index, for masks of every kind, widths past the
+// vector loop, in place, and with the destination one pixel ahead of the source (each pixel
+// then reads the one just written, as a pixel-by-pixel walk does).
+TEST(PackedRgbRows, ShuffleMatchesPixelWalk) {
+  const uint8_t masks[][4] = {{3, 2, 1, 0}, {2, 1, 0, 3}, {1, 2, 3, 0}, {3, 0, 1, 2},
+                              {0, 0, 0, 0}, {7, 6, 5, 4}, {1, 1, 2, 3}};
+  const auto walk = [](std::vector<uint8_t> buf, int src, int dst, const uint8_t* m, int w) {
+    for (int x = 0; x < w; ++x) {
+      uint8_t s[4];
+      for (int k = 0; k < 4; ++k) s[k] = buf[src + 4 * x + k];
+      for (int j = 0; j < 4; ++j) buf[dst + 4 * x + j] = s[m[j] & 3];
+    }
+    return buf;
+  };
+  for (const auto& m : masks) {
+    for (int w : {1, 7, 37}) {
+      const auto orig = RandomBytes(4 * w + 8, w + m[0] * 5 + m[3]);
+      const auto expect = walk(orig, 0, 0, m, w);
+      const auto out = Guarded(4 * w, [&](uint8_t* d) { ARGBShuffleRow_C(orig.data(), d, m, w); });
+      EXPECT_EQ(std::vector<uint8_t>(expect.begin(), expect.begin() + 4 * w), out) << w;
+      for (int ahead : {0, 4}) {
+        auto buf = orig;
+        ARGBShuffleRow_C(buf.data(), buf.data() + ahead, m, w);
+        EXPECT_EQ(walk(orig, 0, ahead, m, w), buf) << w << " " << ahead;
+      }
+    }
+  }
+}
+
 }  // namespace
