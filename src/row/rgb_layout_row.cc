@@ -26,6 +26,7 @@ inline uint32_t LoadWordLE(const uint8_t* p) {
   return w;
 }
 inline void StoreWordLE(uint8_t* p, uint32_t w) { memcpy(p, &w, 4); }
+inline void StoreHalfLE(uint8_t* p, uint16_t h) { memcpy(p, &h, 2); }
 
 // Byte layout to byte layout: channels moved by position; alpha 255 when the source has
 // none, dropped when the destination has none.
@@ -74,25 +75,39 @@ inline void ARGBToRGB24Words(const uint8_t* __restrict src, uint8_t* __restrict 
   RepackBytes<LayoutARGB, LayoutRGB24>(src + 16 * quads, dst + 12 * quads, width - 4 * quads);
 }
 
+// A 2- or 4-byte little-endian pixel word, loaded whole (memcpy keeps it alignment-safe).
 template <int Bytes>
-inline uint32_t LoadWord(const uint8_t* p) {
+inline uint32_t LoadWordLE(const uint8_t* p) {
   if constexpr (Bytes == 2) {
-    return Load16(p);
+    uint16_t w;
+    memcpy(&w, p, 2);
+    return w;
   } else {
-    return Load32(p);
+    return LoadWordLE(p);
   }
 }
 
-// Word layout to 4-byte layout: every field widened to 8 bits.
+// Bytes 2h and 2h + 1 of a 4-byte layout pixel, as one little-endian half word.
+template <class D, int H, class P>
+inline uint16_t PixelHalf(const P& p) {
+  uint32_t v = 0;
+  if constexpr (D::B / 2 == H) v |= p.b << (8 * (D::B % 2));
+  if constexpr (D::G / 2 == H) v |= p.g << (8 * (D::G % 2));
+  if constexpr (D::R / 2 == H) v |= p.r << (8 * (D::R % 2));
+  if constexpr (D::A / 2 == H) v |= p.a << (8 * (D::A % 2));
+  return static_cast<uint16_t>(v);
+}
+
+// Word layout to 4-byte layout: every field widened to 8 bits. The pixel is stored as two
+// half words, so the arithmetic stays in 16-bit lanes and the loop vectorises; four byte
+// stores per pixel made the compiler narrow it to bytes, which some vector units cannot shift.
 template <class S, class D>
 inline void UnpackWords(const uint8_t* __restrict src, uint8_t* __restrict dst, int width) {
+  static_assert(D::bytes == 4, "unpacking writes 4-byte layouts");
   for (int x = 0; x < width; ++x) {
-    const Unpacked<S> p = UnpackWord<S>(LoadWord<S::bytes>(src + S::bytes * x));
-    uint8_t* d = dst + D::bytes * x;
-    d[D::B] = static_cast<uint8_t>(p.b);
-    d[D::G] = static_cast<uint8_t>(p.g);
-    d[D::R] = static_cast<uint8_t>(p.r);
-    d[D::A] = static_cast<uint8_t>(p.a);
+    const Unpacked<S> p = UnpackWord<S>(LoadWordLE<S::bytes>(src + S::bytes * x));
+    StoreHalfLE(dst + 4 * x, PixelHalf<D, 0>(p));
+    StoreHalfLE(dst + 4 * x + 2, PixelHalf<D, 1>(p));
   }
 }
 

@@ -82,6 +82,59 @@ TEST(PackedRgbRows, NarrowingToAR30) {
   EXPECT_EQ(1023u | (4u << 10) | (514u << 20) | (2u << 30), word(0));
 }
 
+// Every widening kernel of a word layout against the per-pixel rules, at widths past the
+// vector loops, with nothing written past the last pixel. The expected pixel is the
+// little-endian word of the 4 destination bytes.
+TEST(PackedRgbRows, WideningMatchesFieldRules) {
+  struct Case {
+    UnpackFn fn;
+    int bytes;
+    uint32_t (*pixel)(uint32_t w);
+  };
+  static const Case cases[] = {
+      {RGB565ToARGBRow_C, 2,
+       [](uint32_t w) -> uint32_t {
+         const auto w5 = [](uint32_t x) { return (x << 3) | (x >> 2); };
+         const auto w6 = [](uint32_t x) { return (x << 2) | (x >> 4); };
+         return w5(w & 31) | (w6((w >> 5) & 63) << 8) | (w5(w >> 11) << 16) | 0xFF000000u;
+       }},
+      {ARGB1555ToARGBRow_C, 2,
+       [](uint32_t w) -> uint32_t {
+         const auto w5 = [](uint32_t x) { return (x << 3) | (x >> 2); };
+         return w5(w & 31) | (w5((w >> 5) & 31) << 8) | (w5((w >> 10) & 31) << 16) |
+                ((w >> 15) * 255u << 24);
+       }},
+      {ARGB4444ToARGBRow_C, 2,
+       [](uint32_t w) -> uint32_t {
+         return (w & 15) * 17 | ((w >> 4) & 15) * 17 << 8 | ((w >> 8) & 15) * 17 << 16 |
+                ((w >> 12) & 15) * 17 << 24;
+       }},
+      {AR30ToARGBRow_C, 4,
+       [](uint32_t w) -> uint32_t {
+         return ((w >> 2) & 255) | ((w >> 12) & 255) << 8 | ((w >> 22) & 255) << 16 |
+                (w >> 30) * 85 << 24;
+       }},
+      {AR30ToABGRRow_C, 4,
+       [](uint32_t w) -> uint32_t {
+         return ((w >> 22) & 255) | ((w >> 12) & 255) << 8 | ((w >> 2) & 255) << 16 |
+                (w >> 30) * 85 << 24;
+       }},
+  };
+  for (const auto& c : cases) {
+    for (int w : {1, 7, 8, 9, 33}) {
+      const auto src = RandomBytes(c.bytes * w, 3 * w + c.bytes);
+      const auto out = Guarded(4 * w, [&](uint8_t* d) { c.fn(src.data(), d, w); });
+      for (int x = 0; x < w; ++x) {
+        uint32_t in = 0, got = 0;
+        for (int k = 0; k < c.bytes; ++k)
+          in |= static_cast<uint32_t>(src[c.bytes * x + k]) << (8 * k);
+        for (int k = 0; k < 4; ++k) got |= static_cast<uint32_t>(out[4 * x + k]) << (8 * k);
+        ASSERT_EQ(c.pixel(in), got) << "width " << w << " x " << x;
+      }
+    }
+  }
+}
+
 // Every narrowing kernel against the per-pixel field rule, at odd and even widths, with
 // nothing written past the last pixel.
 TEST(PackedRgbRows, NarrowingMatchesFieldRules) {
