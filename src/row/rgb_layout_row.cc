@@ -111,33 +111,46 @@ inline void UnpackWords(const uint8_t* __restrict src, uint8_t* __restrict dst, 
   }
 }
 
+// Pixels are read as whole little-endian words, so the packing loops work in 32-bit lanes
+// from load to store and vectorise.
+template <int K>
+constexpr uint32_t ByteOf(uint32_t w) {
+  return (w >> (8 * K)) & 0xff;
+}
+
 template <class S, class D>
-inline uint32_t PackPixel(const uint8_t* s) {
-  return PackWord<D>(s[S::B], s[S::G], s[S::R], s[S::A]);
+inline uint32_t PackPixel(uint32_t w) {
+  return PackWord<D>(ByteOf<S::B>(w), ByteOf<S::G>(w), ByteOf<S::R>(w), ByteOf<S::A>(w));
 }
 
 // 4-byte layout to a 32-bit word layout.
 template <class S, class D>
 inline void PackWords32(const uint8_t* __restrict src, uint8_t* __restrict dst, int width) {
-  for (int x = 0; x < width; ++x) Store32(dst + 4 * x, PackPixel<S, D>(src + 4 * x));
+  for (int x = 0; x < width; ++x)
+    StoreWordLE(dst + 4 * x, PackPixel<S, D>(LoadWordLE(src + 4 * x)));
 }
 
 // 4-byte layout to a 16-bit word layout, in pairs: the two results go out as one 32-bit
 // little-endian word (first pixel in the low half); an odd last pixel as one 16-bit word.
+// pixel(word, x) packs the pixel word of column x.
 template <class S, class D, class PixelFn>
 inline void PackPairs16(const uint8_t* __restrict src, uint8_t* __restrict dst, int width,
                         PixelFn pixel) {
-  int x = 0;
-  for (; x + 1 < width; x += 2) {
-    const uint32_t p0 = pixel(src + 4 * x, x), p1 = pixel(src + 4 * x + 4, x + 1);
-    Store32(dst + 2 * x, p0 | (p1 << 16));
+  const int pairs = width / 2;
+  for (int i = 0; i < pairs; ++i) {
+    const uint32_t p0 = pixel(LoadWordLE(src + 8 * i), 2 * i);
+    const uint32_t p1 = pixel(LoadWordLE(src + 8 * i + 4), 2 * i + 1);
+    StoreWordLE(dst + 4 * i, p0 | (p1 << 16));
   }
-  if (x < width) Store16(dst + 2 * x, pixel(src + 4 * x, x));
+  if (width & 1) {
+    StoreHalfLE(dst + 4 * pairs,
+                static_cast<uint16_t>(pixel(LoadWordLE(src + 8 * pairs), 2 * pairs)));
+  }
 }
 
 template <class S, class D>
 inline void PackWords16(const uint8_t* __restrict src, uint8_t* __restrict dst, int width) {
-  PackPairs16<S, D>(src, dst, width, [](const uint8_t* s, int) { return PackPixel<S, D>(s); });
+  PackPairs16<S, D>(src, dst, width, [](uint32_t w, int) { return PackPixel<S, D>(w); });
 }
 
 }  // namespace
@@ -199,14 +212,13 @@ void ARGBToARGB4444Row_C(const uint8_t* src_argb, uint8_t* dst_argb4444, int wid
 
 void ARGBToRGB565DitherRow_C(const uint8_t* src_argb, uint8_t* dst_rgb565, uint32_t dither4,
                              int width) {
-  PackPairs16<LayoutARGB, LayoutRGB565>(src_argb, dst_rgb565, width,
-                                        [dither4](const uint8_t* s, int x) {
-                                          const uint32_t d = (dither4 >> (8 * (x & 3))) & 0xff;
-                                          const uint32_t b = std::min<uint32_t>(s[0] + d, 255);
-                                          const uint32_t g = std::min<uint32_t>(s[1] + d, 255);
-                                          const uint32_t r = std::min<uint32_t>(s[2] + d, 255);
-                                          return PackWord<LayoutRGB565>(b, g, r, 0);
-                                        });
+  PackPairs16<LayoutARGB, LayoutRGB565>(src_argb, dst_rgb565, width, [dither4](uint32_t w, int x) {
+    const uint32_t d = (dither4 >> (8 * (x & 3))) & 0xff;
+    const uint32_t b = std::min<uint32_t>(ByteOf<0>(w) + d, 255);
+    const uint32_t g = std::min<uint32_t>(ByteOf<1>(w) + d, 255);
+    const uint32_t r = std::min<uint32_t>(ByteOf<2>(w) + d, 255);
+    return PackWord<LayoutRGB565>(b, g, r, 0);
+  });
 }
 
 void ABGRToAR30Row_C(const uint8_t* src_abgr, uint8_t* dst_ar30, int width) {

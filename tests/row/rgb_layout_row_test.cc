@@ -160,6 +160,16 @@ TEST(PackedRgbRows, NarrowingMatchesFieldRules) {
        [](const uint8_t* p) -> uint32_t {
          return (p[0] >> 4) | ((p[1] >> 4) << 4) | ((p[2] >> 4) << 8) | ((p[3] >> 4) << 12);
        }},
+      {ARGBToAR30Row_C, 4,
+       [](const uint8_t* p) -> uint32_t {
+         const auto w10 = [](uint32_t x) { return (x << 2) | (x >> 6); };
+         return w10(p[0]) | (w10(p[1]) << 10) | (w10(p[2]) << 20) | ((p[3] >> 6) << 30);
+       }},
+      {ABGRToAR30Row_C, 4,
+       [](const uint8_t* p) -> uint32_t {
+         const auto w10 = [](uint32_t x) { return (x << 2) | (x >> 6); };
+         return w10(p[2]) | (w10(p[1]) << 10) | (w10(p[0]) << 20) | ((p[3] >> 6) << 30);
+       }},
   };
   for (const auto& c : cases) {
     for (int w : {1, 2, 3, 8, 17}) {
@@ -167,7 +177,8 @@ TEST(PackedRgbRows, NarrowingMatchesFieldRules) {
       const auto out = Guarded(c.bytes * w, [&](uint8_t* d) { c.fn(src.data(), d, w); });
       for (int x = 0; x < w; ++x) {
         uint32_t got = 0;
-        for (int k = 0; k < c.bytes; ++k) got |= out[c.bytes * x + k] << (8 * k);
+        for (int k = 0; k < c.bytes; ++k)
+          got |= static_cast<uint32_t>(out[c.bytes * x + k]) << (8 * k);
         ASSERT_EQ(c.pixel(&src[4 * x]), got) << "width " << w << " x " << x;
       }
     }
