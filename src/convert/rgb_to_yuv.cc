@@ -133,22 +133,16 @@ int RgbTo420(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_
 
 enum class Chroma { kNone, kHalf, kFull };
 
-// The row step of the single-row walk, in one signature: luma alone, chroma then luma, or
-// the one-pass 4:2:2 kernel (chroma of each row averaged with itself).
-using RowChromaFn = void (*)(const uint8_t*, uint8_t*, uint8_t*, int);
+// The row step of the single-row walk, in one signature: luma alone, or a one-pass kernel of
+// luma and chroma (4:2:2: each row's chroma averaged with itself; 4:4:4: per pixel).
 template <YRowFn Y>
 void LumaOfRow(const uint8_t* src, uint8_t* y, uint8_t*, uint8_t*, int width) {
-  Y(src, y, width);
-}
-template <YRowFn Y, RowChromaFn UV>
-void ChromaAndLumaOfRow(const uint8_t* src, uint8_t* y, uint8_t* u, uint8_t* v, int width) {
-  UV(src, u, v, width);
   Y(src, y, width);
 }
 
 // For every row its chroma (if any) and luma. Rows coalesce when the source is 4 x width and
 // every plane its row length (4:2:2 chroma: 2 x stride = width).
-template <Chroma C, Yuv422RowFn Row>
+template <Chroma C, YuvRowFn Row>
 int ArgbToPlanarRows(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y,
                      uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                      int height) {
@@ -291,9 +285,9 @@ int ARGBToJ420(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int
 int ARGBToI444(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                int height) {
-  return ArgbToPlanarRows<Chroma::kFull, ChromaAndLumaOfRow<ARGBToYRow_C, ARGBToUV444Row_C>>(
-      src_argb, src_stride_argb, dst_y, dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v,
-      width, height);
+  return ArgbToPlanarRows<Chroma::kFull, ARGBToYUV444Row>(src_argb, src_stride_argb, dst_y,
+                                                          dst_stride_y, dst_u, dst_stride_u, dst_v,
+                                                          dst_stride_v, width, height);
 }
 int ARGBToI422(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,

@@ -139,9 +139,11 @@ void ARGBToYUVJ420PairRow(const uint8_t* row0, const uint8_t* row1, uint8_t* y0,
 
 // One ARGB row: its luma into y and its chroma averaged with itself into u and v, the bytes of
 // ARGBToUVRow_C (stride 0) and ARGBToYRow_C; the J form as ARGBToUVJRow_C and ARGBToYJRow_C.
-using Yuv422RowFn = void (*)(const uint8_t* src, uint8_t* y, uint8_t* u, uint8_t* v, int width);
+// ARGBToYUV444Row: luma and full-resolution chroma, as ARGBToYRow_C and ARGBToUV444Row_C.
+using YuvRowFn = void (*)(const uint8_t* src, uint8_t* y, uint8_t* u, uint8_t* v, int width);
 void ARGBToYUV422Row(const uint8_t* src, uint8_t* y, uint8_t* u, uint8_t* v, int width);
 void ARGBToYUVJ422Row(const uint8_t* src, uint8_t* y, uint8_t* u, uint8_t* v, int width);
+void ARGBToYUV444Row(const uint8_t* src, uint8_t* y, uint8_t* u, uint8_t* v, int width);
 
 }  // namespace qv
 

@@ -141,6 +141,19 @@ inline void ByteLayoutToYUVPairs(const uint8_t* __restrict row0, const uint8_t* 
   }
 }
 
+// Luma and full-resolution chroma of one row in one pass over its pixels.
+template <class L, class C>
+inline void ByteLayoutToYUV444(const uint8_t* __restrict src, uint8_t* __restrict dst_y,
+                               uint8_t* __restrict dst_u, uint8_t* __restrict dst_v, int width) {
+  for (int x = 0; x < width; ++x) {
+    const uint8_t* p = src + L::bytes * x;
+    dst_y[x] = LumaAt<L, C>(p);
+    const ChromaSample c = ChromaOf<C>(p[L::R], p[L::G], p[L::B]);
+    dst_u[x] = c.u;
+    dst_v[x] = c.v;
+  }
+}
+
 // ---- 2-byte word layouts -----------------------------------------------------------------
 
 // Luma: each field widened exactly as the unpacking kernels widen it.
@@ -214,6 +227,9 @@ void ARGBToYUVJ420PairRow(const uint8_t* row0, const uint8_t* row1, uint8_t* y0,
 void ARGBToYUV422Row(const uint8_t* src, uint8_t* y, uint8_t* u, uint8_t* v, int width) {
   ByteLayoutToYUVPairs<LayoutARGB, Trunc, LimitedRange, false>(src, nullptr, y, nullptr, u, v,
                                                                width);
+}
+void ARGBToYUV444Row(const uint8_t* src, uint8_t* y, uint8_t* u, uint8_t* v, int width) {
+  ByteLayoutToYUV444<LayoutARGB, LimitedRange>(src, y, u, v, width);
 }
 void ARGBToYUVJ422Row(const uint8_t* src, uint8_t* y, uint8_t* u, uint8_t* v, int width) {
   ByteLayoutToYUVPairs<LayoutARGB, NestedRoundingAverage, FullRange, false>(src, nullptr, y,

@@ -250,11 +250,12 @@ TEST(RgbToYuvRows, TwoRowKernelsMatchRowKernels) {
 }
 
 // The one-row 4:2:2 kernels write what the chroma kernel with stride 0 and the luma kernel
-// write, and nothing past the rows.
+// write, the 4:4:4 one what the full-resolution chroma and luma kernels write, and nothing
+// past the rows.
 TEST(RgbToYuvRows, OneRowKernelsMatchRowKernels) {
   struct Case {
     const char* name;
-    qv::Yuv422RowFn row;
+    qv::YuvRowFn row;
     UVFn uv;
     YFn y;
   };
@@ -276,6 +277,17 @@ TEST(RgbToYuvRows, OneRowKernelsMatchRowKernels) {
       EXPECT_EQ(eu, u) << c.name << " " << w;
       EXPECT_EQ(ev, v) << c.name << " " << w;
     }
+  }
+  for (int w : {1, 2, 3, 16, 33, 67}) {
+    const Bytes src = RandomBytes(4 * w, w * 11 + 3);
+    Bytes y(w + kGuard, 0xAB), u(w + kGuard, 0xAB), v(w + kGuard, 0xAB);
+    qv::ARGBToYUV444Row(src.data(), y.data(), u.data(), v.data(), w);
+    Bytes ey(w + kGuard, 0xAB), eu(w + kGuard, 0xAB), ev(w + kGuard, 0xAB);
+    ARGBToUV444Row_C(src.data(), eu.data(), ev.data(), w);
+    ARGBToYRow_C(src.data(), ey.data(), w);
+    EXPECT_EQ(ey, y) << "444 " << w;
+    EXPECT_EQ(eu, u) << "444 " << w;
+    EXPECT_EQ(ev, v) << "444 " << w;
   }
 }
 
