@@ -132,16 +132,22 @@ inline void PackWords32(const uint8_t* __restrict src, uint8_t* __restrict dst, 
 
 // 4-byte layout to a 16-bit word layout, in pairs: the two results go out as one 32-bit
 // little-endian word (first pixel in the low half); an odd last pixel as one 16-bit word.
-// pixel(word, x) packs the pixel word of column x.
+// pixel(word, x) packs the pixel word of column x. Pairs go two at a time, so x & 3 is fixed
+// for each of the four pixels of an iteration (the dither byte is loop-invariant per lane).
 template <class S, class D, class PixelFn>
 inline void PackPairs16(const uint8_t* __restrict src, uint8_t* __restrict dst, int width,
                         PixelFn pixel) {
-  const int pairs = width / 2;
-  for (int i = 0; i < pairs; ++i) {
+  const auto pair = [&](int i) {
     const uint32_t p0 = pixel(LoadWordLE(src + 8 * i), 2 * i);
     const uint32_t p1 = pixel(LoadWordLE(src + 8 * i + 4), 2 * i + 1);
     StoreWordLE(dst + 4 * i, p0 | (p1 << 16));
+  };
+  const int pairs = width / 2;
+  for (int q = 0; q < pairs / 2; ++q) {
+    pair(2 * q);
+    pair(2 * q + 1);
   }
+  if (pairs & 1) pair(pairs - 1);
   if (width & 1) {
     StoreHalfLE(dst + 4 * pairs,
                 static_cast<uint16_t>(pixel(LoadWordLE(src + 8 * pairs), 2 * pairs)));
