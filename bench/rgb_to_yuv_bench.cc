@@ -1,4 +1,4 @@
-// RGB-to-YUV conversions and one narrowing repack at 1080p, beside BM_Memcpy*1080p.
+// RGB-to-YUV conversions and two RGB repacks at 1080p, beside BM_Memcpy*1080p.
 #include "bench/bench_util.h"
 #include "qv_yuv/qv_yuv.h"
 
@@ -16,6 +16,17 @@ void BM_ARGBToI4201080p(benchmark::State& state) {
   qvbench::SetPixels(state, int64_t{kW} * kH);
 }
 BENCHMARK(BM_ARGBToI4201080p);
+
+void BM_ARGBToJ4201080p(benchmark::State& state) {
+  const auto src = qvbench::Pattern(static_cast<size_t>(kW) * kH * 4);
+  std::vector<uint8_t> y(static_cast<size_t>(kW) * kH), u(kW / 2 * (kH / 2)), v(u.size());
+  for (auto _ : state) {
+    ARGBToJ420(src.data(), kW * 4, y.data(), kW, u.data(), kW / 2, v.data(), kW / 2, kW, kH);
+    benchmark::ClobberMemory();
+  }
+  qvbench::SetPixels(state, int64_t{kW} * kH);
+}
+BENCHMARK(BM_ARGBToJ4201080p);
 
 void BM_ARGBToNV121080p(benchmark::State& state) {
   const auto src = qvbench::Pattern(static_cast<size_t>(kW) * kH * 4);
@@ -49,5 +60,16 @@ void BM_ARGBToRGB241080p(benchmark::State& state) {
   qvbench::SetPixels(state, int64_t{kW} * kH);
 }
 BENCHMARK(BM_ARGBToRGB241080p);
+
+void BM_BGRAToARGB1080p(benchmark::State& state) {
+  const auto src = qvbench::Pattern(static_cast<size_t>(kW) * kH * 4);
+  std::vector<uint8_t> dst(static_cast<size_t>(kW) * kH * 4);
+  for (auto _ : state) {
+    BGRAToARGB(src.data(), kW * 4, dst.data(), kW * 4, kW, kH);
+    benchmark::ClobberMemory();
+  }
+  qvbench::SetPixels(state, int64_t{kW} * kH);
+}
+BENCHMARK(BM_BGRAToARGB1080p);
 
 }  // namespace

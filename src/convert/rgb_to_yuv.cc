@@ -4,6 +4,7 @@
 #include "qv_yuv/convert.h"
 #include "qv_yuv/row.h"
 #include "src/common/frame.h"
+#include "src/row/pixel_layouts.h"
 
 namespace qv {
 namespace {
@@ -73,12 +74,11 @@ struct InterleavedChroma {
   }
 };
 
-// Walks source rows in pairs: chroma of the pair, then luma of each row; an odd last row
-// alone, its chroma averaged with itself. Layouts without a direct kernel pass Unpack,
-// which widens each source row into its own scratch ARGB row first (rows argb_row bytes
-// apart, the chroma kernel's stride between them). Arguments are already checked and the
-// source already flipped.
-template <UVRowFn UV, YRowFn Y, class Unpack, class Chroma>
+// Walks source rows in pairs: chroma of the pair and luma of each row, in one pass of the
+// two-row kernel; an odd last row alone, its chroma averaged with itself. Layouts without a
+// direct kernel pass Unpack, which widens each source row into its own scratch ARGB row
+// first. Arguments are already checked and the source already flipped.
+template <Yuv420PairRowFn Pair, UVRowFn UV, YRowFn Y, class Unpack, class Chroma>
 void Walk420(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y, Chroma& chroma,
              int width, int height, uint8_t* row0, uint8_t* row1) {
   // The row the kernels read: the source row itself, or its unpacked copy.
@@ -95,10 +95,9 @@ void Walk420(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_
   for (; y + 1 < height; y += 2) {
     const uint8_t* a = fetch(y, row0);
     const uint8_t* b = fetch(y + 1, row1);
-    UV(a, static_cast<int>(b - a), chroma.U(y / 2), chroma.V(y / 2), width);
+    Pair(a, b, RowPtr(dst_y, dst_stride_y, y), RowPtr(dst_y, dst_stride_y, y + 1), chroma.U(y / 2),
+         chroma.V(y / 2), width);
     chroma.Commit(y / 2);
-    Y(a, RowPtr(dst_y, dst_stride_y, y), width);
-    Y(b, RowPtr(dst_y, dst_stride_y, y + 1), width);
   }
   if (y < height) {
     const uint8_t* a = fetch(y, row0);
@@ -110,21 +109,22 @@ void Walk420(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_
 
 // The 4:2:0 conversions: check, flip the source, take one scratch block when the layout
 // is unpacked or the chroma interleaved, walk.
-template <UVRowFn UV, YRowFn Y, class Unpack = NoUnpack, class Chroma = PlanarChroma>
+template <Yuv420PairRowFn Pair, UVRowFn UV, YRowFn Y, class Unpack = NoUnpack,
+          class Chroma = PlanarChroma>
 int RgbTo420(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y, Chroma chroma,
              int width, int height) {
   if (AnyNull(src, dst_y) || chroma.missing() || BadSize(width, height)) return -1;
   if (TakeFlip(height)) FlipPlane(src, src_stride, height);
   if constexpr (!Unpack::kActive && !Chroma::kNeedsScratch) {
-    Walk420<UV, Y, Unpack>(src, src_stride, dst_y, dst_stride_y, chroma, width, height, nullptr,
-                           nullptr);
+    Walk420<Pair, UV, Y, Unpack>(src, src_stride, dst_y, dst_stride_y, chroma, width, height,
+                                 nullptr, nullptr);
   } else {
     const size_t argb_row = Unpack::kActive ? Round32(static_cast<size_t>(width) * 4) : 0;
     ScratchBlock scratch(2 * argb_row + Chroma::ScratchBytes(width));
     if (!scratch.ok()) return -1;
     chroma.Bind(scratch.data() + 2 * argb_row, width);
-    Walk420<UV, Y, Unpack>(src, src_stride, dst_y, dst_stride_y, chroma, width, height,
-                           scratch.data(), scratch.data() + argb_row);
+    Walk420<Pair, UV, Y, Unpack>(src, src_stride, dst_y, dst_stride_y, chroma, width, height,
+                                 scratch.data(), scratch.data() + argb_row);
   }
   return 0;
 }
@@ -133,17 +133,16 @@ int RgbTo420(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_
 
 enum class Chroma { kNone, kHalf, kFull };
 
-// Chroma kernels of the single-row walk, in one signature: 4:2:2 averages each row with
-// itself (stride 0).
-using RowChromaFn = void (*)(const uint8_t*, uint8_t*, uint8_t*, int);
-template <UVRowFn UV>
-void HalfChromaOfRow(const uint8_t* src, uint8_t* u, uint8_t* v, int width) {
-  UV(src, 0, u, v, width);
+// The row step of the single-row walk, in one signature: luma alone, or a one-pass kernel of
+// luma and chroma (4:2:2: each row's chroma averaged with itself; 4:4:4: per pixel).
+template <YRowFn Y>
+void LumaOfRow(const uint8_t* src, uint8_t* y, uint8_t*, uint8_t*, int width) {
+  Y(src, y, width);
 }
 
-// For every row the chroma kernel (if any), then the luma kernel. Rows coalesce when the
-// source is 4 x width and every plane its row length (4:2:2 chroma: 2 x stride = width).
-template <Chroma C, YRowFn Y, RowChromaFn UV = nullptr>
+// For every row its chroma (if any) and luma. Rows coalesce when the source is 4 x width and
+// every plane its row length (4:2:2 chroma: 2 x stride = width).
+template <Chroma C, YuvRowFn Row>
 int ArgbToPlanarRows(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y,
                      uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                      int height) {
@@ -160,21 +159,23 @@ int ArgbToPlanarRows(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst
     src_stride = dst_stride_y = dst_stride_u = dst_stride_v = 0;
   }
   for (int y = 0; y < height; ++y) {
-    const uint8_t* s = RowPtr(src, src_stride, y);
+    uint8_t* u = nullptr;
+    uint8_t* v = nullptr;
     if constexpr (C != Chroma::kNone) {
-      UV(s, RowPtr(dst_u, dst_stride_u, y), RowPtr(dst_v, dst_stride_v, y), width);
+      u = RowPtr(dst_u, dst_stride_u, y);
+      v = RowPtr(dst_v, dst_stride_v, y);
     }
-    Y(s, RowPtr(dst_y, dst_stride_y, y), width);
+    Row(RowPtr(src, src_stride, y), RowPtr(dst_y, dst_stride_y, y), u, v, width);
   }
   return 0;
 }
 
 // ---- Single rows into packed 4:2:2 -------------------------------------------------------
 
-// Each source row: chroma (stride 0) and luma into scratch rows, then packed into the
-// destination row. The destination flips. Rows coalesce only for an even width: a row of
-// odd width packs into 2 x width + 2 bytes, so contiguous rows of 2 x width bytes are not
-// one long row.
+// Each source row: chroma (averaged with itself) and luma into scratch rows in one pass,
+// then packed into the destination row. The destination flips. Rows coalesce only for an
+// even width: a row of odd width packs into 2 x width + 2 bytes, so contiguous rows of
+// 2 x width bytes are not one long row.
 template <PackRowFn Pack>
 int ArgbToPacked422(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
                     int height) {
@@ -192,8 +193,7 @@ int ArgbToPacked422(const uint8_t* src, int src_stride, uint8_t* dst, int dst_st
   uint8_t* const row_v = row_u + row_size / 2;
   for (int y = 0; y < height; ++y) {
     const uint8_t* s = RowPtr(src, src_stride, y);
-    ARGBToUVRow_C(s, 0, row_u, row_v, width);
-    ARGBToYRow_C(s, row_y, width);
+    ARGBToYUV422Row(s, row_y, row_u, row_v, width);
     Pack(row_y, row_u, row_v, RowPtr(dst, dst_stride, y), width);
   }
   return 0;
@@ -212,70 +212,72 @@ extern "C" {
 int ARGBToI420(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                int height) {
-  return RgbTo420<ARGBToUVRow_C, ARGBToYRow_C>(
+  return RgbTo420<ARGBToYUV420PairRow, ARGBToUVRow_C, ARGBToYRow_C>(
       src_argb, src_stride_argb, dst_y, dst_stride_y,
       PlanarChroma{dst_u, dst_stride_u, dst_v, dst_stride_v}, width, height);
 }
 int BGRAToI420(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                int height) {
-  return RgbTo420<BGRAToUVRow_C, BGRAToYRow_C>(
+  return RgbTo420<BGRAToYUV420PairRow, BGRAToUVRow_C, BGRAToYRow_C>(
       src_bgra, src_stride_bgra, dst_y, dst_stride_y,
       PlanarChroma{dst_u, dst_stride_u, dst_v, dst_stride_v}, width, height);
 }
 int ABGRToI420(const uint8_t* src_abgr, int src_stride_abgr, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                int height) {
-  return RgbTo420<ABGRToUVRow_C, ABGRToYRow_C>(
+  return RgbTo420<ABGRToYUV420PairRow, ABGRToUVRow_C, ABGRToYRow_C>(
       src_abgr, src_stride_abgr, dst_y, dst_stride_y,
       PlanarChroma{dst_u, dst_stride_u, dst_v, dst_stride_v}, width, height);
 }
 int RGBAToI420(const uint8_t* src_rgba, int src_stride_rgba, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                int height) {
-  return RgbTo420<RGBAToUVRow_C, RGBAToYRow_C>(
+  return RgbTo420<RGBAToYUV420PairRow, RGBAToUVRow_C, RGBAToYRow_C>(
       src_rgba, src_stride_rgba, dst_y, dst_stride_y,
       PlanarChroma{dst_u, dst_stride_u, dst_v, dst_stride_v}, width, height);
 }
 int RGB24ToI420(const uint8_t* src_rgb24, int src_stride_rgb24, uint8_t* dst_y, int dst_stride_y,
                 uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                 int height) {
-  return RgbTo420<ARGBToUVRow_C, ARGBToYRow_C, UnpackWith<RGB24ToARGBRow_C>>(
+  return RgbTo420<ARGBToYUV420PairRow, ARGBToUVRow_C, ARGBToYRow_C, UnpackWith<RGB24ToARGBRow_C>>(
       src_rgb24, src_stride_rgb24, dst_y, dst_stride_y,
       PlanarChroma{dst_u, dst_stride_u, dst_v, dst_stride_v}, width, height);
 }
 int RAWToI420(const uint8_t* src_raw, int src_stride_raw, uint8_t* dst_y, int dst_stride_y,
               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
               int height) {
-  return RgbTo420<ARGBToUVRow_C, ARGBToYRow_C, UnpackWith<RAWToARGBRow_C>>(
+  return RgbTo420<ARGBToYUV420PairRow, ARGBToUVRow_C, ARGBToYRow_C, UnpackWith<RAWToARGBRow_C>>(
       src_raw, src_stride_raw, dst_y, dst_stride_y,
       PlanarChroma{dst_u, dst_stride_u, dst_v, dst_stride_v}, width, height);
 }
 int RGB565ToI420(const uint8_t* src_rgb565, int src_stride_rgb565, uint8_t* dst_y, int dst_stride_y,
                  uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                  int height) {
-  return RgbTo420<ARGBToUVRow_C, ARGBToYRow_C, UnpackWith<RGB565ToARGBRow_C>>(
+  return RgbTo420<ARGBToYUV420PairRow, ARGBToUVRow_C, ARGBToYRow_C, UnpackWith<RGB565ToARGBRow_C>>(
       src_rgb565, src_stride_rgb565, dst_y, dst_stride_y,
       PlanarChroma{dst_u, dst_stride_u, dst_v, dst_stride_v}, width, height);
 }
 int ARGB1555ToI420(const uint8_t* src_argb1555, int src_stride_argb1555, uint8_t* dst_y,
                    int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
                    int dst_stride_v, int width, int height) {
-  return RgbTo420<ARGBToUVRow_C, ARGBToYRow_C, UnpackWith<ARGB1555ToARGBRow_C>>(
+  return RgbTo420<ARGBToYUV420PairRow, ARGBToUVRow_C, ARGBToYRow_C,
+                  UnpackWith<ARGB1555ToARGBRow_C>>(
       src_argb1555, src_stride_argb1555, dst_y, dst_stride_y,
       PlanarChroma{dst_u, dst_stride_u, dst_v, dst_stride_v}, width, height);
 }
 int ARGB4444ToI420(const uint8_t* src_argb4444, int src_stride_argb4444, uint8_t* dst_y,
                    int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
                    int dst_stride_v, int width, int height) {
-  return RgbTo420<ARGBToUVRow_C, ARGBToYRow_C, UnpackWith<ARGB4444ToARGBRow_C>>(
+  return RgbTo420<ARGBToYUV420PairRow, ARGBToUVRow_C, ARGBToYRow_C,
+                  UnpackWith<ARGB4444ToARGBRow_C>>(
       src_argb4444, src_stride_argb4444, dst_y, dst_stride_y,
       PlanarChroma{dst_u, dst_stride_u, dst_v, dst_stride_v}, width, height);
 }
 int ARGBToJ420(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                int height) {
-  return RgbTo420<ARGBToUVJRow_C, ARGBToYJRow_C>(
+  return RgbTo420<ARGBToYUVJ420PairRow, ARGBToUVJRow_C, ARGBToYJRow_C>(
       src_argb, src_stride_argb, dst_y, dst_stride_y,
       PlanarChroma{dst_u, dst_stride_u, dst_v, dst_stride_v}, width, height);
 }
@@ -283,34 +285,36 @@ int ARGBToJ420(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int
 int ARGBToI444(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                int height) {
-  return ArgbToPlanarRows<Chroma::kFull, ARGBToYRow_C, ARGBToUV444Row_C>(
-      src_argb, src_stride_argb, dst_y, dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v,
-      width, height);
+  return ArgbToPlanarRows<Chroma::kFull, ARGBToYUV444Row>(src_argb, src_stride_argb, dst_y,
+                                                          dst_stride_y, dst_u, dst_stride_u, dst_v,
+                                                          dst_stride_v, width, height);
 }
 int ARGBToI422(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                int height) {
-  return ArgbToPlanarRows<Chroma::kHalf, ARGBToYRow_C, HalfChromaOfRow<ARGBToUVRow_C>>(
-      src_argb, src_stride_argb, dst_y, dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v,
-      width, height);
+  return ArgbToPlanarRows<Chroma::kHalf, ARGBToYUV422Row>(src_argb, src_stride_argb, dst_y,
+                                                          dst_stride_y, dst_u, dst_stride_u, dst_v,
+                                                          dst_stride_v, width, height);
 }
 int ARGBToJ422(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                int height) {
-  return ArgbToPlanarRows<Chroma::kHalf, ARGBToYJRow_C, HalfChromaOfRow<ARGBToUVJRow_C>>(
-      src_argb, src_stride_argb, dst_y, dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v,
-      width, height);
+  return ArgbToPlanarRows<Chroma::kHalf, ARGBToYUVJ422Row>(src_argb, src_stride_argb, dst_y,
+                                                           dst_stride_y, dst_u, dst_stride_u, dst_v,
+                                                           dst_stride_v, width, height);
 }
 
 int ARGBToNV12(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_uv, int dst_stride_uv, int width, int height) {
-  return RgbTo420<ARGBToUVRow_C, ARGBToYRow_C>(src_argb, src_stride_argb, dst_y, dst_stride_y,
-                                               NV12Chroma{dst_uv, dst_stride_uv}, width, height);
+  return RgbTo420<ARGBToYUV420PairRow, ARGBToUVRow_C, ARGBToYRow_C>(
+      src_argb, src_stride_argb, dst_y, dst_stride_y, NV12Chroma{dst_uv, dst_stride_uv}, width,
+      height);
 }
 int ARGBToNV21(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_vu, int dst_stride_vu, int width, int height) {
-  return RgbTo420<ARGBToUVRow_C, ARGBToYRow_C>(src_argb, src_stride_argb, dst_y, dst_stride_y,
-                                               NV21Chroma{dst_vu, dst_stride_vu}, width, height);
+  return RgbTo420<ARGBToYUV420PairRow, ARGBToUVRow_C, ARGBToYRow_C>(
+      src_argb, src_stride_argb, dst_y, dst_stride_y, NV21Chroma{dst_vu, dst_stride_vu}, width,
+      height);
 }
 
 int ARGBToYUY2(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_yuy2, int dst_stride_yuy2,
@@ -326,12 +330,12 @@ int ARGBToUYVY(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_uyvy, 
 
 int ARGBToI400(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
                int width, int height) {
-  return ArgbToPlanarRows<Chroma::kNone, ARGBToYRow_C>(
+  return ArgbToPlanarRows<Chroma::kNone, LumaOfRow<ARGBToYRow_C>>(
       src_argb, src_stride_argb, dst_y, dst_stride_y, nullptr, 0, nullptr, 0, width, height);
 }
 int ARGBToJ400(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
                int width, int height) {
-  return ArgbToPlanarRows<Chroma::kNone, ARGBToYJRow_C>(
+  return ArgbToPlanarRows<Chroma::kNone, LumaOfRow<ARGBToYJRow_C>>(
       src_argb, src_stride_argb, dst_y, dst_stride_y, nullptr, 0, nullptr, 0, width, height);
 }
 

@@ -119,6 +119,32 @@ constexpr uint32_t PackWord(uint32_t b, uint32_t g, uint32_t r, uint32_t a) {
   return w;
 }
 
+// ---- Two-row 4:2:0 kernels of the byte layouts (internal) ------------------------------
+// Luma of row0 into y0 and of row1 into y1, and the subsampled chroma of the two rows into u
+// and v: the bytes the layout's chroma kernel (stride row1 - row0) and luma kernels write,
+// in one pass. Defined with the other RGB-to-YUV kernels.
+using Yuv420PairRowFn = void (*)(const uint8_t* row0, const uint8_t* row1, uint8_t* y0, uint8_t* y1,
+                                 uint8_t* u, uint8_t* v, int width);
+void ARGBToYUV420PairRow(const uint8_t* row0, const uint8_t* row1, uint8_t* y0, uint8_t* y1,
+                         uint8_t* u, uint8_t* v, int width);
+void BGRAToYUV420PairRow(const uint8_t* row0, const uint8_t* row1, uint8_t* y0, uint8_t* y1,
+                         uint8_t* u, uint8_t* v, int width);
+void ABGRToYUV420PairRow(const uint8_t* row0, const uint8_t* row1, uint8_t* y0, uint8_t* y1,
+                         uint8_t* u, uint8_t* v, int width);
+void RGBAToYUV420PairRow(const uint8_t* row0, const uint8_t* row1, uint8_t* y0, uint8_t* y1,
+                         uint8_t* u, uint8_t* v, int width);
+// Full-range luma and nested rounding chroma, as ARGBToUVJRow_C and ARGBToYJRow_C.
+void ARGBToYUVJ420PairRow(const uint8_t* row0, const uint8_t* row1, uint8_t* y0, uint8_t* y1,
+                          uint8_t* u, uint8_t* v, int width);
+
+// One ARGB row: its luma into y and its chroma averaged with itself into u and v, the bytes of
+// ARGBToUVRow_C (stride 0) and ARGBToYRow_C; the J form as ARGBToUVJRow_C and ARGBToYJRow_C.
+// ARGBToYUV444Row: luma and full-resolution chroma, as ARGBToYRow_C and ARGBToUV444Row_C.
+using YuvRowFn = void (*)(const uint8_t* src, uint8_t* y, uint8_t* u, uint8_t* v, int width);
+void ARGBToYUV422Row(const uint8_t* src, uint8_t* y, uint8_t* u, uint8_t* v, int width);
+void ARGBToYUVJ422Row(const uint8_t* src, uint8_t* y, uint8_t* u, uint8_t* v, int width);
+void ARGBToYUV444Row(const uint8_t* src, uint8_t* y, uint8_t* u, uint8_t* v, int width);
+
 }  // namespace qv
 
 #endif  // QV_YUV_SRC_ROW_PIXEL_LAYOUTS_H_

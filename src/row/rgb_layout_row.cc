@@ -26,6 +26,7 @@ inline uint32_t LoadWordLE(const uint8_t* p) {
   return w;
 }
 inline void StoreWordLE(uint8_t* p, uint32_t w) { memcpy(p, &w, 4); }
+inline void StoreHalfLE(uint8_t* p, uint16_t h) { memcpy(p, &h, 2); }
 
 // Byte layout to byte layout: channels moved by position; alpha 255 when the source has
 // none, dropped when the destination has none.
@@ -74,55 +75,88 @@ inline void ARGBToRGB24Words(const uint8_t* __restrict src, uint8_t* __restrict 
   RepackBytes<LayoutARGB, LayoutRGB24>(src + 16 * quads, dst + 12 * quads, width - 4 * quads);
 }
 
+// A 2- or 4-byte little-endian pixel word, loaded whole (memcpy keeps it alignment-safe).
 template <int Bytes>
-inline uint32_t LoadWord(const uint8_t* p) {
+inline uint32_t LoadWordLE(const uint8_t* p) {
   if constexpr (Bytes == 2) {
-    return Load16(p);
+    uint16_t w;
+    memcpy(&w, p, 2);
+    return w;
   } else {
-    return Load32(p);
+    return LoadWordLE(p);
   }
 }
 
-// Word layout to 4-byte layout: every field widened to 8 bits.
+// Bytes 2h and 2h + 1 of a 4-byte layout pixel, as one little-endian half word.
+template <class D, int H, class P>
+inline uint16_t PixelHalf(const P& p) {
+  uint32_t v = 0;
+  if constexpr (D::B / 2 == H) v |= p.b << (8 * (D::B % 2));
+  if constexpr (D::G / 2 == H) v |= p.g << (8 * (D::G % 2));
+  if constexpr (D::R / 2 == H) v |= p.r << (8 * (D::R % 2));
+  if constexpr (D::A / 2 == H) v |= p.a << (8 * (D::A % 2));
+  return static_cast<uint16_t>(v);
+}
+
+// Word layout to 4-byte layout: every field widened to 8 bits. The pixel is stored as two
+// half words, so the arithmetic stays in 16-bit lanes and the loop vectorises; four byte
+// stores per pixel made the compiler narrow it to bytes, which some vector units cannot shift.
 template <class S, class D>
 inline void UnpackWords(const uint8_t* __restrict src, uint8_t* __restrict dst, int width) {
+  static_assert(D::bytes == 4, "unpacking writes 4-byte layouts");
   for (int x = 0; x < width; ++x) {
-    const Unpacked<S> p = UnpackWord<S>(LoadWord<S::bytes>(src + S::bytes * x));
-    uint8_t* d = dst + D::bytes * x;
-    d[D::B] = static_cast<uint8_t>(p.b);
-    d[D::G] = static_cast<uint8_t>(p.g);
-    d[D::R] = static_cast<uint8_t>(p.r);
-    d[D::A] = static_cast<uint8_t>(p.a);
+    const Unpacked<S> p = UnpackWord<S>(LoadWordLE<S::bytes>(src + S::bytes * x));
+    StoreHalfLE(dst + 4 * x, PixelHalf<D, 0>(p));
+    StoreHalfLE(dst + 4 * x + 2, PixelHalf<D, 1>(p));
   }
 }
 
+// Pixels are read as whole little-endian words, so the packing loops work in 32-bit lanes
+// from load to store and vectorise.
+template <int K>
+constexpr uint32_t ByteOf(uint32_t w) {
+  return (w >> (8 * K)) & 0xff;
+}
+
 template <class S, class D>
-inline uint32_t PackPixel(const uint8_t* s) {
-  return PackWord<D>(s[S::B], s[S::G], s[S::R], s[S::A]);
+inline uint32_t PackPixel(uint32_t w) {
+  return PackWord<D>(ByteOf<S::B>(w), ByteOf<S::G>(w), ByteOf<S::R>(w), ByteOf<S::A>(w));
 }
 
 // 4-byte layout to a 32-bit word layout.
 template <class S, class D>
 inline void PackWords32(const uint8_t* __restrict src, uint8_t* __restrict dst, int width) {
-  for (int x = 0; x < width; ++x) Store32(dst + 4 * x, PackPixel<S, D>(src + 4 * x));
+  for (int x = 0; x < width; ++x)
+    StoreWordLE(dst + 4 * x, PackPixel<S, D>(LoadWordLE(src + 4 * x)));
 }
 
 // 4-byte layout to a 16-bit word layout, in pairs: the two results go out as one 32-bit
 // little-endian word (first pixel in the low half); an odd last pixel as one 16-bit word.
+// pixel(word, x) packs the pixel word of column x. Pairs go two at a time, so x & 3 is fixed
+// for each of the four pixels of an iteration (the dither byte is loop-invariant per lane).
 template <class S, class D, class PixelFn>
 inline void PackPairs16(const uint8_t* __restrict src, uint8_t* __restrict dst, int width,
                         PixelFn pixel) {
-  int x = 0;
-  for (; x + 1 < width; x += 2) {
-    const uint32_t p0 = pixel(src + 4 * x, x), p1 = pixel(src + 4 * x + 4, x + 1);
-    Store32(dst + 2 * x, p0 | (p1 << 16));
+  const auto pair = [&](int i) {
+    const uint32_t p0 = pixel(LoadWordLE(src + 8 * i), 2 * i);
+    const uint32_t p1 = pixel(LoadWordLE(src + 8 * i + 4), 2 * i + 1);
+    StoreWordLE(dst + 4 * i, p0 | (p1 << 16));
+  };
+  const int pairs = width / 2;
+  for (int q = 0; q < pairs / 2; ++q) {
+    pair(2 * q);
+    pair(2 * q + 1);
   }
-  if (x < width) Store16(dst + 2 * x, pixel(src + 4 * x, x));
+  if (pairs & 1) pair(pairs - 1);
+  if (width & 1) {
+    StoreHalfLE(dst + 4 * pairs,
+                static_cast<uint16_t>(pixel(LoadWordLE(src + 8 * pairs), 2 * pairs)));
+  }
 }
 
 template <class S, class D>
 inline void PackWords16(const uint8_t* __restrict src, uint8_t* __restrict dst, int width) {
-  PackPairs16<S, D>(src, dst, width, [](const uint8_t* s, int) { return PackPixel<S, D>(s); });
+  PackPairs16<S, D>(src, dst, width, [](uint32_t w, int) { return PackPixel<S, D>(w); });
 }
 
 }  // namespace
@@ -184,14 +218,13 @@ void ARGBToARGB4444Row_C(const uint8_t* src_argb, uint8_t* dst_argb4444, int wid
 
 void ARGBToRGB565DitherRow_C(const uint8_t* src_argb, uint8_t* dst_rgb565, uint32_t dither4,
                              int width) {
-  PackPairs16<LayoutARGB, LayoutRGB565>(src_argb, dst_rgb565, width,
-                                        [dither4](const uint8_t* s, int x) {
-                                          const uint32_t d = (dither4 >> (8 * (x & 3))) & 0xff;
-                                          const uint32_t b = std::min<uint32_t>(s[0] + d, 255);
-                                          const uint32_t g = std::min<uint32_t>(s[1] + d, 255);
-                                          const uint32_t r = std::min<uint32_t>(s[2] + d, 255);
-                                          return PackWord<LayoutRGB565>(b, g, r, 0);
-                                        });
+  PackPairs16<LayoutARGB, LayoutRGB565>(src_argb, dst_rgb565, width, [dither4](uint32_t w, int x) {
+    const uint32_t d = (dither4 >> (8 * (x & 3))) & 0xff;
+    const uint32_t b = std::min<uint32_t>(ByteOf<0>(w) + d, 255);
+    const uint32_t g = std::min<uint32_t>(ByteOf<1>(w) + d, 255);
+    const uint32_t r = std::min<uint32_t>(ByteOf<2>(w) + d, 255);
+    return PackWord<LayoutRGB565>(b, g, r, 0);
+  });
 }
 
 void ABGRToAR30Row_C(const uint8_t* src_abgr, uint8_t* dst_ar30, int width) {
@@ -201,19 +234,18 @@ void ARGBToAR30Row_C(const uint8_t* src_argb, uint8_t* dst_ar30, int width) {
   PackWords32<LayoutARGB, LayoutAR30>(src_argb, dst_ar30, width);
 }
 
-// All four source bytes of a pixel are read before any is written, so src == dst works.
-// Indices are taken modulo 4, so every read stays inside its own pixel.
+// Each pixel moves as one little-endian word: destination byte j is source byte
+// shuffler[j] & 3, shifted out of the word by a per-call amount, so the loop vectorises with
+// one shift per byte. The word is read whole before it is written, so src == dst works, and
+// indices taken modulo 4 keep every read inside its own pixel.
 void ARGBShuffleRow_C(const uint8_t* src_argb, uint8_t* dst_argb, const uint8_t* shuffler,
                       int width) {
-  const int i0 = shuffler[0] & 3, i1 = shuffler[1] & 3, i2 = shuffler[2] & 3, i3 = shuffler[3] & 3;
+  const int s0 = 8 * (shuffler[0] & 3), s1 = 8 * (shuffler[1] & 3), s2 = 8 * (shuffler[2] & 3),
+            s3 = 8 * (shuffler[3] & 3);
   for (int x = 0; x < width; ++x) {
-    const uint8_t s[4] = {src_argb[0], src_argb[1], src_argb[2], src_argb[3]};
-    dst_argb[0] = s[i0];
-    dst_argb[1] = s[i1];
-    dst_argb[2] = s[i2];
-    dst_argb[3] = s[i3];
-    src_argb += 4;
-    dst_argb += 4;
+    const uint32_t w = LoadWordLE(src_argb + 4 * x);
+    StoreWordLE(dst_argb + 4 * x, ((w >> s0) & 0xff) | (((w >> s1) & 0xff) << 8) |
+                                      (((w >> s2) & 0xff) << 16) | ((w >> s3) << 24));
   }
 }
 

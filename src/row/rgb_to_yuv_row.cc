@@ -51,13 +51,42 @@ struct NestedRoundingAverage {
 };
 
 // ---- Byte layouts ------------------------------------------------------------------------
+// One rule per result, shared by the one-row kernels and the two-row 4:2:0 kernel: luma of
+// the pixel at p; chroma of the 2x2 block at columns p, p + 1 of rows a and b; chroma of the
+// odd last column.
+
+template <class L, class C>
+inline uint8_t LumaAt(const uint8_t* p) {
+  return C::Y(p[L::R], p[L::G], p[L::B]);
+}
+
+// Returned by value, so the callers' stores keep their restrict-qualified rows.
+struct ChromaSample {
+  uint8_t u, v;
+};
+
+template <class C>
+inline ChromaSample ChromaOf(int r, int g, int b) {
+  return {C::U(r, g, b), C::V(r, g, b)};
+}
+
+template <class L, class Avg, class C>
+inline ChromaSample ChromaOfBlock(const uint8_t* a, const uint8_t* b) {
+  constexpr int n = L::bytes;
+  return ChromaOf<C>(Avg::Quad(a[L::R], a[n + L::R], b[L::R], b[n + L::R]),
+                     Avg::Quad(a[L::G], a[n + L::G], b[L::G], b[n + L::G]),
+                     Avg::Quad(a[L::B], a[n + L::B], b[L::B], b[n + L::B]));
+}
+
+template <class L, class Avg, class C>
+inline ChromaSample ChromaOfColumn(const uint8_t* a, const uint8_t* b) {
+  return ChromaOf<C>(Avg::Pair(a[L::R], b[L::R]), Avg::Pair(a[L::G], b[L::G]),
+                     Avg::Pair(a[L::B], b[L::B]));
+}
 
 template <class L, class C>
 inline void ByteLayoutToY(const uint8_t* __restrict src, uint8_t* __restrict dst_y, int width) {
-  for (int x = 0; x < width; ++x) {
-    const uint8_t* p = src + L::bytes * x;
-    dst_y[x] = C::Y(p[L::R], p[L::G], p[L::B]);
-  }
+  for (int x = 0; x < width; ++x) dst_y[x] = LumaAt<L, C>(src + L::bytes * x);
 }
 
 template <class L, class Avg, class C>
@@ -67,22 +96,61 @@ inline void ByteLayoutToUV(const uint8_t* __restrict src, int stride, uint8_t* _
   constexpr int n = L::bytes;
   const int pairs = width / 2;
   for (int i = 0; i < pairs; ++i) {
-    const uint8_t* a = src + 2 * n * i;
-    const uint8_t* b = next + 2 * n * i;
-    const int bb = Avg::Quad(a[L::B], a[n + L::B], b[L::B], b[n + L::B]);
-    const int gg = Avg::Quad(a[L::G], a[n + L::G], b[L::G], b[n + L::G]);
-    const int rr = Avg::Quad(a[L::R], a[n + L::R], b[L::R], b[n + L::R]);
-    dst_u[i] = C::U(rr, gg, bb);
-    dst_v[i] = C::V(rr, gg, bb);
+    const ChromaSample c = ChromaOfBlock<L, Avg, C>(src + 2 * n * i, next + 2 * n * i);
+    dst_u[i] = c.u;
+    dst_v[i] = c.v;
   }
   if (width & 1) {
-    const uint8_t* a = src + 2 * n * pairs;
-    const uint8_t* b = next + 2 * n * pairs;
-    const int bb = Avg::Pair(a[L::B], b[L::B]);
-    const int gg = Avg::Pair(a[L::G], b[L::G]);
-    const int rr = Avg::Pair(a[L::R], b[L::R]);
-    dst_u[pairs] = C::U(rr, gg, bb);
-    dst_v[pairs] = C::V(rr, gg, bb);
+    const ChromaSample c = ChromaOfColumn<L, Avg, C>(src + 2 * n * pairs, next + 2 * n * pairs);
+    dst_u[pairs] = c.u;
+    dst_v[pairs] = c.v;
+  }
+}
+
+// Luma and chroma in one pass over the pixel pairs, so every source byte is loaded and
+// deinterleaved once instead of twice (that is most of the work of these kernels). With
+// kTwoRows the pairs of row0 and row1 give both luma rows and their 4:2:0 chroma; without,
+// row0 alone gives its luma and its chroma averaged with itself (row1 and dst_y1 unused).
+template <class L, class Avg, class C, bool kTwoRows>
+inline void ByteLayoutToYUVPairs(const uint8_t* __restrict row0, const uint8_t* __restrict row1,
+                                 uint8_t* __restrict dst_y0, uint8_t* __restrict dst_y1,
+                                 uint8_t* __restrict dst_u, uint8_t* __restrict dst_v, int width) {
+  constexpr int n = L::bytes;
+  const int pairs = width / 2;
+  for (int i = 0; i < pairs; ++i) {
+    const uint8_t* a = row0 + 2 * n * i;
+    const uint8_t* b = kTwoRows ? row1 + 2 * n * i : a;
+    dst_y0[2 * i] = LumaAt<L, C>(a);
+    dst_y0[2 * i + 1] = LumaAt<L, C>(a + n);
+    if constexpr (kTwoRows) {
+      dst_y1[2 * i] = LumaAt<L, C>(b);
+      dst_y1[2 * i + 1] = LumaAt<L, C>(b + n);
+    }
+    const ChromaSample c = ChromaOfBlock<L, Avg, C>(a, b);
+    dst_u[i] = c.u;
+    dst_v[i] = c.v;
+  }
+  if (width & 1) {
+    const uint8_t* a = row0 + 2 * n * pairs;
+    const uint8_t* b = kTwoRows ? row1 + 2 * n * pairs : a;
+    dst_y0[2 * pairs] = LumaAt<L, C>(a);
+    if constexpr (kTwoRows) dst_y1[2 * pairs] = LumaAt<L, C>(b);
+    const ChromaSample c = ChromaOfColumn<L, Avg, C>(a, b);
+    dst_u[pairs] = c.u;
+    dst_v[pairs] = c.v;
+  }
+}
+
+// Luma and full-resolution chroma of one row in one pass over its pixels.
+template <class L, class C>
+inline void ByteLayoutToYUV444(const uint8_t* __restrict src, uint8_t* __restrict dst_y,
+                               uint8_t* __restrict dst_u, uint8_t* __restrict dst_v, int width) {
+  for (int x = 0; x < width; ++x) {
+    const uint8_t* p = src + L::bytes * x;
+    dst_y[x] = LumaAt<L, C>(p);
+    const ChromaSample c = ChromaOf<C>(p[L::R], p[L::G], p[L::B]);
+    dst_u[x] = c.u;
+    dst_v[x] = c.v;
   }
 }
 
@@ -134,6 +202,40 @@ inline void WordLayoutToUV(const uint8_t* __restrict src, int stride, uint8_t* _
 using Trunc = TruncatingAverage;
 
 }  // namespace
+
+void ARGBToYUV420PairRow(const uint8_t* row0, const uint8_t* row1, uint8_t* y0, uint8_t* y1,
+                         uint8_t* u, uint8_t* v, int width) {
+  ByteLayoutToYUVPairs<LayoutARGB, Trunc, LimitedRange, true>(row0, row1, y0, y1, u, v, width);
+}
+void BGRAToYUV420PairRow(const uint8_t* row0, const uint8_t* row1, uint8_t* y0, uint8_t* y1,
+                         uint8_t* u, uint8_t* v, int width) {
+  ByteLayoutToYUVPairs<LayoutBGRA, Trunc, LimitedRange, true>(row0, row1, y0, y1, u, v, width);
+}
+void ABGRToYUV420PairRow(const uint8_t* row0, const uint8_t* row1, uint8_t* y0, uint8_t* y1,
+                         uint8_t* u, uint8_t* v, int width) {
+  ByteLayoutToYUVPairs<LayoutABGR, Trunc, LimitedRange, true>(row0, row1, y0, y1, u, v, width);
+}
+void RGBAToYUV420PairRow(const uint8_t* row0, const uint8_t* row1, uint8_t* y0, uint8_t* y1,
+                         uint8_t* u, uint8_t* v, int width) {
+  ByteLayoutToYUVPairs<LayoutRGBA, Trunc, LimitedRange, true>(row0, row1, y0, y1, u, v, width);
+}
+void ARGBToYUVJ420PairRow(const uint8_t* row0, const uint8_t* row1, uint8_t* y0, uint8_t* y1,
+                          uint8_t* u, uint8_t* v, int width) {
+  ByteLayoutToYUVPairs<LayoutARGB, NestedRoundingAverage, FullRange, true>(row0, row1, y0, y1, u, v,
+                                                                           width);
+}
+void ARGBToYUV422Row(const uint8_t* src, uint8_t* y, uint8_t* u, uint8_t* v, int width) {
+  ByteLayoutToYUVPairs<LayoutARGB, Trunc, LimitedRange, false>(src, nullptr, y, nullptr, u, v,
+                                                               width);
+}
+void ARGBToYUV444Row(const uint8_t* src, uint8_t* y, uint8_t* u, uint8_t* v, int width) {
+  ByteLayoutToYUV444<LayoutARGB, LimitedRange>(src, y, u, v, width);
+}
+void ARGBToYUVJ422Row(const uint8_t* src, uint8_t* y, uint8_t* u, uint8_t* v, int width) {
+  ByteLayoutToYUVPairs<LayoutARGB, NestedRoundingAverage, FullRange, false>(src, nullptr, y,
+                                                                            nullptr, u, v, width);
+}
+
 }  // namespace qv
 
 using namespace qv;

@@ -107,20 +107,21 @@ inline void Packed422ToUV422(const uint8_t* __restrict src, uint8_t* __restrict 
 template <int Y0, int U0>
 inline void I422ToPacked(const uint8_t* __restrict src_y, const uint8_t* __restrict src_u,
                          const uint8_t* __restrict src_v, uint8_t* __restrict dst, int width) {
-  int x = 0;
-  for (; x + 1 < width; x += 2) {
-    uint8_t* g = dst + 2 * x;
-    g[Y0] = src_y[x];
-    g[Y0 + 2] = src_y[x + 1];
-    g[U0] = src_u[x / 2];
-    g[U0 + 2] = src_v[x / 2];
+  // Indexed by group, so the compiler sees plain unit-stride rows it can interleave.
+  const int groups = width / 2;
+  for (int i = 0; i < groups; ++i) {
+    uint8_t* g = dst + 4 * i;
+    g[Y0] = src_y[2 * i];
+    g[Y0 + 2] = src_y[2 * i + 1];
+    g[U0] = src_u[i];
+    g[U0 + 2] = src_v[i];
   }
-  if (x < width) {
-    uint8_t* g = dst + 2 * x;
-    g[Y0] = src_y[x];
+  if (width & 1) {
+    uint8_t* g = dst + 4 * groups;
+    g[Y0] = src_y[2 * groups];
     g[Y0 + 2] = 0;
-    g[U0] = src_u[x / 2];
-    g[U0 + 2] = src_v[x / 2];
+    g[U0] = src_u[groups];
+    g[U0 + 2] = src_v[groups];
   }
 }
 

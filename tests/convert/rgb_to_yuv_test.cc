@@ -135,8 +135,10 @@ struct Geometry {
   int w, h, pad;
   bool bottom_up;
 };
+// The last two are wide enough for the kernels' vector loops and their remainders.
 const Geometry kGeometries[] = {{1, 1, 0, false},  {5, 3, 3, false}, {8, 4, 0, false},
-                                {5, -3, 0, false}, {6, -2, 2, true}, {3, 5, 1, true}};
+                                {5, -3, 0, false}, {6, -2, 2, true}, {3, 5, 1, true},
+                                {67, 5, 3, false}, {34, -4, 1, true}};
 
 TEST(RgbToYuv, FourTwoZeroFamilyMatchesModel) {
   for (const auto& c : kCases420) {

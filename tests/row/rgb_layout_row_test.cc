@@ -82,6 +82,59 @@ TEST(PackedRgbRows, NarrowingToAR30) {
   EXPECT_EQ(1023u | (4u << 10) | (514u << 20) | (2u << 30), word(0));
 }
 
+// Every widening kernel of a word layout against the per-pixel rules, at widths past the
+// vector loops, with nothing written past the last pixel. The expected pixel is the
+// little-endian word of the 4 destination bytes.
+TEST(PackedRgbRows, WideningMatchesFieldRules) {
+  struct Case {
+    UnpackFn fn;
+    int bytes;
+    uint32_t (*pixel)(uint32_t w);
+  };
+  static const Case cases[] = {
+      {RGB565ToARGBRow_C, 2,
+       [](uint32_t w) -> uint32_t {
+         const auto w5 = [](uint32_t x) { return (x << 3) | (x >> 2); };
+         const auto w6 = [](uint32_t x) { return (x << 2) | (x >> 4); };
+         return w5(w & 31) | (w6((w >> 5) & 63) << 8) | (w5(w >> 11) << 16) | 0xFF000000u;
+       }},
+      {ARGB1555ToARGBRow_C, 2,
+       [](uint32_t w) -> uint32_t {
+         const auto w5 = [](uint32_t x) { return (x << 3) | (x >> 2); };
+         return w5(w & 31) | (w5((w >> 5) & 31) << 8) | (w5((w >> 10) & 31) << 16) |
+                ((w >> 15) * 255u << 24);
+       }},
+      {ARGB4444ToARGBRow_C, 2,
+       [](uint32_t w) -> uint32_t {
+         return (w & 15) * 17 | ((w >> 4) & 15) * 17 << 8 | ((w >> 8) & 15) * 17 << 16 |
+                ((w >> 12) & 15) * 17 << 24;
+       }},
+      {AR30ToARGBRow_C, 4,
+       [](uint32_t w) -> uint32_t {
+         return ((w >> 2) & 255) | ((w >> 12) & 255) << 8 | ((w >> 22) & 255) << 16 |
+                (w >> 30) * 85 << 24;
+       }},
+      {AR30ToABGRRow_C, 4,
+       [](uint32_t w) -> uint32_t {
+         return ((w >> 22) & 255) | ((w >> 12) & 255) << 8 | ((w >> 2) & 255) << 16 |
+                (w >> 30) * 85 << 24;
+       }},
+  };
+  for (const auto& c : cases) {
+    for (int w : {1, 7, 8, 9, 33}) {
+      const auto src = RandomBytes(c.bytes * w, 3 * w + c.bytes);
+      const auto out = Guarded(4 * w, [&](uint8_t* d) { c.fn(src.data(), d, w); });
+      for (int x = 0; x < w; ++x) {
+        uint32_t in = 0, got = 0;
+        for (int k = 0; k < c.bytes; ++k)
+          in |= static_cast<uint32_t>(src[c.bytes * x + k]) << (8 * k);
+        for (int k = 0; k < 4; ++k) got |= static_cast<uint32_t>(out[4 * x + k]) << (8 * k);
+        ASSERT_EQ(c.pixel(in), got) << "width " << w << " x " << x;
+      }
+    }
+  }
+}
+
 // Every narrowing kernel against the per-pixel field rule, at odd and even widths, with
 // nothing written past the last pixel.
 TEST(PackedRgbRows, NarrowingMatchesFieldRules) {
@@ -107,6 +160,16 @@ TEST(PackedRgbRows, NarrowingMatchesFieldRules) {
        [](const uint8_t* p) -> uint32_t {
          return (p[0] >> 4) | ((p[1] >> 4) << 4) | ((p[2] >> 4) << 8) | ((p[3] >> 4) << 12);
        }},
+      {ARGBToAR30Row_C, 4,
+       [](const uint8_t* p) -> uint32_t {
+         const auto w10 = [](uint32_t x) { return (x << 2) | (x >> 6); };
+         return w10(p[0]) | (w10(p[1]) << 10) | (w10(p[2]) << 20) | ((p[3] >> 6) << 30);
+       }},
+      {ABGRToAR30Row_C, 4,
+       [](const uint8_t* p) -> uint32_t {
+         const auto w10 = [](uint32_t x) { return (x << 2) | (x >> 6); };
+         return w10(p[2]) | (w10(p[1]) << 10) | (w10(p[0]) << 20) | ((p[3] >> 6) << 30);
+       }},
   };
   for (const auto& c : cases) {
     for (int w : {1, 2, 3, 8, 17}) {
@@ -114,7 +177,8 @@ TEST(PackedRgbRows, NarrowingMatchesFieldRules) {
       const auto out = Guarded(c.bytes * w, [&](uint8_t* d) { c.fn(src.data(), d, w); });
       for (int x = 0; x < w; ++x) {
         uint32_t got = 0;
-        for (int k = 0; k < c.bytes; ++k) got |= out[c.bytes * x + k] << (8 * k);
+        for (int k = 0; k < c.bytes; ++k)
+          got |= static_cast<uint32_t>(out[c.bytes * x + k]) << (8 * k);
         ASSERT_EQ(c.pixel(&src[4 * x]), got) << "width " << w << " x " << x;
       }
     }
@@ -208,6 +272,35 @@ TEST(PackedRgbRows, ShuffleInPlaceAndBroadcast) {
   const auto out = Guarded(20, [&](uint8_t* d) { ARGBShuffleRow_C(orig.data(), d, zeros, 5); });
   for (int x = 0; x < 5; ++x)
     for (int j = 0; j < 4; ++j) EXPECT_EQ(orig[4 * x], out[4 * x + j]);
+}
+
+// Every byte of a pixel from the masked index, for masks of every kind, widths past the
+// vector loop, in place, and with the destination one pixel ahead of the source (each pixel
+// then reads the one just written, as a pixel-by-pixel walk does).
+TEST(PackedRgbRows, ShuffleMatchesPixelWalk) {
+  const uint8_t masks[][4] = {{3, 2, 1, 0}, {2, 1, 0, 3}, {1, 2, 3, 0}, {3, 0, 1, 2},
+                              {0, 0, 0, 0}, {7, 6, 5, 4}, {1, 1, 2, 3}};
+  const auto walk = [](std::vector<uint8_t> buf, int src, int dst, const uint8_t* m, int w) {
+    for (int x = 0; x < w; ++x) {
+      uint8_t s[4];
+      for (int k = 0; k < 4; ++k) s[k] = buf[src + 4 * x + k];
+      for (int j = 0; j < 4; ++j) buf[dst + 4 * x + j] = s[m[j] & 3];
+    }
+    return buf;
+  };
+  for (const auto& m : masks) {
+    for (int w : {1, 7, 37}) {
+      const auto orig = RandomBytes(4 * w + 8, w + m[0] * 5 + m[3]);
+      const auto expect = walk(orig, 0, 0, m, w);
+      const auto out = Guarded(4 * w, [&](uint8_t* d) { ARGBShuffleRow_C(orig.data(), d, m, w); });
+      EXPECT_EQ(std::vector<uint8_t>(expect.begin(), expect.begin() + 4 * w), out) << w;
+      for (int ahead : {0, 4}) {
+        auto buf = orig;
+        ARGBShuffleRow_C(buf.data(), buf.data() + ahead, m, w);
+        EXPECT_EQ(walk(orig, 0, ahead, m, w), buf) << w << " " << ahead;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "qv_yuv/row.h"
+#include "src/row/pixel_layouts.h"
 #include "tests/support/test_util.h"
 
 using qvtest::Rng;
@@ -204,6 +205,89 @@ TEST(RgbToYuvRows, LayoutsAgreeWithArgb) {
       EXPECT_EQ(u2, u1) << c.name << " " << w;
       EXPECT_EQ(v2, v1) << c.name << " " << w;
     }
+  }
+}
+
+// The two-row 4:2:0 kernels write exactly what the chroma kernel and the two luma kernels
+// write, for rows at any distance (also the same row twice), and nothing past the rows.
+TEST(RgbToYuvRows, TwoRowKernelsMatchRowKernels) {
+  struct Case {
+    const char* name;
+    qv::Yuv420PairRowFn pair;
+    UVFn uv;
+    YFn y;
+  };
+  const Case cases[] = {
+      {"ARGB", qv::ARGBToYUV420PairRow, ARGBToUVRow_C, ARGBToYRow_C},
+      {"BGRA", qv::BGRAToYUV420PairRow, BGRAToUVRow_C, BGRAToYRow_C},
+      {"ABGR", qv::ABGRToYUV420PairRow, ABGRToUVRow_C, ABGRToYRow_C},
+      {"RGBA", qv::RGBAToYUV420PairRow, RGBAToUVRow_C, RGBAToYRow_C},
+      {"ARGB J", qv::ARGBToYUVJ420PairRow, ARGBToUVJRow_C, ARGBToYJRow_C},
+  };
+  constexpr int kGuard = 16;
+  for (const auto& c : cases) {
+    for (int w : {1, 2, 3, 16, 33, 67}) {
+      for (int gap : {0, 4 * w, 4 * w + 12}) {
+        const Bytes src = RandomBytes(4 * w + gap, w * 31 + gap);
+        const uint8_t* row0 = src.data();
+        const uint8_t* row1 = src.data() + gap;
+        const int hw = (w + 1) / 2;
+        Bytes y0(w + kGuard, 0xAB), y1(w + kGuard, 0xAB), u(hw + kGuard, 0xAB),
+            v(hw + kGuard, 0xAB);
+        c.pair(row0, row1, y0.data(), y1.data(), u.data(), v.data(), w);
+        Bytes ey0(w + kGuard, 0xAB), ey1(w + kGuard, 0xAB), eu(hw + kGuard, 0xAB),
+            ev(hw + kGuard, 0xAB);
+        c.uv(row0, gap, eu.data(), ev.data(), w);
+        c.y(row0, ey0.data(), w);
+        c.y(row1, ey1.data(), w);
+        EXPECT_EQ(ey0, y0) << c.name << " " << w << " " << gap;
+        EXPECT_EQ(ey1, y1) << c.name << " " << w << " " << gap;
+        EXPECT_EQ(eu, u) << c.name << " " << w << " " << gap;
+        EXPECT_EQ(ev, v) << c.name << " " << w << " " << gap;
+      }
+    }
+  }
+}
+
+// The one-row 4:2:2 kernels write what the chroma kernel with stride 0 and the luma kernel
+// write, the 4:4:4 one what the full-resolution chroma and luma kernels write, and nothing
+// past the rows.
+TEST(RgbToYuvRows, OneRowKernelsMatchRowKernels) {
+  struct Case {
+    const char* name;
+    qv::YuvRowFn row;
+    UVFn uv;
+    YFn y;
+  };
+  const Case cases[] = {
+      {"ARGB", qv::ARGBToYUV422Row, ARGBToUVRow_C, ARGBToYRow_C},
+      {"ARGB J", qv::ARGBToYUVJ422Row, ARGBToUVJRow_C, ARGBToYJRow_C},
+  };
+  constexpr int kGuard = 16;
+  for (const auto& c : cases) {
+    for (int w : {1, 2, 3, 16, 33, 67}) {
+      const Bytes src = RandomBytes(4 * w, w * 13 + 5);
+      const int hw = (w + 1) / 2;
+      Bytes y(w + kGuard, 0xAB), u(hw + kGuard, 0xAB), v(hw + kGuard, 0xAB);
+      c.row(src.data(), y.data(), u.data(), v.data(), w);
+      Bytes ey(w + kGuard, 0xAB), eu(hw + kGuard, 0xAB), ev(hw + kGuard, 0xAB);
+      c.uv(src.data(), 0, eu.data(), ev.data(), w);
+      c.y(src.data(), ey.data(), w);
+      EXPECT_EQ(ey, y) << c.name << " " << w;
+      EXPECT_EQ(eu, u) << c.name << " " << w;
+      EXPECT_EQ(ev, v) << c.name << " " << w;
+    }
+  }
+  for (int w : {1, 2, 3, 16, 33, 67}) {
+    const Bytes src = RandomBytes(4 * w, w * 11 + 3);
+    Bytes y(w + kGuard, 0xAB), u(w + kGuard, 0xAB), v(w + kGuard, 0xAB);
+    qv::ARGBToYUV444Row(src.data(), y.data(), u.data(), v.data(), w);
+    Bytes ey(w + kGuard, 0xAB), eu(w + kGuard, 0xAB), ev(w + kGuard, 0xAB);
+    ARGBToUV444Row_C(src.data(), eu.data(), ev.data(), w);
+    ARGBToYRow_C(src.data(), ey.data(), w);
+    EXPECT_EQ(ey, y) << "444 " << w;
+    EXPECT_EQ(eu, u) << "444 " << w;
+    EXPECT_EQ(ev, v) << "444 " << w;
   }
 }
 
