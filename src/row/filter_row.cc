@@ -8,6 +8,7 @@
 
 #include "qv_yuv/row.h"
 #include "src/effects/box_mean.h"
+#include "src/effects/pixel_words.h"
 
 namespace {
 
@@ -38,12 +39,10 @@ void SobelYRow_C(const uint8_t* src_y0, const uint8_t* src_y1, uint8_t* __restri
 
 void SobelRow_C(const uint8_t* src_sobelx, const uint8_t* src_sobely, uint8_t* __restrict dst_argb,
                 int width) {
+  // One word per pixel: the four separate byte stores do not vectorise on every target.
   for (int i = 0; i < width; ++i) {
-    const uint8_t s = Sum255(src_sobelx[i], src_sobely[i]);
-    dst_argb[4 * i + 0] = s;
-    dst_argb[4 * i + 1] = s;
-    dst_argb[4 * i + 2] = s;
-    dst_argb[4 * i + 3] = 255;
+    const uint32_t s = Sum255(src_sobelx[i], src_sobely[i]);
+    qv::StorePixel(dst_argb + 4 * i, qv::PackPixel(s, s, s, 255));
   }
 }
 
@@ -55,11 +54,8 @@ void SobelToPlaneRow_C(const uint8_t* src_sobelx, const uint8_t* src_sobely,
 void SobelXYRow_C(const uint8_t* src_sobelx, const uint8_t* src_sobely,
                   uint8_t* __restrict dst_argb, int width) {
   for (int i = 0; i < width; ++i) {
-    const uint8_t x = src_sobelx[i], y = src_sobely[i];
-    dst_argb[4 * i + 0] = y;
-    dst_argb[4 * i + 1] = Sum255(x, y);
-    dst_argb[4 * i + 2] = x;
-    dst_argb[4 * i + 3] = 255;
+    const uint32_t x = src_sobelx[i], y = src_sobely[i];
+    qv::StorePixel(dst_argb + 4 * i, qv::PackPixel(y, Sum255(x, y), x, 255));
   }
 }
 
