@@ -124,27 +124,34 @@ int ARGBBlur(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb, in
     const int32_t* const bl = ring_row(bottom);
     const int32_t* const tl = top > 0 ? ring_row(top - 1) : zero_row;
 
-    // Boxes not clipped horizontally: one kernel call.
-    CumulativeSumToAverageRow_C(tl, bl, box * 4, box * rows, dst_argb + 4 * (r + 1), middle_count);
+    // Boxes not clipped horizontally: one row of means. Their sums are true box sums of
+    // bytes, so below 2^31 for all but huge areas, where the signed conversions serve.
+    const int area = box * rows;
+    if (area <= qv::kMaxByteSumArea) {
+      qv::BoxMeanRow(tl, bl, box * 4, qv::ByteSumBoxMean(area), dst_argb + 4 * (r + 1),
+                     middle_count);
+    } else {
+      CumulativeSumToAverageRow_C(tl, bl, box * 4, area, dst_argb + 4 * (r + 1), middle_count);
+    }
     // Left edge: columns 0 to x + r, column -1 being zero.
     for (int x = 0; x <= r; ++x) {
       const int right = 4 * (x + r);
-      const float inv_area = 1.0f / static_cast<float>((x + r + 1) * rows);
+      const qv::BoxMean mean((x + r + 1) * rows);
       for (int c = 0; c < 4; ++c) {
         const uint32_t s = qv::BoxSum(static_cast<uint32_t>(bl[right + c]), 0, 0,
                                       static_cast<uint32_t>(tl[right + c]));
-        dst_argb[4 * x + c] = qv::BoxMeanByte(s, inv_area);
+        dst_argb[4 * x + c] = mean(s);
       }
     }
     // Right edge: columns x - r to width - 1.
     for (int x = width - r; x < width; ++x) {
       const int left = 4 * (x - r - 1), right = 4 * (width - 1);
-      const float inv_area = 1.0f / static_cast<float>((width - x + r) * rows);
+      const qv::BoxMean mean((width - x + r) * rows);
       for (int c = 0; c < 4; ++c) {
         const uint32_t s =
             qv::BoxSum(static_cast<uint32_t>(bl[right + c]), static_cast<uint32_t>(tl[left + c]),
                        static_cast<uint32_t>(bl[left + c]), static_cast<uint32_t>(tl[right + c]));
-        dst_argb[4 * x + c] = qv::BoxMeanByte(s, inv_area);
+        dst_argb[4 * x + c] = mean(s);
       }
     }
     dst_argb += dst_stride_argb;
