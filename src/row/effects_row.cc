@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "qv_yuv/row.h"
+#include "src/effects/pixel_words.h"
 
 namespace {
 
@@ -91,16 +92,23 @@ void RGBColorTableRow_C(uint8_t* dst_argb, const uint8_t* table_argb, int width)
 
 void ARGBQuantizeRow_C(uint8_t* dst_argb, int scale, int interval_size, int interval_offset,
                        int width) {
-  // Computed in 64 bits: v * scale, and the level times the interval size plus the offset,
-  // can leave the 32-bit range for large arguments; the stored byte is the low 8 bits of the
-  // exact value (>> is the arithmetic shift, rounding toward minus infinity).
-  const int64_t s = scale, size = interval_size, offset = interval_offset;
+  // The stored byte is the low 8 bits of ((v * scale) >> 16) * size + offset, taken exactly
+  // (>> the arithmetic shift). Those bits are bits 16-23 of v * scale, which depend only on
+  // the low 24 bits of scale, followed by a product and a sum modulo 2^8: all of it fits
+  // unsigned 32-bit lanes (v * (scale mod 2^24) < 2^32) whatever the arguments.
+  const uint32_t s = static_cast<uint32_t>(scale) & 0xFFFFFFu;
+  const uint32_t size = static_cast<uint32_t>(interval_size);
+  const uint32_t offset = static_cast<uint32_t>(interval_offset);
+  // One word per pixel (alpha written back as it was): three of four bytes stored apart
+  // do not vectorise on every target.
   for (int x = 0; x < width; ++x) {
-    uint8_t* p = dst_argb + 4 * x;
+    const uint32_t w = qv::LoadPixel(dst_argb + 4 * x);
+    uint32_t out = w & 0xFF000000u;
     for (int c = 0; c < 3; ++c) {
-      const int64_t level = (p[c] * s) >> 16;
-      p[c] = static_cast<uint8_t>(static_cast<uint64_t>(level * size + offset));
+      const uint32_t level = (((w >> (8 * c)) & 0xFF) * s) >> 16;
+      out |= ((level * size + offset) & 0xFF) << (8 * c);
     }
+    qv::StorePixel(dst_argb + 4 * x, out);
   }
 }
 

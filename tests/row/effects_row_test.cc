@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -107,6 +108,32 @@ TEST(ARGBQuantizeRow, PosterisesAndWraps) {
     Px row = Row({{c.v, c.v, c.v, 99}});
     ARGBQuantizeRow_C(row.data(), c.scale, c.size, c.offset, 1);
     EXPECT_EQ(row, Row({{c.want, c.want, c.want, 99}})) << c.scale << " " << c.size;
+  }
+}
+
+// Every sample value under random and extreme arguments gives the low byte of the exact
+// 64-bit value, and alpha stays.
+TEST(ARGBQuantizeRow, LowByteOfExactValueForAllSamples) {
+  qvtest::Rng rng(21);
+  for (int t = 0; t < 40; ++t) {
+    const int scale = t == 0 ? INT32_MIN : t == 1 ? INT32_MAX : static_cast<int>(rng.Next());
+    const int size = 1 + static_cast<int>(rng.Next() % 255);
+    const int offset = t == 2 ? INT32_MIN : static_cast<int>(rng.Next());
+    Px row(4 * 256);
+    for (int v = 0; v < 256; ++v) {
+      row[4 * v] = static_cast<uint8_t>(v);
+      row[4 * v + 1] = static_cast<uint8_t>(255 - v);
+      row[4 * v + 2] = static_cast<uint8_t>(v ^ 0x5A);
+      row[4 * v + 3] = static_cast<uint8_t>(v * 7);
+    }
+    Px want = row;
+    for (int i = 0; i < 4 * 256; ++i) {
+      if (i % 4 == 3) continue;
+      const int64_t level = (static_cast<int64_t>(row[i]) * scale) >> 16;
+      want[i] = static_cast<uint8_t>(static_cast<uint64_t>(level * size + offset));
+    }
+    ARGBQuantizeRow_C(row.data(), scale, size, offset, 256);
+    EXPECT_EQ(row, want) << scale << " " << size << " " << offset;
   }
 }
 
