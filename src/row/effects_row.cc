@@ -25,6 +25,21 @@ inline uint8_t TruncClampFloat(float f) {
   return static_cast<uint8_t>(static_cast<int>(c));
 }
 
+// Channel c of the cubic p (constant, linear, quadratic, cubic terms at p[c], p[4 + c],
+// p[8 + c], p[12 + c]) at the byte v: one rounding per operation, in this order (no
+// contraction into fused operations), then truncated and clamped.
+inline uint8_t PolynomialByte(const float* p, int c, uint8_t v) {
+  const float xv = static_cast<float>(v);
+  float acc = p[c] + p[4 + c] * xv;
+  acc = acc + p[8 + c] * (xv * xv);
+  acc = acc + p[12 + c] * (xv * (xv * xv));
+  return TruncClampFloat(acc);
+}
+
+// Rows at least this long are worked through a table of all 256 values per channel (1024
+// evaluations, against 4 per pixel).
+constexpr int kPolynomialTableWidth = 512;
+
 inline uint32_t FloatBits(float f) {
   uint32_t u;
   memcpy(&u, &f, sizeof(u));
@@ -125,17 +140,23 @@ void ARGBShadeRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width, uint3
 void ARGBPolynomialRow_C(const uint8_t* src_argb, uint8_t* dst_argb, const float* poly, int width) {
   float p[16];
   for (int i = 0; i < 16; ++i) p[i] = poly[i];
-  for (int x = 0; x < width; ++x) {
-    float v[4];
-    for (int c = 0; c < 4; ++c) v[c] = static_cast<float>(src_argb[4 * x + c]);
-    for (int c = 0; c < 4; ++c) {
-      const float xv = v[c];
-      // One rounding per operation, in this order (no contraction into fused operations).
-      float acc = p[c] + p[4 + c] * xv;
-      acc = acc + p[8 + c] * (xv * xv);
-      acc = acc + p[12 + c] * (xv * (xv * xv));
-      dst_argb[4 * x + c] = TruncClampFloat(acc);
+  if (width < kPolynomialTableWidth) {
+    for (int x = 0; x < width; ++x) {
+      for (int c = 0; c < 4; ++c) {
+        dst_argb[4 * x + c] = PolynomialByte(p, c, src_argb[4 * x + c]);
+      }
     }
+    return;
+  }
+  // Each output byte depends only on its channel and input byte: on long rows the 1024
+  // results are computed once and the pixels become table lookups. Byte by byte, each read
+  // before the same byte is written, so the row may be worked in place.
+  uint8_t table[256 * 4];
+  for (int v = 0; v < 256; ++v) {
+    for (int c = 0; c < 4; ++c) table[4 * v + c] = PolynomialByte(p, c, static_cast<uint8_t>(v));
+  }
+  for (int x = 0; x < width; ++x) {
+    for (int c = 0; c < 4; ++c) dst_argb[4 * x + c] = table[4 * src_argb[4 * x + c] + c];
   }
 }
 

@@ -179,6 +179,24 @@ TEST(ARGBPolynomialRow, CopyClampAndOrder) {
   }
 }
 
+// Long rows go through a table of the 256 values per channel: the same bytes as pixel by
+// pixel, also in place.
+TEST(ARGBPolynomialRow, LongRowsMatchPixelByPixel) {
+  qvtest::Rng rng(9);
+  const int width = 700;
+  Px src(4 * width);
+  for (auto& b : src) b = rng.Byte();
+  const float p[16] = {-2.5f, 0.75f,  3.0f,   260.0f, 1.1f,  0.9f,  1.7f,   -0.1f,
+                       0.02f, -0.003f, 0.004f, 0.0f,  -1e-4f, 2e-6f, -3e-5f, 0.0f};
+  Px want(src.size());
+  for (int x = 0; x < width; ++x) ARGBPolynomialRow_C(&src[4 * x], &want[4 * x], p, 1);
+  Px dst(src.size());
+  ARGBPolynomialRow_C(src.data(), dst.data(), p, width);
+  EXPECT_EQ(dst, want);
+  ARGBPolynomialRow_C(src.data(), src.data(), p, width);
+  EXPECT_EQ(src, want);
+}
+
 TEST(ARGBLumaColorTableRow, RowChosenByLuminance) {
   std::vector<uint8_t> luma(128 * 256);
   for (int r = 0; r < 128; ++r)
