@@ -63,14 +63,15 @@ void ARGBGrayRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width) {
 }
 
 void ARGBSepiaRow_C(uint8_t* dst_argb, int width) {
+  // One word per pixel, alpha written back as read: three of four bytes stored apart would
+  // be stored one lane at a time.
   for (int x = 0; x < width; ++x) {
-    const int b = dst_argb[4 * x + 0], g = dst_argb[4 * x + 1], r = dst_argb[4 * x + 2];
-    const int sb = (17 * b + 68 * g + 35 * r) >> 7;  // at most 239
-    const int sg = (22 * b + 88 * g + 45 * r) >> 7;
-    const int sr = (24 * b + 98 * g + 50 * r) >> 7;
-    dst_argb[4 * x + 0] = static_cast<uint8_t>(sb);
-    dst_argb[4 * x + 1] = static_cast<uint8_t>(std::min(sg, 255));
-    dst_argb[4 * x + 2] = static_cast<uint8_t>(std::min(sr, 255));
+    const uint32_t w = qv::LoadPixel(dst_argb + 4 * x);
+    const uint32_t b = w & 0xFF, g = (w >> 8) & 0xFF, r = (w >> 16) & 0xFF;
+    const uint32_t sb = (17 * b + 68 * g + 35 * r) >> 7;  // at most 239
+    const uint32_t sg = std::min((22 * b + 88 * g + 45 * r) >> 7, 255u);
+    const uint32_t sr = std::min((24 * b + 98 * g + 50 * r) >> 7, 255u);
+    qv::StorePixel(dst_argb + 4 * x, sb | (sg << 8) | (sr << 16) | (w & 0xFF000000u));
   }
 }
 
