@@ -77,18 +77,39 @@ void ARGBSepiaRow_C(uint8_t* dst_argb, int width) {
 
 void ARGBColorMatrixRow_C(const uint8_t* src_argb, uint8_t* dst_argb, const int8_t* matrix_argb,
                           int width) {
-  int m[16];
+  // Blocks of pixels split into one 16-bit row per channel, then one plain loop per output
+  // channel with its four coefficients (16 x 16 -> 32-bit products, no shuffles across
+  // channels), then interleaved again. A whole block is read before any of it is written,
+  // so the row may be worked in place.
+  int16_t m[16];
   for (int i = 0; i < 16; ++i) m[i] = matrix_argb[i];
-  for (int x = 0; x < width; ++x) {
-    const int b = src_argb[4 * x + 0], g = src_argb[4 * x + 1], r = src_argb[4 * x + 2],
-              a = src_argb[4 * x + 3];
-    int out[4];
-    for (int k = 0; k < 4; ++k) {
-      // |s| <= 4 * 255 * 128: no overflow; >> 6 rounds toward minus infinity.
-      const int s = b * m[4 * k] + g * m[4 * k + 1] + r * m[4 * k + 2] + a * m[4 * k + 3];
-      out[k] = s >> 6;
+  constexpr int kBlock = 64;
+  for (int x0 = 0; x0 < width; x0 += kBlock) {
+    const int n = std::min(kBlock, width - x0);
+    const uint8_t* const src = src_argb + 4 * x0;
+    uint8_t* const dst = dst_argb + 4 * x0;
+    int16_t in[4][kBlock];
+    for (int i = 0; i < n; ++i) {
+      in[0][i] = src[4 * i + 0];
+      in[1][i] = src[4 * i + 1];
+      in[2][i] = src[4 * i + 2];
+      in[3][i] = src[4 * i + 3];
     }
-    for (int k = 0; k < 4; ++k) dst_argb[4 * x + k] = Clamp255(out[k]);
+    uint8_t out[4][kBlock];
+    for (int k = 0; k < 4; ++k) {
+      const int16_t mb = m[4 * k], mg = m[4 * k + 1], mr = m[4 * k + 2], ma = m[4 * k + 3];
+      for (int i = 0; i < n; ++i) {
+        // |s| <= 4 * 255 * 128: no overflow; >> 6 rounds toward minus infinity.
+        const int s = in[0][i] * mb + in[1][i] * mg + in[2][i] * mr + in[3][i] * ma;
+        out[k][i] = Clamp255(s >> 6);
+      }
+    }
+    for (int i = 0; i < n; ++i) {
+      dst[4 * i + 0] = out[0][i];
+      dst[4 * i + 1] = out[1][i];
+      dst[4 * i + 2] = out[2][i];
+      dst[4 * i + 3] = out[3][i];
+    }
   }
 }
 

@@ -70,6 +70,23 @@ TEST(ARGBColorMatrixRow, IdentityNegativeAndDoubling) {
   EXPECT_EQ(same, Row({{200, 0, 0, 0}, {255, 0, 0, 0}}));
 }
 
+// Rows longer than the kernel's block of pixels, with a partial last block: the same bytes
+// as pixel by pixel, also in place.
+TEST(ARGBColorMatrixRow, LongRowsMatchPixelByPixel) {
+  qvtest::Rng rng(12);
+  const int width = 150;
+  Px src(4 * width);
+  for (auto& b : src) b = rng.Byte();
+  const int8_t m[16] = {-128, 127, 3, -5, 64, 0, 0, 0, 20, -40, 90, 10, 0, 0, -64, 127};
+  Px want(src.size());
+  for (int x = 0; x < width; ++x) ARGBColorMatrixRow_C(&src[4 * x], &want[4 * x], m, 1);
+  Px dst(src.size());
+  ARGBColorMatrixRow_C(src.data(), dst.data(), m, width);
+  EXPECT_EQ(dst, want);
+  ARGBColorMatrixRow_C(src.data(), src.data(), m, width);
+  EXPECT_EQ(src, want);
+}
+
 TEST(ColorTableRows, IdentityAndAlphaKept) {
   std::vector<uint8_t> identity(1024), inverse(1024);
   for (int i = 0; i < 256; ++i)
