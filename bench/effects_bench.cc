@@ -45,7 +45,7 @@ void BM_ARGBBlur1080p(benchmark::State& state) {
   }
   qvbench::SetPixels(state, int64_t{kW} * kH);
 }
-BENCHMARK(BM_ARGBBlur1080p)->Arg(5)->Arg(50);
+BENCHMARK(BM_ARGBBlur1080p)->Arg(5)->Arg(50)->Arg(500);
 
 void BM_ARGBSobel1080p(benchmark::State& state) {
   auto src = qvbench::Pattern(kARGBBytes, 5);

@@ -62,8 +62,9 @@ void BoxMeanRow(const int32_t* topleft, const int32_t* botleft, int width, const
   for (ptrdiff_t x = 0; x < count; ++x) {
     for (int c = 0; c < 4; ++c) {
       const ptrdiff_t i = 4 * x + c;
-      const uint32_t s = BoxSum(static_cast<uint32_t>(botright[i]), static_cast<uint32_t>(topleft[i]),
-                                static_cast<uint32_t>(botleft[i]), static_cast<uint32_t>(topright[i]));
+      const uint32_t s =
+          BoxSum(static_cast<uint32_t>(botright[i]), static_cast<uint32_t>(topleft[i]),
+                 static_cast<uint32_t>(botleft[i]), static_cast<uint32_t>(topright[i]));
       dst[i] = mean(s);
     }
   }

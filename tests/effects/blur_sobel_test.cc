@@ -104,7 +104,8 @@ TEST(ARGBBlur, ByteSumMeanMatchesRowKernel) {
     // previous ones: build the bottom row from the wanted sums, top row zero.
     std::vector<uint32_t> want_sums(4 * kCount);
     for (size_t i = 0; i < want_sums.size(); ++i) {
-      want_sums[i] = i < 4 ? top_sum : i < 8 ? 0 : i < 12 ? top_sum - 1 : rng.Next() % (top_sum + 1);
+      want_sums[i] =
+          i < 4 ? top_sum : i < 8 ? 0 : i < 12 ? top_sum - 1 : rng.Next() % (top_sum + 1);
     }
     std::vector<int32_t> top(4 * (kCount + 1), 0), bottom(4 * (kCount + 1), 0);
     for (int i = 0; i < 4 * kCount; ++i) {
