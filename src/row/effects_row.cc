@@ -150,12 +150,17 @@ void ARGBQuantizeRow_C(uint8_t* dst_argb, int scale, int interval_size, int inte
 }
 
 void ARGBShadeRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width, uint32_t value) {
-  uint32_t s[4];
-  for (int c = 0; c < 4; ++c) s[c] = ((value >> (8 * c)) & 0xFF) * 257u;
-  for (int x = 0; x < width; ++x) {
-    uint32_t v[4];
-    for (int c = 0; c < 4; ++c) v[c] = src_argb[4 * x + c] * 257u;
-    for (int c = 0; c < 4; ++c) dst_argb[4 * x + c] = static_cast<uint8_t>((v[c] * s[c]) >> 24);
+  // Both factors fit 16 bits (at most 255 * 257), so the product is a 16 x 16 -> 32-bit one
+  // of which the high half, shifted by 8, is the byte: vector units have that multiply.
+  uint16_t s[4];
+  for (int c = 0; c < 4; ++c) s[c] = static_cast<uint16_t>(((value >> (8 * c)) & 0xFF) * 257u);
+  const size_t n = static_cast<size_t>(width > 0 ? width : 0) * 4;
+  for (size_t i = 0; i < n; i += 4) {
+    for (int c = 0; c < 4; ++c) {
+      const uint16_t v = static_cast<uint16_t>(src_argb[i + c] * 257u);
+      const uint32_t product = static_cast<uint32_t>(v) * s[c];
+      dst_argb[i + c] = static_cast<uint8_t>((product >> 16) >> 8);
+    }
   }
 }
 

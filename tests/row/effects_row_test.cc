@@ -165,6 +165,21 @@ TEST(ARGBShadeRow, ChannelByChannel) {
   EXPECT_EQ(dst, Row({{128, 100, 50, 0}, {0, 1, 1, 128}}));
 }
 
+// A row long enough for the vector loop and its tail, against the 32-bit formula.
+TEST(ARGBShadeRow, LongRowMatchesFormula) {
+  qvtest::Rng rng(13);
+  const int width = 37;
+  Px src(4 * width), dst(4 * width);
+  for (auto& b : src) b = rng.Byte();
+  for (uint32_t value : {0x80C0E0FFu, 0x01FE7F00u, 0xFFFFFFFFu}) {
+    ARGBShadeRow_C(src.data(), dst.data(), width, value);
+    for (int i = 0; i < 4 * width; ++i) {
+      const uint32_t s = (value >> (8 * (i & 3))) & 0xFF;
+      ASSERT_EQ(dst[i], static_cast<uint8_t>((src[i] * 257u * (s * 257u)) >> 24)) << i;
+    }
+  }
+}
+
 TEST(ARGBPolynomialRow, CopyClampAndOrder) {
   qvtest::Rng rng(8);
   Px src(4 * 17);
