@@ -72,6 +72,39 @@ int ARGBSobelCore(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst, in
   return 0;
 }
 
+// One output row of the blur from the cumulative row above the boxes (tl) and their bottom
+// row (bl), rows high, with the means of Mean. The pixels r + 1 to width - r - 1, whose boxes
+// are not clipped horizontally, form one run of box width (2r + 1) * 4 entries; the pixels
+// of the left and right edges have boxes clipped to the image, each with its own area and
+// reciprocal (plain loops over the pixels, which vectorise where the target's vector unit
+// divides floats).
+template <typename Mean>
+void BlurRowMeans(const int32_t* tl, const int32_t* bl, int width, int r, int rows,
+                  uint8_t* __restrict dst) {
+  const int box = 2 * r + 1;
+  qv::BoxMeanRow(tl, bl, box * 4, Mean(box * rows), dst + 4 * (r + 1), width - 2 * r - 1);
+  // Left edge: columns 0 to x + r, column -1 being zero.
+  for (int x = 0; x <= r; ++x) {
+    const int right = 4 * (x + r);
+    const Mean mean((x + r + 1) * rows);
+    for (int c = 0; c < 4; ++c) {
+      dst[4 * x + c] = mean(qv::BoxSum(static_cast<uint32_t>(bl[right + c]), 0, 0,
+                                       static_cast<uint32_t>(tl[right + c])));
+    }
+  }
+  // Right edge: columns x - r to width - 1.
+  const int right = 4 * (width - 1);
+  for (int x = width - r; x < width; ++x) {
+    const int left = 4 * (x - r - 1);
+    const Mean mean((width - x + r) * rows);
+    for (int c = 0; c < 4; ++c) {
+      dst[4 * x + c] = mean(qv::BoxSum(
+          static_cast<uint32_t>(bl[right + c]), static_cast<uint32_t>(tl[left + c]),
+          static_cast<uint32_t>(bl[left + c]), static_cast<uint32_t>(tl[right + c])));
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" {
@@ -111,8 +144,7 @@ int ARGBBlur(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb, in
   memset(zero_row, 0, static_cast<size_t>(width) * 4 * sizeof(int32_t));
   const uint8_t* next_src = src_argb + static_cast<ptrdiff_t>(r) * src_stride_argb;
 
-  const int middle_count = width - 2 * r - 1;  // at least 1, as 2r + 2 <= width
-  const int box = 2 * r + 1;
+  const int box = 2 * r + 1;  // 2r + 2 <= width: the unclipped run has at least one pixel
   for (int y = 0; y < height; ++y) {
     if (y + r < height) {
       ComputeCumulativeSumRow_C(next_src, ring_row(y + r), ring_row(y + r - 1), width);
@@ -124,28 +156,12 @@ int ARGBBlur(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb, in
     const int32_t* const bl = ring_row(bottom);
     const int32_t* const tl = top > 0 ? ring_row(top - 1) : zero_row;
 
-    // Boxes not clipped horizontally: one kernel call.
-    CumulativeSumToAverageRow_C(tl, bl, box * 4, box * rows, dst_argb + 4 * (r + 1), middle_count);
-    // Left edge: columns 0 to x + r, column -1 being zero.
-    for (int x = 0; x <= r; ++x) {
-      const int right = 4 * (x + r);
-      const float inv_area = 1.0f / static_cast<float>((x + r + 1) * rows);
-      for (int c = 0; c < 4; ++c) {
-        const uint32_t s = qv::BoxSum(static_cast<uint32_t>(bl[right + c]), 0, 0,
-                                      static_cast<uint32_t>(tl[right + c]));
-        dst_argb[4 * x + c] = qv::BoxMeanByte(s, inv_area);
-      }
-    }
-    // Right edge: columns x - r to width - 1.
-    for (int x = width - r; x < width; ++x) {
-      const int left = 4 * (x - r - 1), right = 4 * (width - 1);
-      const float inv_area = 1.0f / static_cast<float>((width - x + r) * rows);
-      for (int c = 0; c < 4; ++c) {
-        const uint32_t s =
-            qv::BoxSum(static_cast<uint32_t>(bl[right + c]), static_cast<uint32_t>(tl[left + c]),
-                       static_cast<uint32_t>(bl[left + c]), static_cast<uint32_t>(tl[right + c]));
-        dst_argb[4 * x + c] = qv::BoxMeanByte(s, inv_area);
-      }
+    // The row's means. Its boxes hold true box sums of bytes, so below 2^31 for all but
+    // huge areas, where the general conversions serve.
+    if (box * rows <= qv::kMaxByteSumArea) {
+      BlurRowMeans<qv::ByteSumBoxMean>(tl, bl, width, r, rows, dst_argb);
+    } else {
+      BlurRowMeans<qv::BoxMean>(tl, bl, width, r, rows, dst_argb);
     }
     dst_argb += dst_stride_argb;
   }

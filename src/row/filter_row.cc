@@ -8,11 +8,32 @@
 
 #include "qv_yuv/row.h"
 #include "src/effects/box_mean.h"
+#include "src/effects/pixel_words.h"
 
 namespace {
 
 inline uint8_t Abs255(int s) { return static_cast<uint8_t>(std::min(s < 0 ? -s : s, 255)); }
 inline uint8_t Sum255(int a, int b) { return static_cast<uint8_t>(std::min(a + b, 255)); }
+
+// Integral-image rows in wrap-around 32-bit sums (unsigned arithmetic, stored in the int32
+// entries): every box sum is a difference of four entries and stays exact while the box sums
+// below 2^32, however large the whole image's sum grows. The four running channel sums form
+// one 4-lane vector that moves along the row. Instantiated with __restrict pointers for rows
+// known to be separate, which lets the compiler keep that vector in a register; with plain
+// pointers each entry of the row above is read before the same entry of the new row is
+// written, so the two may be one row.
+template <typename RowPtr, typename CumPtr, typename AbovePtr>
+void AccumulateRow(RowPtr row, CumPtr cumsum, AbovePtr above, size_t entries) {
+  uint32_t r[4] = {0, 0, 0, 0};
+  for (size_t i = 0; i < entries; i += 4) {
+    uint8_t px[4];
+    memcpy(px, row + i, sizeof(px));
+    for (int c = 0; c < 4; ++c) {
+      r[c] += px[c];
+      cumsum[i + c] = static_cast<int32_t>(static_cast<uint32_t>(above[i + c]) + r[c]);
+    }
+  }
+}
 
 }  // namespace
 
@@ -38,12 +59,10 @@ void SobelYRow_C(const uint8_t* src_y0, const uint8_t* src_y1, uint8_t* __restri
 
 void SobelRow_C(const uint8_t* src_sobelx, const uint8_t* src_sobely, uint8_t* __restrict dst_argb,
                 int width) {
+  // One word per pixel: the four separate byte stores do not vectorise on every target.
   for (int i = 0; i < width; ++i) {
-    const uint8_t s = Sum255(src_sobelx[i], src_sobely[i]);
-    dst_argb[4 * i + 0] = s;
-    dst_argb[4 * i + 1] = s;
-    dst_argb[4 * i + 2] = s;
-    dst_argb[4 * i + 3] = 255;
+    const uint32_t s = Sum255(src_sobelx[i], src_sobely[i]);
+    qv::StorePixel(dst_argb + 4 * i, qv::PackPixel(s, s, s, 255));
   }
 }
 
@@ -55,27 +74,25 @@ void SobelToPlaneRow_C(const uint8_t* src_sobelx, const uint8_t* src_sobely,
 void SobelXYRow_C(const uint8_t* src_sobelx, const uint8_t* src_sobely,
                   uint8_t* __restrict dst_argb, int width) {
   for (int i = 0; i < width; ++i) {
-    const uint8_t x = src_sobelx[i], y = src_sobely[i];
-    dst_argb[4 * i + 0] = y;
-    dst_argb[4 * i + 1] = Sum255(x, y);
-    dst_argb[4 * i + 2] = x;
-    dst_argb[4 * i + 3] = 255;
+    const uint32_t x = src_sobelx[i], y = src_sobely[i];
+    qv::StorePixel(dst_argb + 4 * i, qv::PackPixel(y, Sum255(x, y), x, 255));
   }
 }
 
 void ComputeCumulativeSumRow_C(const uint8_t* row, int32_t* cumsum, const int32_t* previous_cumsum,
                                int width) {
-  // Wrap-around 32-bit sums (unsigned arithmetic, stored in the int32 entries): every box
-  // sum is a difference of four entries and stays exact while the box sums below 2^32,
-  // however large the whole image's sum grows. previous_cumsum may be cumsum itself: each
-  // entry is read before it is written.
-  uint32_t r[4] = {0, 0, 0, 0};
-  for (int x = 0; x < width; ++x) {
-    for (int c = 0; c < 4; ++c) {
-      r[c] += row[4 * x + c];
-      const uint32_t above = static_cast<uint32_t>(previous_cumsum[4 * x + c]);
-      cumsum[4 * x + c] = static_cast<int32_t>(above + r[c]);
-    }
+  if (width <= 0) return;
+  const size_t entries = static_cast<size_t>(width) * 4;
+  // Rows that do not overlap (compared as addresses, the rows being parts of any objects).
+  const uintptr_t out = reinterpret_cast<uintptr_t>(cumsum);
+  const uintptr_t above = reinterpret_cast<uintptr_t>(previous_cumsum);
+  const uintptr_t bytes = entries * sizeof(int32_t);
+  const bool separate = above + bytes <= out || out + bytes <= above;
+  if (separate) {
+    AccumulateRow<const uint8_t* __restrict, int32_t* __restrict, const int32_t* __restrict>(
+        row, cumsum, previous_cumsum, entries);
+  } else {
+    AccumulateRow<const uint8_t*, int32_t*, const int32_t*>(row, cumsum, previous_cumsum, entries);
   }
 }
 
@@ -88,16 +105,7 @@ void CumulativeSumToAverageRow_C(const int32_t* topleft, const int32_t* botleft,
     memset(dst, 0, static_cast<size_t>(count) * 4);
     return;
   }
-  const float inv_area = 1.0f / static_cast<float>(area);
-  // Sliding one pixel (4 entries) per output pixel makes entry i of the run the channel
-  // i & 3 of pixel i >> 2: one flat loop over 4 * count entries.
-  const int n = count * 4;
-  for (int i = 0; i < n; ++i) {
-    const uint32_t s =
-        qv::BoxSum(static_cast<uint32_t>(botleft[width + i]), static_cast<uint32_t>(topleft[i]),
-                   static_cast<uint32_t>(botleft[i]), static_cast<uint32_t>(topleft[width + i]));
-    dst[i] = qv::BoxMeanByte(s, inv_area);
-  }
+  qv::BoxMeanRow(topleft, botleft, width, qv::BoxMean(area), dst, count);
 }
 
 void ARGBAffineRow_C(const uint8_t* src_argb, int src_argb_stride, uint8_t* dst_argb,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "qv_yuv/qv_yuv.h"
+#include "src/effects/box_mean.h"
 #include "tests/support/test_util.h"
 
 using qvtest::GuardedImage;
@@ -88,6 +89,32 @@ TEST(ARGBBlur, MatchesClippedBoxMean) {
         }
       }
     }
+  }
+}
+
+// The blur's unclipped run takes box sums of bytes (at most 255 per pixel) through signed
+// conversions; for every such sum it gives the bytes of the row kernel, up to the largest
+// area it is used for.
+TEST(ARGBBlur, ByteSumMeanMatchesRowKernel) {
+  Rng rng(77);
+  for (int area : {3, 41, 10201, 1 << 20, qv::kMaxByteSumArea}) {
+    const uint32_t top_sum = 255u * static_cast<uint32_t>(area);
+    constexpr int kCount = 64;
+    // One-pixel boxes (width 4 entries) whose sums are the bottom row's entries minus the
+    // previous ones: build the bottom row from the wanted sums, top row zero.
+    std::vector<uint32_t> want_sums(4 * kCount);
+    for (size_t i = 0; i < want_sums.size(); ++i) {
+      want_sums[i] =
+          i < 4 ? top_sum : i < 8 ? 0 : i < 12 ? top_sum - 1 : rng.Next() % (top_sum + 1);
+    }
+    std::vector<int32_t> top(4 * (kCount + 1), 0), bottom(4 * (kCount + 1), 0);
+    for (int i = 0; i < 4 * kCount; ++i) {
+      bottom[i + 4] = static_cast<int32_t>(static_cast<uint32_t>(bottom[i]) + want_sums[i]);
+    }
+    uint8_t fast[4 * kCount], general[4 * kCount];
+    qv::BoxMeanRow(top.data(), bottom.data(), 4, qv::ByteSumBoxMean(area), fast, kCount);
+    CumulativeSumToAverageRow_C(top.data(), bottom.data(), 4, area, general, kCount);
+    EXPECT_EQ(Bytes(fast, fast + 4 * kCount), Bytes(general, general + 4 * kCount)) << area;
   }
 }
 

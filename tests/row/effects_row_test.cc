@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -69,6 +70,23 @@ TEST(ARGBColorMatrixRow, IdentityNegativeAndDoubling) {
   EXPECT_EQ(same, Row({{200, 0, 0, 0}, {255, 0, 0, 0}}));
 }
 
+// Rows longer than the kernel's block of pixels, with a partial last block: the same bytes
+// as pixel by pixel, also in place.
+TEST(ARGBColorMatrixRow, LongRowsMatchPixelByPixel) {
+  qvtest::Rng rng(12);
+  const int width = 150;
+  Px src(4 * width);
+  for (auto& b : src) b = rng.Byte();
+  const int8_t m[16] = {-128, 127, 3, -5, 64, 0, 0, 0, 20, -40, 90, 10, 0, 0, -64, 127};
+  Px want(src.size());
+  for (int x = 0; x < width; ++x) ARGBColorMatrixRow_C(&src[4 * x], &want[4 * x], m, 1);
+  Px dst(src.size());
+  ARGBColorMatrixRow_C(src.data(), dst.data(), m, width);
+  EXPECT_EQ(dst, want);
+  ARGBColorMatrixRow_C(src.data(), src.data(), m, width);
+  EXPECT_EQ(src, want);
+}
+
 TEST(ColorTableRows, IdentityAndAlphaKept) {
   std::vector<uint8_t> identity(1024), inverse(1024);
   for (int i = 0; i < 256; ++i)
@@ -110,6 +128,32 @@ TEST(ARGBQuantizeRow, PosterisesAndWraps) {
   }
 }
 
+// Every sample value under random and extreme arguments gives the low byte of the exact
+// 64-bit value, and alpha stays.
+TEST(ARGBQuantizeRow, LowByteOfExactValueForAllSamples) {
+  qvtest::Rng rng(21);
+  for (int t = 0; t < 40; ++t) {
+    const int scale = t == 0 ? INT32_MIN : t == 1 ? INT32_MAX : static_cast<int>(rng.Next());
+    const int size = 1 + static_cast<int>(rng.Next() % 255);
+    const int offset = t == 2 ? INT32_MIN : static_cast<int>(rng.Next());
+    Px row(4 * 256);
+    for (int v = 0; v < 256; ++v) {
+      row[4 * v] = static_cast<uint8_t>(v);
+      row[4 * v + 1] = static_cast<uint8_t>(255 - v);
+      row[4 * v + 2] = static_cast<uint8_t>(v ^ 0x5A);
+      row[4 * v + 3] = static_cast<uint8_t>(v * 7);
+    }
+    Px want = row;
+    for (int i = 0; i < 4 * 256; ++i) {
+      if (i % 4 == 3) continue;
+      const int64_t level = (static_cast<int64_t>(row[i]) * scale) >> 16;
+      want[i] = static_cast<uint8_t>(static_cast<uint64_t>(level * size + offset));
+    }
+    ARGBQuantizeRow_C(row.data(), scale, size, offset, 256);
+    EXPECT_EQ(row, want) << scale << " " << size << " " << offset;
+  }
+}
+
 TEST(ARGBShadeRow, ChannelByChannel) {
   const Px src = Row({{255, 200, 100, 0}, {1, 2, 3, 255}});
   Px dst(8);
@@ -119,6 +163,21 @@ TEST(ARGBShadeRow, ChannelByChannel) {
   EXPECT_EQ(dst, Px(8, 0));
   ARGBShadeRow_C(src.data(), dst.data(), 2, 0x80808080u);
   EXPECT_EQ(dst, Row({{128, 100, 50, 0}, {0, 1, 1, 128}}));
+}
+
+// A row long enough for the vector loop and its tail, against the 32-bit formula.
+TEST(ARGBShadeRow, LongRowMatchesFormula) {
+  qvtest::Rng rng(13);
+  const int width = 37;
+  Px src(4 * width), dst(4 * width);
+  for (auto& b : src) b = rng.Byte();
+  for (uint32_t value : {0x80C0E0FFu, 0x01FE7F00u, 0xFFFFFFFFu}) {
+    ARGBShadeRow_C(src.data(), dst.data(), width, value);
+    for (int i = 0; i < 4 * width; ++i) {
+      const uint32_t s = (value >> (8 * (i & 3))) & 0xFF;
+      ASSERT_EQ(dst[i], static_cast<uint8_t>((src[i] * 257u * (s * 257u)) >> 24)) << i;
+    }
+  }
 }
 
 TEST(ARGBPolynomialRow, CopyClampAndOrder) {
@@ -150,6 +209,24 @@ TEST(ARGBPolynomialRow, CopyClampAndOrder) {
     const int want = a <= 0 ? 0 : a >= 255 ? 255 : static_cast<int>(a);
     ASSERT_EQ(dst[i], want) << i;
   }
+}
+
+// Long rows go through a table of the 256 values per channel: the same bytes as pixel by
+// pixel, also in place.
+TEST(ARGBPolynomialRow, LongRowsMatchPixelByPixel) {
+  qvtest::Rng rng(9);
+  const int width = 700;
+  Px src(4 * width);
+  for (auto& b : src) b = rng.Byte();
+  const float p[16] = {-2.5f, 0.75f,  3.0f,   260.0f, 1.1f,  0.9f,  1.7f,   -0.1f,
+                       0.02f, -0.003f, 0.004f, 0.0f,  -1e-4f, 2e-6f, -3e-5f, 0.0f};
+  Px want(src.size());
+  for (int x = 0; x < width; ++x) ARGBPolynomialRow_C(&src[4 * x], &want[4 * x], p, 1);
+  Px dst(src.size());
+  ARGBPolynomialRow_C(src.data(), dst.data(), p, width);
+  EXPECT_EQ(dst, want);
+  ARGBPolynomialRow_C(src.data(), src.data(), p, width);
+  EXPECT_EQ(src, want);
 }
 
 TEST(ARGBLumaColorTableRow, RowChosenByLuminance) {

@@ -52,6 +52,25 @@ TEST(ComputeCumulativeSumRow, RunningSumsInPlace) {
   EXPECT_EQ(next, std::vector<int32_t>({2, 4, 6, 8, 12, 16, 20, 24}));
 }
 
+// Rows overlapping in part are worked entry by entry in order, each entry of the row above
+// read just before the same entry of the new row is written.
+TEST(ComputeCumulativeSumRow, RowsOverlappingInPart) {
+  const uint8_t px[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  for (int shift : {-4, -1, 3, 4}) {
+    std::vector<int32_t> buf(24), want(24);
+    for (int i = 0; i < 24; ++i) buf[i] = want[i] = 100 * i;
+    int32_t* const dst = buf.data() + 8;
+    int32_t* const want_dst = want.data() + 8;
+    uint32_t r[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 12; ++i) {
+      r[i & 3] += px[i];
+      want_dst[i] = want_dst[i + shift] + static_cast<int32_t>(r[i & 3]);
+    }
+    ComputeCumulativeSumRow_C(px, dst, dst + shift, 3);
+    EXPECT_EQ(buf, want) << shift;
+  }
+}
+
 // Entries past 2^31 wrap instead of overflowing, and box sums taken from them stay exact.
 TEST(ComputeCumulativeSumRow, WrapsAndBoxSumsStayExact) {
   const uint8_t px[8] = {255, 255, 255, 255, 255, 255, 255, 255};
