@@ -11,26 +11,10 @@ namespace {
 
 using RepackRowFn = void (*)(const uint8_t*, uint8_t*, int);
 
-// Checks, flips the source, coalesces contiguous rows (source stride = width x SrcBytes,
-// destination stride = width x DstBytes), and calls kernel(src row, dst row, width).
-template <int SrcBytes, int DstBytes, class Kernel>
-int RepackRows(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
-               int height, Kernel kernel) {
-  if (AnyNull(src, dst) || BadSize(width, height)) return -1;
-  if (TakeFlip(height)) FlipPlane(src, src_stride, height);
-  if (CoalesceRows(width, height, src_stride, SrcBytes * width, dst_stride, DstBytes * width)) {
-    src_stride = dst_stride = 0;
-  }
-  for (int y = 0; y < height; ++y) {
-    kernel(RowPtr(src, src_stride, y), RowPtr(dst, dst_stride, y), width);
-  }
-  return 0;
-}
-
 template <int SrcBytes, int DstBytes, RepackRowFn Kernel>
 int Repack(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
            int height) {
-  return RepackRows<SrcBytes, DstBytes>(src, src_stride, dst, dst_stride, width, height, Kernel);
+  return SourceToDest<SrcBytes, DstBytes>(src, src_stride, dst, dst_stride, width, height, Kernel);
 }
 
 // The four shuffles of the fixed reorderings.
@@ -50,7 +34,7 @@ extern "C" {
 int ARGBShuffle(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_argb,
                 int dst_stride_argb, const uint8_t* shuffler, int width, int height) {
   if (shuffler == nullptr) return -1;
-  return RepackRows<4, 4>(
+  return SourceToDest<4, 4>(
       src_bgra, src_stride_bgra, dst_argb, dst_stride_argb, width, height,
       [shuffler](const uint8_t* s, uint8_t* d, int n) { ARGBShuffleRow_C(s, d, shuffler, n); });
 }

@@ -19,7 +19,6 @@ using qv::TakeFlip;
 constexpr int kARGBBytes = 4;
 
 using TwoSourceRow = void (*)(const uint8_t* src0, const uint8_t* src1, uint8_t* dst, int width);
-using OneSourceRow = void (*)(const uint8_t* src, uint8_t* dst, int width);
 
 // Two ARGB sources into one ARGB destination, the destination flipped.
 int TwoSourceARGB(TwoSourceRow row_fn, const uint8_t* src0, int src_stride0, const uint8_t* src1,
@@ -32,22 +31,6 @@ int TwoSourceARGB(TwoSourceRow row_fn, const uint8_t* src0, int src_stride0, con
     row_fn(src0, src1, dst, width);
     src0 += src_stride0;
     src1 += src_stride1;
-    dst += dst_stride;
-  }
-  return 0;
-}
-
-// One source into one destination with kSrcBytes and kDstBytes per pixel, the source
-// flipped.
-template <OneSourceRow kRow, int kSrcBytes, int kDstBytes>
-int OneSource(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
-              int height) {
-  if (AnyNull(src, dst) || BadSize(width, height)) return -1;
-  if (TakeFlip(height)) FlipPlane(src, src_stride, height);
-  CoalesceRows(width, height, src_stride, width * kSrcBytes, dst_stride, width * kDstBytes);
-  for (int y = 0; y < height; ++y) {
-    kRow(src, dst, width);
-    src += src_stride;
     dst += dst_stride;
   }
   return 0;
@@ -147,32 +130,32 @@ int I420Blend(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0, i
 
 int ARGBAttenuate(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                   int dst_stride_argb, int width, int height) {
-  return OneSource<ARGBAttenuateRow_C, 4, 4>(src_argb, src_stride_argb, dst_argb, dst_stride_argb,
-                                             width, height);
+  return qv::SourceToDest<4, 4>(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
+                                ARGBAttenuateRow_C);
 }
 
 int ARGBUnattenuate(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                     int dst_stride_argb, int width, int height) {
-  return OneSource<ARGBUnattenuateRow_C, 4, 4>(src_argb, src_stride_argb, dst_argb, dst_stride_argb,
-                                               width, height);
+  return qv::SourceToDest<4, 4>(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
+                                ARGBUnattenuateRow_C);
 }
 
 int ARGBCopyAlpha(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                   int dst_stride_argb, int width, int height) {
-  return OneSource<ARGBCopyAlphaRow_C, 4, 4>(src_argb, src_stride_argb, dst_argb, dst_stride_argb,
-                                             width, height);
+  return qv::SourceToDest<4, 4>(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
+                                ARGBCopyAlphaRow_C);
 }
 
 int ARGBExtractAlpha(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_a, int dst_stride_a,
                      int width, int height) {
-  return OneSource<ARGBExtractAlphaRow_C, 4, 1>(src_argb, src_stride_argb, dst_a, dst_stride_a,
-                                                width, height);
+  return qv::SourceToDest<4, 1>(src_argb, src_stride_argb, dst_a, dst_stride_a, width, height,
+                                ARGBExtractAlphaRow_C);
 }
 
 int ARGBCopyYToAlpha(const uint8_t* src_y, int src_stride_y, uint8_t* dst_argb, int dst_stride_argb,
                      int width, int height) {
-  return OneSource<ARGBCopyYToAlphaRow_C, 1, 4>(src_y, src_stride_y, dst_argb, dst_stride_argb,
-                                                width, height);
+  return qv::SourceToDest<1, 4>(src_y, src_stride_y, dst_argb, dst_stride_argb, width, height,
+                                ARGBCopyYToAlphaRow_C);
 }
 
 }  // extern "C"

@@ -22,21 +22,6 @@ using qv::TakeFlip;
 
 constexpr int kARGBBytes = 4;
 
-// Source to destination of 4-byte pixels: flip the source, coalesce when both strides are
-// width * 4, then row(src, dst, pixels) once per row.
-template <typename RowFn>
-int ARGBSourceToDest(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
-                     int height, RowFn&& row) {
-  if (TakeFlip(height)) FlipPlane(src, src_stride, height);
-  CoalesceRows(width, height, src_stride, width * kARGBBytes, dst_stride, width * kARGBBytes);
-  for (int y = 0; y < height; ++y) {
-    row(src, dst, width);
-    src += src_stride;
-    dst += dst_stride;
-  }
-  return 0;
-}
-
 // In place on the rectangle at (dst_x, dst_y) of an ARGB image: row(pixels, count).
 template <typename RowFn>
 int ARGBRectInPlace(uint8_t* dst, int stride, int dst_x, int dst_y, int width, int height,
@@ -82,8 +67,9 @@ extern "C" {
 int ARGBGrayTo(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb, int dst_stride_argb,
                int width, int height) {
   if (AnyNull(src_argb, dst_argb) || BadSize(width, height)) return -1;
-  return ARGBSourceToDest(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
-                          [](const uint8_t* s, uint8_t* d, int n) { ARGBGrayRow_C(s, d, n); });
+  return qv::SourceToDest<kARGBBytes, kARGBBytes>(
+      src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
+      [](const uint8_t* s, uint8_t* d, int n) { ARGBGrayRow_C(s, d, n); });
 }
 
 int ARGBGray(uint8_t* dst_argb, int dst_stride_argb, int dst_x, int dst_y, int width, int height) {
@@ -99,10 +85,11 @@ int ARGBSepia(uint8_t* dst_argb, int dst_stride_argb, int dst_x, int dst_y, int 
 int ARGBColorMatrix(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                     int dst_stride_argb, const int8_t* matrix_argb, int width, int height) {
   if (AnyNull(src_argb, dst_argb, matrix_argb) || BadSize(width, height)) return -1;
-  return ARGBSourceToDest(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
-                          [matrix_argb](const uint8_t* s, uint8_t* d, int n) {
-                            ARGBColorMatrixRow_C(s, d, matrix_argb, n);
-                          });
+  return qv::SourceToDest<kARGBBytes, kARGBBytes>(
+      src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
+      [matrix_argb](const uint8_t* s, uint8_t* d, int n) {
+        ARGBColorMatrixRow_C(s, d, matrix_argb, n);
+      });
 }
 
 int RGBColorMatrix(uint8_t* dst_argb, int dst_stride_argb, const int8_t* matrix_rgb, int dst_x,
@@ -148,7 +135,7 @@ int ARGBQuantize(uint8_t* dst_argb, int dst_stride_argb, int scale, int interval
 int ARGBShade(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb, int dst_stride_argb,
               int width, int height, uint32_t value) {
   if (AnyNull(src_argb, dst_argb) || BadSize(width, height) || value == 0) return -1;
-  return ARGBSourceToDest(
+  return qv::SourceToDest<kARGBBytes, kARGBBytes>(
       src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
       [value](const uint8_t* s, uint8_t* d, int n) { ARGBShadeRow_C(s, d, n, value); });
 }
@@ -156,7 +143,7 @@ int ARGBShade(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb, i
 int ARGBPolynomial(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                    int dst_stride_argb, const float* poly, int width, int height) {
   if (AnyNull(src_argb, dst_argb, poly) || BadSize(width, height)) return -1;
-  return ARGBSourceToDest(
+  return qv::SourceToDest<kARGBBytes, kARGBBytes>(
       src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
       [poly](const uint8_t* s, uint8_t* d, int n) { ARGBPolynomialRow_C(s, d, poly, n); });
 }
@@ -164,10 +151,11 @@ int ARGBPolynomial(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_ar
 int ARGBLumaColorTable(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                        int dst_stride_argb, const uint8_t* luma, int width, int height) {
   if (AnyNull(src_argb, dst_argb, luma) || BadSize(width, height)) return -1;
-  return ARGBSourceToDest(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
-                          [luma](const uint8_t* s, uint8_t* d, int n) {
-                            ARGBLumaColorTableRow_C(s, d, n, luma, kLumaWeights);
-                          });
+  return qv::SourceToDest<kARGBBytes, kARGBBytes>(
+      src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
+      [luma](const uint8_t* s, uint8_t* d, int n) {
+        ARGBLumaColorTableRow_C(s, d, n, luma, kLumaWeights);
+      });
 }
 
 int HalfFloatPlane(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y, int dst_stride_y,
