@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "qv_yuv/row.h"
+#include "src/rotate/rotate_internal.h"
 
 namespace {
 
@@ -72,7 +73,65 @@ inline void TransposeGeneral(const uint8_t* src, int src_stride, uint8_t* dst, i
   }
 }
 
+// One block of kRows x kCols 4-byte pixels: the rows are gathered into a local block, its
+// columns are pulled apart into kCols local rows (a de-interleave of kCols lanes, which the
+// compiler maps to vector loads of interleaved groups), and each leaves as one contiguous
+// destination row.
+template <int kRows, int kCols>
+inline void TransposeBlock32(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst,
+                             ptrdiff_t dst_stride) {
+  uint32_t block[kRows][kCols];
+  uint32_t cols[kCols][kRows];
+  for (int j = 0; j < kRows; ++j) memcpy(block[j], src + j * src_stride, 4 * kCols);
+  for (int j = 0; j < kRows; ++j) {
+    for (int i = 0; i < kCols; ++i) cols[i][j] = block[j][i];
+  }
+  for (int i = 0; i < kCols; ++i) memcpy(dst + i * dst_stride, cols[i], 4 * kRows);
+}
+
+// The edges of the image, narrower or shorter than a block: pixel by pixel.
+inline void TransposeEdge32(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst,
+                            ptrdiff_t dst_stride, int width, int height) {
+  for (int i = 0; i < width; ++i) {
+    uint8_t* d = dst + i * dst_stride;
+    for (int j = 0; j < height; ++j) memcpy(d + 4 * j, src + j * src_stride + 4 * i, 4);
+  }
+}
+
 }  // namespace
+
+namespace qv {
+
+// The image is cut into bands of kBand source columns (kBand destination rows, whose pages
+// stay in the TLB); each band is walked top to bottom in strips of kRows source rows, and
+// each strip left to right in blocks of kCols columns. A block reads kRows short runs of
+// source rows in order and writes kCols destination rows of kRows pixels.
+void TransposePixels32(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst,
+                       ptrdiff_t dst_stride, int width, int height) {
+  constexpr int kBand = 256, kRows = 16, kCols = 4;
+  static_assert(kBand % kCols == 0, "bands hold whole blocks");
+  for (int x0 = 0; x0 < width; x0 += kBand) {
+    const int band = width - x0 < kBand ? width - x0 : kBand;
+    const int whole = band - band % kCols;
+    const uint8_t* s_band = src + 4 * static_cast<ptrdiff_t>(x0);
+    uint8_t* d_band = dst + x0 * dst_stride;
+    int y = 0;
+    for (; y + kRows <= height; y += kRows) {
+      const uint8_t* s = s_band + y * src_stride;
+      uint8_t* d = d_band + 4 * static_cast<ptrdiff_t>(y);
+      for (int x = 0; x < whole; x += kCols) {
+        TransposeBlock32<kRows, kCols>(s + 4 * static_cast<ptrdiff_t>(x), src_stride,
+                                       d + x * dst_stride, dst_stride);
+      }
+      TransposeEdge32(s + 4 * static_cast<ptrdiff_t>(whole), src_stride,
+                      d + whole * dst_stride, dst_stride, band - whole, kRows);
+    }
+    TransposeEdge32(s_band + y * src_stride, src_stride, d_band + 4 * static_cast<ptrdiff_t>(y),
+                    dst_stride, band, height - y);
+  }
+}
+
+}  // namespace qv
 
 extern "C" {
 
