@@ -14,8 +14,8 @@ void ARGBHalfTurn(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stri
 
 // Transposition of 4-byte pixels: destination row i receives the `height` pixels of source
 // column i, top to bottom. Strides are in bytes and may be negative; no alignment needed.
-void TransposePixels32(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst,
-                       ptrdiff_t dst_stride, int width, int height);
+void TransposePixels32(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst, ptrdiff_t dst_stride,
+                       int width, int height);
 
 }  // namespace qv
 
