@@ -111,25 +111,21 @@ int NV12ToI420Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
   return 0;
 }
 
-// Destination row i is source column i read bottom-up: a strided walk of whole pixels.
+// Destination row i is source column i read bottom-up. Source rows are step pixels apart,
+// step being the stride in whole pixels (arithmetic shift), as for a strided row walk.
 void ARGBRotate90(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                   int dst_stride_argb, int width, int height) {
   const uint8_t* bottom = qv::RowPtr(src_argb, src_stride_argb, height - 1);
-  const int step = (-src_stride_argb) >> 2;
-  for (int i = 0; i < width; ++i) {
-    ScaleARGBRowDownEven_C(bottom + 4 * static_cast<ptrdiff_t>(i), 0, step,
-                           qv::RowPtr(dst_argb, dst_stride_argb, i), height);
-  }
+  const ptrdiff_t step = (-src_stride_argb) >> 2;
+  qv::TransposePixels32(bottom, 4 * step, dst_argb, dst_stride_argb, width, height);
 }
 
 // Destination row width - 1 - i is source column i read top-down.
 void ARGBRotate270(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                    int dst_stride_argb, int width, int height) {
-  const int step = src_stride_argb >> 2;
-  for (int i = 0; i < width; ++i) {
-    ScaleARGBRowDownEven_C(src_argb + 4 * static_cast<ptrdiff_t>(i), 0, step,
-                           qv::RowPtr(dst_argb, dst_stride_argb, width - 1 - i), height);
-  }
+  const ptrdiff_t step = src_stride_argb >> 2;
+  qv::TransposePixels32(src_argb, 4 * step, qv::RowPtr(dst_argb, dst_stride_argb, width - 1),
+                        -static_cast<ptrdiff_t>(dst_stride_argb), width, height);
 }
 
 void ARGBRotate180(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,

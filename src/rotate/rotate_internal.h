@@ -2,6 +2,7 @@
 #ifndef QV_YUV_SRC_ROTATE_ROTATE_INTERNAL_H_
 #define QV_YUV_SRC_ROTATE_ROTATE_INTERNAL_H_
 
+#include <stddef.h>
 #include <stdint.h>
 
 namespace qv {
@@ -10,6 +11,11 @@ namespace qv {
 // plane, same stride). Writes nothing when the scratch row cannot be had.
 void ARGBHalfTurn(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
                   int height);
+
+// Transposition of 4-byte pixels: destination row i receives the `height` pixels of source
+// column i, top to bottom. Strides are in bytes and may be negative; no alignment needed.
+void TransposePixels32(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst, ptrdiff_t dst_stride,
+                       int width, int height);
 
 }  // namespace qv
 

@@ -45,6 +45,22 @@ void HalfTurn(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, 
   }
 }
 
+// The walk of a transposition: the source is cut into bands of kBand columns (kBand
+// destination rows, which stay in cache and in the TLB while they fill), and each band is
+// walked top to bottom in strips of 8 rows, the last strip holding the 1 to 7 rows left.
+// `strip` (x, y, band width, rows) transposes the strip whose top-left source sample is at
+// column x, row y.
+template <typename Strip>
+void TransposeInBands(int width, int height, Strip strip) {
+  constexpr int kBand = 256;
+  for (int x = 0; x < width; x += kBand) {
+    const int w = width - x < kBand ? width - x : kBand;
+    int y = 0;
+    for (; y + 8 <= height; y += 8) strip(x, y, w, 8);
+    if (y < height) strip(x, y, w, height - y);
+  }
+}
+
 }  // namespace
 
 namespace qv {
@@ -61,29 +77,29 @@ extern "C" {
 
 void TransposePlane(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
                     int height) {
-  int rows = height;
-  while (rows >= 8) {
-    TransposeWx8_C(src, src_stride, dst, dst_stride, width);
-    src = RowPtr(src, src_stride, 8);
-    dst += 8;
-    rows -= 8;
-  }
-  if (rows > 0) TransposeWxH_C(src, src_stride, dst, dst_stride, width, rows);
+  TransposeInBands(width, height, [=](int x, int y, int w, int rows) {
+    const uint8_t* s = RowPtr(src, src_stride, y) + x;
+    uint8_t* d = RowPtr(dst, dst_stride, x) + y;
+    if (rows == 8) {
+      TransposeWx8_C(s, src_stride, d, dst_stride, w);
+    } else {
+      TransposeWxH_C(s, src_stride, d, dst_stride, w, rows);
+    }
+  });
 }
 
 void TransposeUV(const uint8_t* src, int src_stride, uint8_t* dst_u, int dst_stride_u,
                  uint8_t* dst_v, int dst_stride_v, int width, int height) {
-  int rows = height;
-  while (rows >= 8) {
-    TransposeUVWx8_C(src, src_stride, dst_u, dst_stride_u, dst_v, dst_stride_v, width);
-    src = RowPtr(src, src_stride, 8);
-    dst_u += 8;
-    dst_v += 8;
-    rows -= 8;
-  }
-  if (rows > 0) {
-    TransposeUVWxH_C(src, src_stride, dst_u, dst_stride_u, dst_v, dst_stride_v, width, rows);
-  }
+  TransposeInBands(width, height, [=](int x, int y, int w, int rows) {
+    const uint8_t* s = RowPtr(src, src_stride, y) + 2 * static_cast<ptrdiff_t>(x);
+    uint8_t* du = RowPtr(dst_u, dst_stride_u, x) + y;
+    uint8_t* dv = RowPtr(dst_v, dst_stride_v, x) + y;
+    if (rows == 8) {
+      TransposeUVWx8_C(s, src_stride, du, dst_stride_u, dv, dst_stride_v, w);
+    } else {
+      TransposeUVWxH_C(s, src_stride, du, dst_stride_u, dv, dst_stride_v, w, rows);
+    }
+  });
 }
 
 // Clockwise: the transposition of the source read bottom-up.

@@ -62,8 +62,10 @@ const PlaneCase kPlaneCases[] = {
 struct Size {
   int w, h;
 };
-// Heights around the 8-row strips, odd widths.
-const Size kSizes[] = {{1, 1}, {3, 2}, {5, 11}, {7, 8}, {13, 17}, {2, 9}, {9, 3}};
+// Heights around the 8-row strips, odd widths; widths past the 64-column chunks of a strip
+// and the 256-column bands of a transposition, with remainders.
+const Size kSizes[] = {{1, 1}, {3, 2}, {5, 11},  {7, 8},   {13, 17},
+                       {2, 9}, {9, 3}, {83, 16}, {261, 19}};
 
 TEST(PlaneTurns, MatchPerPixelDefinition) {
   for (const PlaneCase& pc : kPlaneCases) {
