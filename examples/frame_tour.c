@@ -18,6 +18,7 @@ static uint8_t y[kW * kH], u[kCW * kCH], v[kCW * kCH];
 static uint8_t argb[kW * kH * 4], small[(kW / 2) * (kH / 2) * 4], blurred[kW * kH * 4];
 static uint8_t y2[kW * kH], u2[kCW * kCH], v2[kCW * kCH];
 static int32_t cumsum[kW * kH * 4];
+static uint8_t frame[kW * kH * 3 / 2], turned[kW * kH * 4];
 
 int main(void) {
   for (int bar = 0; bar < 8; ++bar) {
@@ -48,6 +49,17 @@ int main(void) {
   printf("ARGBToI420 round trip: PSNR %.2f dB against the original frame\n", psnr);
   printf("ARGBDetect on the ARGB frame: 0x%08x; HashDjb2 of it: 0x%08x\n",
          ARGBDetect(argb, kW * 4, kW, kH), HashDjb2(argb, sizeof argb, 5381));
+  /* The same frame as one buffer named by an alternative four-character code, turned. */
+  memcpy(frame, y, sizeof y);
+  memcpy(frame + sizeof y, u, sizeof u);
+  memcpy(frame + sizeof y + sizeof u, v, sizeof v);
+  const int rc = ConvertToARGB(frame, sizeof frame, turned, kH * 4, 0, 0, kW, kH, kW, kH,
+                               kRotationDegrees90, kFourccIYUV);
+  const uint8_t* top = turned;
+  const uint8_t* bottom = turned + (kW - 1) * kH * 4;
+  printf("ConvertToARGB of the \"IYUV\" buffer, turned 90 degrees into %d x %d: returned %d; "
+         "top-left B G R = %u %u %u (white bar), bottom-left = %u %u %u (black bar)\n",
+         kH, kW, rc, top[0], top[1], top[2], bottom[0], bottom[1], bottom[2]);
   printf("ValidateJpeg on the frame bytes: %d (not a JPEG)\n", ValidateJpeg(argb, sizeof argb));
   return 0;
 }
