@@ -141,7 +141,8 @@ def conversions():
     """The conversion table: a list of (source, destination, matrix, C function) rows.
 
     ``matrix`` is empty where the conversion involves no colour matrix.  :func:`convert`
-    uses a row directly, or two rows through I420 or ARGB when no single row exists.
+    uses a row directly, or else two rows through an intermediate layout: ARGB (then AR30,
+    I444, I420) for RGB results, I444 (then I422, I420, NV12, ARGB) for the others.
     """
     return list(_c.conversions)
 
@@ -158,7 +159,9 @@ def _route(src, dst, matrix):
         route = [dst]
     else:
         route = None
-        for via in ("I420", "ARGB", "I444", "I422", "NV12"):
+        # An RGB result goes through ARGB where it can, so no chroma is dropped on the way.
+        vias = ("ARGB", "AR30", "I444", "I420") if dst in _RGB else ("I444", "I422", "I420", "NV12", "ARGB")
+        for via in vias:
             if (src, via) in rows and (via, dst) in rows and via not in (src, dst):
                 route = [via, dst]
                 break
@@ -185,7 +188,7 @@ def convert(x, to, matrix="bt601", src=None):
 
     ``matrix``: the colour matrix of a YUV <-> RGB step, one of :data:`MATRICES`
     (``"bt601"``, ``"jpeg"``, ``"bt709"``); ignored where no matrix is involved.  A pair
-    without a direct C function goes through I420 or ARGB (see :func:`conversions`); a pair
+    without a direct C function goes through an intermediate layout (see :func:`conversions`); a pair
     or matrix the library lacks raises ``ValueError``.
     """
     was_array = not isinstance(x, Frame)
