@@ -7,6 +7,11 @@ for pkg in cmake g++ make pkg-config libgtest-dev googletest libbenchmark-dev \
            g++-arm-linux-gnueabihf qemu-user; do
   have "$pkg" || need+=("$pkg")
 done
+# The Python module (python/): pybind11 and numpy for the system's python3, pytest for its
+# tests, setuptools and pip for installing it.
+for pkg in pybind11-dev python3-dev python3-numpy python3-pytest python3-setuptools python3-pip; do
+  have "$pkg" || need+=("$pkg")
+done
 if ((${#need[@]})); then
   echo "installing: ${need[*]}"
   sudo_cmd=""
