@@ -41,7 +41,26 @@ def _read_line(f, what):
             raise ValueError("y4m: %s line longer than %d bytes" % (what, _MAX_HEADER))
 
 
-class Y4MReader:
+class _File:
+    """A file opened from a path (and closed with us) or a file object the caller owns."""
+
+    def _open(self, target, mode):
+        self._own = isinstance(target, (str, bytes)) or hasattr(target, "__fspath__")
+        self._f = open(target, mode) if self._own else target
+
+    def close(self):
+        if self._own and self._f is not None:
+            self._f.close()
+        self._f = None
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+class Y4MReader(_File):
     """Reads a .y4m file frame by frame: ``for frame in Y4MReader(path_or_file): ...``.
 
     Attributes after opening: ``width``, ``height``, ``format`` (I420, I422, I444, I400 or
@@ -51,8 +70,7 @@ class Y4MReader:
     """
 
     def __init__(self, source):
-        self._own = isinstance(source, (str, bytes)) or hasattr(source, "__fspath__")
-        self._f = open(source, "rb") if self._own else source
+        self._open(source, "rb")
         try:
             self._parse(_read_line(self._f, "header"))
         except Exception:
@@ -105,24 +123,14 @@ class Y4MReader:
             n = self._f.readinto(view)
             if n != p.nbytes:
                 raise ValueError("y4m: the file ends inside a frame")
-            if dtype == _np.uint16 and _np.little_endian is False:
+            if dtype == _np.uint16 and not _np.little_endian:
                 p.byteswap(inplace=True)
             planes.append(p)
         return Frame(self.format, planes, self.width, self.height)
 
-    def close(self):
-        if self._own and self._f is not None:
-            self._f.close()
-        self._f = None
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
 
 
-class Y4MWriter:
+class Y4MWriter(_File):
     """Writes frames to a .y4m file: ``with Y4MWriter(path, width, height) as w: w.write(f)``.
 
     ``format``: I420 (written as C420jpeg), I422, I444, I400 or I010 (C420p10); ``fps`` a
@@ -136,8 +144,7 @@ class Y4MWriter:
         if int(width) < 1 or int(height) < 1:
             raise ValueError("width, height: expected positive sizes, got %r x %r" % (width, height))
         self.width, self.height, self.format = int(width), int(height), format
-        self._own = isinstance(target, (str, bytes)) or hasattr(target, "__fspath__")
-        self._f = open(target, "wb") if self._own else target
+        self._open(target, "wb")
         num, den = fps
         self._f.write(b"YUV4MPEG2 W%d H%d F%d:%d Ip A1:1 C%s\n"
                       % (self.width, self.height, int(num), int(den), _TO_TAG[format].encode()))
@@ -159,16 +166,6 @@ class Y4MWriter:
         for p in frame.planes:
             self._f.write(_np.ascontiguousarray(p, dtype=dtype).tobytes())
 
-    def close(self):
-        if self._own and self._f is not None:
-            self._f.close()
-        self._f = None
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
 
 
 def read_y4m(source):

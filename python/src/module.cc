@@ -5,6 +5,7 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdarg>
@@ -143,42 +144,60 @@ void CheckImageSize(int w, int h) {
     ValueError(Format("image size %d x %d: width and height must be at most 32768", w, h));
 }
 
+// Names an argument and what it should hold; the text is made only for an error message.
+struct Label {
+  const char* arg;
+  const char* what = nullptr;  // or, for a plane of a frame:
+  const char* plane = nullptr;
+  const LayoutSpec* layout = nullptr;
+  int w = 0, h = 0;
+  std::string Arg() const { return plane ? std::string(arg) + "." + plane : arg; }
+  std::string What() const {
+    return layout ? Format("the %s plane of %s %d x %d", plane, layout->name, w, h) : what;
+  }
+};
+
 // Checks that obj is a numpy array of the plane's dtype and shape whose columns lie next to
 // each other; rows may lie at any distance, negative ones included (views from [::-1]).
 // Arrays whose columns do not touch (x[:, ::2]) are refused rather than copied behind the
 // caller's back.
 Plane CheckArray(const py::handle& obj, int sample_bytes, const std::vector<py::ssize_t>& shape,
-                 const std::string& arg, const std::string& what) {
+                 const Label& label) {
   if (!py::isinstance<py::array>(obj))
-    TypeError(Format("%s: expected a numpy array (%s %s), got %s", arg.c_str(),
-                     DtypeName(sample_bytes), what.c_str(),
+    TypeError(Format("%s: expected a numpy array (%s %s), got %s", label.Arg().c_str(),
+                     DtypeName(sample_bytes), label.What().c_str(),
                      std::string(py::str(py::type::of(obj).attr("__name__"))).c_str()));
   bool dtype_ok = sample_bytes == 1 ? py::isinstance<py::array_t<uint8_t>>(obj)
                                     : py::isinstance<py::array_t<uint16_t>>(obj);
   py::array a = py::reinterpret_borrow<py::array>(obj);
   if (!dtype_ok)
-    TypeError(Format("%s: expected dtype %s (native byte order) for %s, got %s", arg.c_str(),
-                     DtypeName(sample_bytes), what.c_str(),
+    TypeError(Format("%s: expected dtype %s (native byte order) for %s, got %s",
+                     label.Arg().c_str(), DtypeName(sample_bytes), label.What().c_str(),
                      std::string(py::str(a.dtype())).c_str()));
-  std::vector<py::ssize_t> got(a.shape(), a.shape() + a.ndim());
-  if (got != shape)
-    ValueError(Format("%s: expected shape %s for %s, got %s", arg.c_str(), ShapeText(shape).c_str(),
-                      what.c_str(), ShapeText(got).c_str()));
+  if (static_cast<size_t>(a.ndim()) != shape.size() ||
+      !std::equal(shape.begin(), shape.end(), a.shape()))
+    ValueError(Format("%s: expected shape %s for %s, got %s", label.Arg().c_str(),
+                      ShapeText(shape).c_str(), label.What().c_str(),
+                      ShapeText(std::vector<py::ssize_t>(a.shape(), a.shape() + a.ndim())).c_str()));
   const py::ssize_t item = sample_bytes;
   if (shape.size() == 3 && a.strides(2) != item && shape[2] > 1)
-    ValueError(Format("%s: the channels of a pixel must be adjacent (stride %zd bytes, expected %zd); "
-                      "pass numpy.ascontiguousarray(%s)", arg.c_str(), a.strides(2), item, arg.c_str()));
+    ValueError(Format("%s: the channels of a pixel must be adjacent (stride %zd bytes, expected "
+                      "%zd); pass numpy.ascontiguousarray(%s)", label.Arg().c_str(), a.strides(2),
+                      item, label.Arg().c_str()));
   const py::ssize_t col = shape.size() == 3 ? item * shape[2] : item;
   if (shape[1] > 1 && a.strides(1) != col)
     ValueError(Format("%s: columns must be adjacent (column stride %zd bytes, expected %zd); "
                       "strided or reversed columns are not copied implicitly: pass "
-                      "numpy.ascontiguousarray(%s)", arg.c_str(), a.strides(1), col, arg.c_str()));
+                      "numpy.ascontiguousarray(%s)", label.Arg().c_str(), a.strides(1), col,
+                      label.Arg().c_str()));
   py::ssize_t row = a.strides(0);
   if (shape[0] == 1) row = col * shape[1];  // a single row: its stride is never followed
   if (row % item != 0)
-    ValueError(Format("%s: row stride %zd bytes is not a whole number of samples", arg.c_str(), row));
+    ValueError(Format("%s: row stride %zd bytes is not a whole number of samples",
+                      label.Arg().c_str(), row));
   if (row / item > INT_MAX || row / item < -INT_MAX)
-    ValueError(Format("%s: row stride %zd bytes does not fit the library's int strides", arg.c_str(), row));
+    ValueError(Format("%s: row stride %zd bytes does not fit the library's int strides",
+                      label.Arg().c_str(), row));
   Plane p;
   p.data = const_cast<void*>(a.data());
   p.stride = static_cast<int>(row / item);
@@ -186,9 +205,13 @@ Plane CheckArray(const py::handle& obj, int sample_bytes, const std::vector<py::
 }
 
 Plane CheckPlane(const py::handle& obj, const LayoutSpec& l, const PlaneSpec& ps, int w, int h,
-                 const std::string& arg) {
-  return CheckArray(obj, ps.sample_bytes, PlaneShape(ps, w, h), arg,
-                    Format("the %s plane of %s %d x %d", ps.name, l.name, w, h));
+                 const char* arg) {
+  Label label{arg};
+  label.plane = ps.name;
+  label.layout = &l;
+  label.w = w;
+  label.h = h;
+  return CheckArray(obj, ps.sample_bytes, PlaneShape(ps, w, h), label);
 }
 
 py::array NewPlane(const PlaneSpec& ps, int w, int h, Plane* p) {
@@ -419,14 +442,14 @@ const Conversion* FindConversion(const std::string& src, const std::string& dst,
 }
 
 std::vector<Plane> CheckFrame(const LayoutSpec& l, const py::sequence& planes, int w, int h,
-                              const std::string& arg) {
+                              const char* arg) {
   CheckImageSize(w, h);
   if (py::len(planes) != l.planes.size())
-    ValueError(Format("%s: %s has %zu planes (%s...), got %zu", arg.c_str(), l.name,
+    ValueError(Format("%s: %s has %zu planes (%s...), got %zu", arg, l.name,
                       l.planes.size(), l.planes[0].name, static_cast<size_t>(py::len(planes))));
   std::vector<Plane> out;
   for (size_t i = 0; i < l.planes.size(); ++i)
-    out.push_back(CheckPlane(planes[i], l, l.planes[i], w, h, arg + "." + l.planes[i].name));
+    out.push_back(CheckPlane(planes[i], l, l.planes[i], w, h, arg));
   return out;
 }
 
@@ -577,7 +600,7 @@ py::array ScalePlane16(const py::array& x, int dw, int dh, const std::string& fi
   const ScaleFilterKind f = FilterOf(filter);
   if (dw < 1 || dh < 1 || dw > 32768 || dh > 32768)
     ValueError(Format("size: expected width and height in 1..32768, got %d x %d", dw, dh));
-  Plane s = CheckArray(x, 2, {h, w}, "x", "a 16-bit plane"), d;
+  Plane s = CheckArray(x, 2, {h, w}, {"x", "a 16-bit plane"}), d;
   py::array out = NewPlane(kY16, dw, dh, &d);
   py::gil_scoped_release unlocked;
   ScalePlane_16(Ptr<uint16_t>(s), s.stride, w, h, Ptr<uint16_t>(d), d.stride, dw, dh, f);
@@ -689,7 +712,7 @@ std::vector<py::ssize_t> Shape(int w, int h, int channels) {
 py::array Blend(const py::handle& fg, const py::handle& bg) {
   auto [w, h] = SizeOf(fg, 4, "fg");
   const auto shape = Shape(w, h, 4);
-  Plane a = CheckArray(fg, 1, shape, "fg", "an ARGB image"), b = CheckArray(bg, 1, shape, "bg", "an ARGB image like fg"), d;
+  Plane a = CheckArray(fg, 1, shape, {"fg", "an ARGB image"}), b = CheckArray(bg, 1, shape, {"bg", "an ARGB image like fg"}), d;
   py::array out = NewPlane({"data", 1, 4, 0, 0, 1}, w, h, &d);
   int rc;
   {
@@ -703,8 +726,8 @@ py::array Blend(const py::handle& fg, const py::handle& bg) {
 py::array BlendPlanes(const py::handle& p0, const py::handle& p1, const py::handle& alpha) {
   auto [w, h] = SizeOf(p0, 0, "a");
   const auto shape = Shape(w, h, 0);
-  Plane a = CheckArray(p0, 1, shape, "a", "a plane"), b = CheckArray(p1, 1, shape, "b", "a plane like a"),
-        m = CheckArray(alpha, 1, shape, "alpha", "an alpha plane like a"), d;
+  Plane a = CheckArray(p0, 1, shape, {"a", "a plane"}), b = CheckArray(p1, 1, shape, {"b", "a plane like a"}),
+        m = CheckArray(alpha, 1, shape, {"alpha", "an alpha plane like a"}), d;
   py::array out = NewPlane(kY8, w, h, &d);
   int rc;
   {
@@ -720,7 +743,7 @@ py::tuple BlendI420(const py::sequence& f0, const py::sequence& f1, const py::ha
   const LayoutSpec& l = FindLayout("I420", "a");
   std::vector<Plane> p = CheckFrame(l, f0, w, h, "a");
   std::vector<Plane> q = CheckFrame(l, f1, w, h, "b");
-  Plane m = CheckArray(alpha, 1, Shape(w, h, 0), "alpha", "the alpha plane of the frames");
+  Plane m = CheckArray(alpha, 1, Shape(w, h, 0), {"alpha", "the alpha plane of the frames"});
   py::tuple out = NewFrame(l, w, h, &p);
   int rc;
   {
@@ -738,7 +761,7 @@ py::tuple BlendI420(const py::sequence& f0, const py::sequence& f1, const py::ha
 template <int (*F)(const uint8_t*, int, uint8_t*, int, int, int)>
 py::array ArgbUnary(const py::handle& x, const char* call) {
   auto [w, h] = SizeOf(x, 4, "x");
-  Plane s = CheckArray(x, 1, Shape(w, h, 4), "x", "an ARGB image"), d;
+  Plane s = CheckArray(x, 1, Shape(w, h, 4), {"x", "an ARGB image"}), d;
   py::array out = NewPlane({"data", 1, 4, 0, 0, 1}, w, h, &d);
   int rc;
   {
@@ -756,7 +779,7 @@ py::array Blur(const py::handle& x, int radius) {
   int r = radius > h ? h : radius;
   if (r >= (w >> 1)) r = (w >> 1) - 1;
   if (r < 1) ValueError(Format("x: a %d x %d image is too narrow to blur (at least 4 pixels wide)", w, h));
-  Plane s = CheckArray(x, 1, Shape(w, h, 4), "x", "an ARGB image"), d;
+  Plane s = CheckArray(x, 1, Shape(w, h, 4), {"x", "an ARGB image"}), d;
   py::array out = NewPlane({"data", 1, 4, 0, 0, 1}, w, h, &d);
   std::vector<int32_t> ring(static_cast<size_t>(2 * r + 2) * static_cast<size_t>(w) * 4);
   int rc;
@@ -793,7 +816,7 @@ BytePlane AsBytes(const py::handle& x, const char* arg, const std::vector<py::ss
   py::ssize_t bytes = shape[1] * (a.ndim() == 3 ? shape[2] : 1);
   if (bytes > INT_MAX || shape[0] > INT_MAX) ValueError(Format("%s: too large", arg));
   BytePlane b;
-  b.p = CheckArray(x, 1, shape, arg, "an 8-bit image");
+  b.p = CheckArray(x, 1, shape, {arg, "an 8-bit image"});
   b.width_bytes = static_cast<int>(bytes);
   b.height = static_cast<int>(shape[0]);
   return b;
@@ -821,8 +844,8 @@ uint64_t Sse(const py::handle& x, const py::handle& y) {
 double Ssim(const py::handle& x, const py::handle& y) {
   auto [w, h] = SizeOf(x, 0, "a");
   if (w <= 8 || h <= 8) ValueError(Format("a: SSIM needs planes wider and higher than 8 pixels, got %d x %d", w, h));
-  Plane a = CheckArray(x, 1, Shape(w, h, 0), "a", "a plane");
-  Plane b = CheckArray(y, 1, Shape(w, h, 0), "b", "a plane like a");
+  Plane a = CheckArray(x, 1, Shape(w, h, 0), {"a", "a plane"});
+  Plane b = CheckArray(y, 1, Shape(w, h, 0), {"b", "a plane like a"});
   py::gil_scoped_release unlocked;
   return CalcFrameSsim(Ptr<uint8_t>(a), a.stride, Ptr<uint8_t>(b), b.stride, w, h);
 }
