@@ -40,8 +40,9 @@ _PLANES = {name: tuple(p[0] for p in planes) for name, (planes, _rgb, _doc) in _
 _RGB = {name for name, (_planes, rgb, _doc) in _c.layouts.items() if rgb}
 
 #: Colour matrices of the YUV <-> RGB conversions: bt601 (limited range), jpeg (BT.601 full
-#: range), bt709 (limited range).
-MATRICES = ("bt601", "jpeg", "bt709")
+#: range), bt709 (limited range), and any other the conversion table names.
+MATRICES = tuple(["bt601", "jpeg", "bt709"] + sorted(
+    {row[2] for row in _c.conversions} - {"", "bt601", "jpeg", "bt709"}))
 
 
 class Frame:
@@ -144,7 +145,7 @@ def conversions():
     uses a row directly, or else two rows through an intermediate layout: ARGB (then AR30,
     I444, I420) for RGB results, I444 (then I422, I420, NV12, ARGB) for the others.
     """
-    return list(_c.conversions)
+    return [row[:4] for row in _c.conversions]
 
 
 _ROUTES = {}
@@ -154,7 +155,7 @@ def _route(src, dst, matrix):
     key = (src, dst, matrix)
     if key in _ROUTES:
         return _ROUTES[key]
-    rows = {(s, d): m for s, d, m, _call in _c.conversions if m in ("", matrix)}
+    rows = {(row[0], row[1]) for row in _c.conversions if row[2] in ("", matrix)}
     if (src, dst) in rows:
         route = [dst]
     else:
@@ -166,9 +167,9 @@ def _route(src, dst, matrix):
                 route = [via, dst]
                 break
     if route is None:
-        pairs = sorted({(s, d) for s, d, _m, _call in _c.conversions if s == src})
+        reached = sorted({row[1] for row in _c.conversions if row[0] == src})
         raise ValueError("to: no conversion from %s to %s with matrix %r; %s converts to %s"
-                         % (src, dst, matrix, src, ", ".join(sorted({d for _s, d in pairs}))))
+                         % (src, dst, matrix, src, ", ".join(reached)))
     _ROUTES[key] = route
     return route
 

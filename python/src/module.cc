@@ -239,27 +239,36 @@ T PairArg(const Plane& p) {
     return p.stride;
 }
 
-template <class... Args, size_t... I>
-int CallPairs(int (*f)(Args...), const Plane* planes, int w, int h, std::index_sequence<I...>) {
+template <class T>
+constexpr bool kSamplePointer =
+    std::is_pointer_v<T> && (std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, uint8_t> ||
+                             std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, uint16_t>);
+
+// The planes' pairs, then (for the Matrix forms) the coefficient record, then the sizes.
+template <class... Args, class... Tail, size_t... I>
+int CallPairs(int (*f)(Args...), const Plane* planes, std::index_sequence<I...>, Tail... tail) {
   using Tuple = std::tuple<Args...>;
-  return f(PairArg<std::tuple_element_t<I, Tuple>>(planes[I / 2])..., w, h);
+  return f(PairArg<std::tuple_element_t<I, Tuple>>(planes[I / 2])..., tail...);
 }
 
 template <class... Args>
 constexpr int SourcePlanes(int (*)(Args...)) {
-  return ((std::is_pointer_v<Args> && std::is_const_v<std::remove_pointer_t<Args>>) + ... + 0);
+  return ((kSamplePointer<Args> && std::is_const_v<std::remove_pointer_t<Args>>) + ... + 0);
 }
 template <class... Args>
 constexpr int AllPlanes(int (*)(Args...)) {
-  return (std::is_pointer_v<Args> + ... + 0);
+  return (kSamplePointer<Args> + ... + 0);
 }
 
 using Thunk = int (*)(const Plane* planes, int w, int h);
 
 template <auto F>
 int ThunkOf(const Plane* planes, int w, int h) {
-  constexpr int pairs = AllPlanes(F);
-  return CallPairs(F, planes, w, h, std::make_index_sequence<2 * pairs>{});
+  return CallPairs(F, planes, std::make_index_sequence<2 * AllPlanes(F)>{}, w, h);
+}
+template <auto F, const YuvColorConstants* Record>
+int MatrixThunkOf(const Plane* planes, int w, int h) {
+  return CallPairs(F, planes, std::make_index_sequence<2 * AllPlanes(F)>{}, Record, w, h);
 }
 
 struct Conversion {
@@ -267,16 +276,25 @@ struct Conversion {
   const char* dst;
   const char* matrix;  // "" where the conversion does not involve a colour matrix
   const char* call;
+  const char* record;  // the coefficient record a Matrix form is given, or nullptr
   Thunk fn;
   int sources;
   int planes;
 };
 
 #define QV_ROW(src, dst, matrix, fn) \
-  Conversion { src, dst, matrix, #fn, &ThunkOf<fn>, SourcePlanes(fn), AllPlanes(fn) }
+  Conversion { src, dst, matrix, #fn, nullptr, &ThunkOf<fn>, SourcePlanes(fn), AllPlanes(fn) }
+// A Matrix form: the function takes the record (for swapped layouts, the unswapped record).
+#define QV_MATRIX_ROW(src, dst, matrix, fn, record)                                   \
+  Conversion {                                                                         \
+    src, dst, matrix, #fn, #record, &MatrixThunkOf<fn, &record>, SourcePlanes(fn), \
+        AllPlanes(fn)                                                                  \
+  }
 
-// One row per C function: source layout, destination layout, matrix, function. Matrix names:
-// bt601 (limited range), jpeg (BT.601 full range), bt709 (limited range).
+// One row per C function: source layout, destination layout, matrix, function (and record).
+// Matrix names: bt601 (limited range), jpeg (BT.601 full range), bt709 (limited range). A new
+// matrix or layout is one row per function here (and a row in Layouts()); the Python side
+// takes its names from this table.
 const std::vector<Conversion>& Conversions() {
   static const std::vector<Conversion> rows = {
       // YUV layouts among themselves
@@ -331,7 +349,7 @@ const std::vector<Conversion>& Conversions() {
       QV_ROW("I420", "ABGR", "bt709", H420ToABGR),
       QV_ROW("I420", "RGB24", "bt709", H420ToRGB24),
       QV_ROW("I420", "RAW", "bt709", H420ToRAW),
-      QV_ROW("I420", "RGB565", "bt709", H420ToRGB565),
+      QV_MATRIX_ROW("I420", "RGB565", "bt709", I420ToRGB565Matrix, kYuvH709Constants),
       QV_ROW("I420", "AR30", "bt709", H420ToAR30),
       QV_ROW("I422", "ARGB", "bt601", I422ToARGB),
       QV_ROW("I422", "ABGR", "bt601", I422ToABGR),
@@ -414,6 +432,7 @@ const std::vector<Conversion>& Conversions() {
   return rows;
 }
 #undef QV_ROW
+#undef QV_MATRIX_ROW
 
 // The table's rows checked once against the layouts: each function's planes must be the
 // source's then the destination's, or the import fails instead of a call misreading memory.
@@ -937,7 +956,9 @@ PYBIND11_MODULE(_qv_yuv, m) {
   }
   m.attr("layouts") = layouts;
   py::list table;
-  for (const Conversion& c : Conversions()) table.append(py::make_tuple(c.src, c.dst, c.matrix, c.call));
+  for (const Conversion& c : Conversions())
+    table.append(py::make_tuple(c.src, c.dst, c.matrix, c.call,
+                                c.record ? py::object(py::str(c.record)) : py::object(py::none())));
   m.attr("conversions") = table;
 
   m.def("convert", &Convert);

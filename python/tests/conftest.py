@@ -81,6 +81,11 @@ def c_call(name, *args, restype=ctypes.c_int):
     return fn(*cargs)
 
 
+def record_of(name):
+    """The library's coefficient record of that name, as a 64-byte array over its memory."""
+    return np.ctypeslib.as_array((ctypes.c_uint8 * 64).in_dll(LIB, name))
+
+
 class Ptr:
     def __init__(self, array):
         self.array = array

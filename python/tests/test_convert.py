@@ -5,7 +5,7 @@ import numpy as np
 import pytest
 
 import qv_yuv
-from conftest import SIZES, VIEWS, c_call, frame_view, random_frame, rng
+from conftest import SIZES, VIEWS, Ptr, c_call, frame_view, random_frame, record_of, rng
 
 
 def _as_input(frame):
@@ -18,13 +18,15 @@ def _planes(result):
     return list(result.planes) if isinstance(result, qv_yuv.Frame) else [result]
 
 
-@pytest.mark.parametrize("row", qv_yuv.conversions(), ids=lambda r: r[3] + (":" + r[2] if r[2] else ""))
+@pytest.mark.parametrize("row", qv_yuv._qv_yuv.conversions,
+                         ids=lambda r: r[3] + (":" + r[2] if r[2] else ""))
 def test_each_row_matches_its_c_function(row):
-    src, dst, matrix, call = row
+    src, dst, matrix, call, record = row
+    extra = [Ptr(record_of(record))] if record else []
     for width, height in SIZES:
         frame = random_frame(rng(call, width, height), src, width, height)
         want = [np.full(p.shape, 0x5A, p.dtype) for p in qv_yuv.Frame.empty(dst, width, height).planes]
-        rc = c_call(call, *frame.planes, *want, width, height)
+        rc = c_call(call, *frame.planes, *want, *extra, width, height)
         for kind in VIEWS:
             x = frame_view(frame, kind)
             args = dict(to=dst, matrix=matrix or "bt601")
@@ -67,6 +69,10 @@ def test_matrices_differ_and_default_is_bt601():
     assert np.array_equal(qv_yuv.convert(f, to="ARGB"), out["bt601"])
     assert not np.array_equal(out["bt601"], out["jpeg"])
     assert not np.array_equal(out["bt601"], out["bt709"])
+    # The Matrix form given the BT.709 record equals the named BT.709 function.
+    want = np.zeros((8, 16, 2), np.uint8)
+    assert c_call("H420ToRGB565", *f.planes, want, 16, 8) == 0
+    assert np.array_equal(qv_yuv.convert(f, to="RGB565", matrix="bt709"), want)
 
 
 # Pairs whose second conversion undoes the first exactly.
