@@ -580,6 +580,10 @@ py::tuple ScaleImage(const std::string& fmt, const py::sequence& planes, int w, 
   const ScaleFilterKind f = FilterOf(filter);
   if (dw < 1 || dh < 1 || dw > 32768 || dh > 32768)
     ValueError(Format("size: expected width and height in 1..32768, got %d x %d", dw, dh));
+  const bool argb = fmt == "ARGB" || fmt == "ABGR" || fmt == "BGRA" || fmt == "RGBA";
+  if (fmt != "I400" && !argb && fmt != "I420" && fmt != "I010")
+    ValueError(Format("x: scale takes I400 (2-D uint8), 16-bit planes (2-D uint16), 4-byte RGB "
+                      "images (h, w, 4), I420 and I010 frames; got %s", fmt.c_str()));
   std::vector<Plane> p = CheckFrame(l, planes, w, h, "x");
   py::tuple out = NewFrame(l, dw, dh, &p);
   int rc = 0;
@@ -588,7 +592,7 @@ py::tuple ScaleImage(const std::string& fmt, const py::sequence& planes, int w, 
     call = "ScalePlane";
     py::gil_scoped_release unlocked;
     ScalePlane(Ptr<uint8_t>(p[0]), p[0].stride, w, h, Ptr<uint8_t>(p[1]), p[1].stride, dw, dh, f);
-  } else if (fmt == "ARGB" || fmt == "ABGR" || fmt == "BGRA" || fmt == "RGBA") {
+  } else if (argb) {
     call = "ARGBScale";
     py::gil_scoped_release unlocked;
     rc = ARGBScale(Ptr<uint8_t>(p[0]), p[0].stride, w, h, Ptr<uint8_t>(p[1]), p[1].stride, dw, dh, f);
@@ -598,15 +602,12 @@ py::tuple ScaleImage(const std::string& fmt, const py::sequence& planes, int w, 
     rc = I420Scale(Ptr<uint8_t>(p[0]), p[0].stride, Ptr<uint8_t>(p[1]), p[1].stride,
                    Ptr<uint8_t>(p[2]), p[2].stride, w, h, Ptr<uint8_t>(p[3]), p[3].stride,
                    Ptr<uint8_t>(p[4]), p[4].stride, Ptr<uint8_t>(p[5]), p[5].stride, dw, dh, f);
-  } else if (fmt == "I010") {
+  } else {
     call = "I420Scale_16";
     py::gil_scoped_release unlocked;
     rc = I420Scale_16(Ptr<uint16_t>(p[0]), p[0].stride, Ptr<uint16_t>(p[1]), p[1].stride,
                       Ptr<uint16_t>(p[2]), p[2].stride, w, h, Ptr<uint16_t>(p[3]), p[3].stride,
                       Ptr<uint16_t>(p[4]), p[4].stride, Ptr<uint16_t>(p[5]), p[5].stride, dw, dh, f);
-  } else {
-    ValueError(Format("x: scale takes I400 (2-D uint8), 16-bit planes (2-D uint16), 4-byte RGB "
-                      "images (h, w, 4), I420 and I010 frames; got %s", fmt.c_str()));
   }
   if (rc != 0) CallFailed(call, rc, Format("%d x %d to %d x %d", w, h, dw, dh));
   return out;
