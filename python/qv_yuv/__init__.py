@@ -187,6 +187,12 @@ def convert(x, to, matrix="bt601", src=None):
     AR30, AB30.  RGB results are arrays; other single-plane results (I400, YUY2, UYVY) are
     arrays when ``x`` was an array and Frames when it was a Frame; the rest are Frames.
 
+    Bytes of a pixel in memory: ARGB B, G, R, A; ABGR R, G, B, A; BGRA A, R, G, B; RGBA A,
+    B, G, R; RGB24 B, G, R; RAW R, G, B; RGB565, ARGB1555 and ARGB4444 one little-endian
+    16-bit word (blue in the low bits); AR30 and AB30 one little-endian 32-bit word of three
+    10-bit channels and 2 alpha bits (AR30: blue in the low bits; AB30: red).  YUY2 rows are
+    Y0 U Y1 V per pixel pair, UYVY rows U Y0 V Y1.
+
     ``matrix``: the colour matrix of a YUV <-> RGB step, one of :data:`MATRICES`
     (``"bt601"``, ``"jpeg"``, ``"bt709"``); ignored where no matrix is involved.  A pair
     without a direct C function goes through an intermediate layout (see :func:`conversions`); a pair

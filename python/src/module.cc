@@ -61,7 +61,7 @@ struct LayoutSpec {
 constexpr PlaneSpec kY8{"y", 1, 0, 0, 0, 1};
 constexpr PlaneSpec kY16{"y", 2, 0, 0, 0, 1};
 
-// To add a layout, add its row here and its conversions to kConversions below.
+// To add a layout, add its row here and its conversions to Conversions() below.
 const std::vector<LayoutSpec>& Layouts() {
   static const std::vector<LayoutSpec> layouts = {
       {"I420", {kY8, {"u", 1, 0, 1, 1, 1}, {"v", 1, 0, 1, 1, 1}}, false,
@@ -962,23 +962,28 @@ PYBIND11_MODULE(_qv_yuv, m) {
                                 c.record ? py::object(py::str(c.record)) : py::object(py::none())));
   m.attr("conversions") = table;
 
-  m.def("convert", &Convert);
-  m.def("from_fourcc", &FromFourcc);
-  m.def("scale", &ScaleImage);
-  m.def("scale_plane_16", &ScalePlane16);
-  m.def("rotate", &Rotate);
-  m.def("mirror", &Mirror);
-  m.def("blend", &Blend);
-  m.def("blend_planes", &BlendPlanes);
-  m.def("blend_i420", &BlendI420);
-  m.def("attenuate", [](const py::handle& x) { return ArgbUnary<ARGBAttenuate>(x, "ARGBAttenuate"); });
-  m.def("unattenuate", [](const py::handle& x) { return ArgbUnary<ARGBUnattenuate>(x, "ARGBUnattenuate"); });
-  m.def("blur", &Blur);
-  m.def("psnr", &Psnr);
-  m.def("ssim", &Ssim);
-  m.def("sse", &Sse);
-  m.def("i420_metric", &I420Metric);
-  m.def("hash", &Hash);
-  m.def("library_path", &LibraryPath);
-  m.def("time_c_i420_to_argb", &TimeCI420ToARGB);
+  // The qv_yuv package documents each of these for its users; here, what each takes.
+  m.def("convert", &Convert, "convert(src, planes, width, height, to, matrix) -> planes");
+  m.def("from_fourcc", &FromFourcc,
+        "from_fourcc(buffer, code, width, height, x, y, crop_w, crop_h, rotation, to) -> planes");
+  m.def("scale", &ScaleImage, "scale(format, planes, width, height, dst_w, dst_h, filter) -> planes");
+  m.def("scale_plane_16", &ScalePlane16, "scale_plane_16(uint16 plane, dst_w, dst_h, filter)");
+  m.def("rotate", &Rotate, "rotate(format, planes, width, height, degrees) -> planes");
+  m.def("mirror", &Mirror, "mirror(format, planes, width, height) -> planes");
+  m.def("blend", &Blend, "blend(fg ARGB, bg ARGB) -> ARGB");
+  m.def("blend_planes", &BlendPlanes, "blend_planes(a, b, alpha) -> plane");
+  m.def("blend_i420", &BlendI420, "blend_i420(planes a, planes b, alpha, width, height) -> planes");
+  m.def("attenuate", [](const py::handle& x) { return ArgbUnary<ARGBAttenuate>(x, "ARGBAttenuate"); },
+        "attenuate(ARGB) -> ARGB");
+  m.def("unattenuate", [](const py::handle& x) { return ArgbUnary<ARGBUnattenuate>(x, "ARGBUnattenuate"); },
+        "unattenuate(ARGB) -> ARGB");
+  m.def("blur", &Blur, "blur(ARGB, radius) -> ARGB");
+  m.def("psnr", &Psnr, "psnr(a, b) -> dB");
+  m.def("ssim", &Ssim, "ssim(plane a, plane b) -> float");
+  m.def("sse", &Sse, "sse(a, b) -> int");
+  m.def("i420_metric", &I420Metric, "i420_metric(planes a, planes b, width, height, ssim) -> float");
+  m.def("hash", &Hash, "hash(array or bytes, seed) -> int");
+  m.def("library_path", &LibraryPath, "library_path() -> file name of the loaded libqv_yuv");
+  m.def("time_c_i420_to_argb", &TimeCI420ToARGB,
+        "time_c_i420_to_argb(planes, width, height, iterations) -> ns per C call");
 }
