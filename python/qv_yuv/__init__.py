@@ -197,6 +197,9 @@ def convert(x, to, matrix="bt601", src=None):
     (``"bt601"``, ``"jpeg"``, ``"bt709"``); ignored where no matrix is involved.  A pair
     without a direct C function goes through an intermediate layout (see :func:`conversions`); a pair
     or matrix the library lacks raises ``ValueError``.
+
+    Planes are read where they lie, whatever their row strides (slices, ``x[::-1]``); planes
+    whose columns are strided are refused, not copied (see the module's documentation).
     """
     was_array = not isinstance(x, Frame)
     f = _as_frame(x, src)
