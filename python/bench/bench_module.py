@@ -64,19 +64,24 @@ def threads(quick):
     frames = [frame(1920, 1080, seed=i) for i in range(16 if quick else 48)]
     print("\n%d frames of 1080p I420 -> ARGB -> quarter-size box scale (cores: %d)"
           % (len(frames), os.cpu_count()))
-    print("%-8s %12s %10s" % ("workers", "frames/s", "speed-up"))
+    # Busy cores: process CPU time over wall time, near the worker count when the calls run
+    # outside the GIL, near 1 when they are serialised (and less sensitive to a loaded machine
+    # than the speed-up).
+    print("%-8s %12s %10s %12s" % ("workers", "frames/s", "speed-up", "busy cores"))
     base = None
     for workers in (1, 2, 4, 8):
         with ThreadPoolExecutor(max_workers=workers) as pool:
             list(pool.map(work, frames[:workers]))  # warm the pool and the allocator
-            best = float("inf")
+            best, busy = float("inf"), 0.0
             for _ in range(2 if quick else 3):
-                t0 = time.perf_counter()
+                t0, c0 = time.perf_counter(), time.process_time()
                 list(pool.map(work, frames))
-                best = min(best, time.perf_counter() - t0)
+                wall, cpu = time.perf_counter() - t0, time.process_time() - c0
+                if wall < best:
+                    best, busy = wall, cpu / wall
         rate = len(frames) / best
         base = base or rate
-        print("%-8d %12.1f %10.2f" % (workers, rate, rate / base))
+        print("%-8d %12.1f %10.2f %12.2f" % (workers, rate, rate / base, busy))
 
 
 if __name__ == "__main__":
