@@ -35,9 +35,9 @@ __all__ = [
 ]
 
 #: Every layout: name -> one-line description of its planes, shapes, dtypes and byte order.
-FORMATS = {name: doc for name, (_planes, _rgb, doc) in _c.layouts.items()}
-_PLANES = {name: tuple(p[0] for p in planes) for name, (planes, _rgb, _doc) in _c.layouts.items()}
-_RGB = {name for name, (_planes, rgb, _doc) in _c.layouts.items() if rgb}
+FORMATS = {name: v[2] for name, v in _c.layouts.items()}
+_PLANES = {name: tuple(p[0] for p in v[0]) for name, v in _c.layouts.items()}
+_RGB = {name for name, v in _c.layouts.items() if v[1]}
 
 #: Colour matrices of the YUV <-> RGB conversions: bt601 (limited range), jpeg (BT.601 full
 #: range), bt709 (limited range), and any other the conversion table names.
@@ -142,31 +142,62 @@ def conversions():
     """The conversion table: a list of (source, destination, matrix, C function) rows.
 
     ``matrix`` is empty where the conversion involves no colour matrix.  :func:`convert`
-    uses a row directly, or else two rows through an intermediate layout: ARGB (then AR30,
-    I444, I420) for RGB results, I444 (then I422, I420, NV12, ARGB) for the others.
+    uses a row directly, or else a chain of rows through intermediate layouts: one that keeps
+    the bits and the chroma resolution of the two ends where there is one, with the fewest
+    colour-matrix steps.
     """
     return [row[:4] for row in _c.conversions]
 
 
 _ROUTES = {}
+_LAYOUT = {name: dict(bits=v[3], chroma=(v[4], v[5])) for name, v in _c.layouts.items()}
 
 
 def _route(src, dst, matrix):
+    """The layouts to convert through to reach dst (dst last), by the rows of the table that
+    need no matrix or this one.  Among the routes, the one with no colour-matrix step beyond
+    the one a YUV <-> RGB conversion needs, then the one that never passes through fewer bits
+    or coarser chroma than the two ends have, then the shortest; [] for a copy."""
     key = (src, dst, matrix)
     if key in _ROUTES:
         return _ROUTES[key]
-    rows = {(row[0], row[1]) for row in _c.conversions if row[2] in ("", matrix)}
-    if (src, dst) in rows:
-        route = [dst]
+    bits = min(_LAYOUT[src]["bits"], _LAYOUT[dst]["bits"])
+    chroma = [max(a, b) for a, b in zip(_LAYOUT[src]["chroma"], _LAYOUT[dst]["chroma"])]
+
+    # Between two YUV layouts (or two RGB ones) a colour-matrix step changes values that
+    # need not change: taken only where nothing else reaches.
+    matrix_cost = 4 if (src in _RGB) != (dst in _RGB) else 1000
+
+    def cost(row):
+        step = 1 + matrix_cost * bool(row[2])
+        if row[1] != dst:
+            via = _LAYOUT[row[1]]
+            step += 100 * (via["bits"] < bits) + 100 * any(
+                c > limit for c, limit in zip(via["chroma"], chroma))
+        return step
+
+    edges = {}
+    for row in _c.conversions:
+        if row[2] in ("", matrix) and row[0] != row[1]:
+            edges.setdefault(row[0], []).append((row[1], cost(row)))
+    best, todo, done = {src: (0, [])}, [src], set()
+    while todo:
+        node = min(todo, key=lambda n: best[n][0])
+        todo.remove(node)
+        done.add(node)
+        if node == dst:
+            break
+        for nxt, step in edges.get(node, ()):
+            c = best[node][0] + step
+            if nxt not in done and (nxt not in best or c < best[nxt][0]):
+                if nxt not in best:
+                    todo.append(nxt)
+                best[nxt] = (c, best[node][1] + [nxt])
+    if src == dst:
+        route = [dst] if any(r[0] == r[1] == src for r in _c.conversions) else []
+    elif dst in best:
+        route = best[dst][1]
     else:
-        route = None
-        # An RGB result goes through ARGB where it can, so no chroma is dropped on the way.
-        vias = ("ARGB", "AR30", "I444", "I420") if dst in _RGB else ("I444", "I422", "I420", "NV12", "ARGB")
-        for via in vias:
-            if (src, via) in rows and (via, dst) in rows and via not in (src, dst):
-                route = [via, dst]
-                break
-    if route is None:
         reached = sorted({row[1] for row in _c.conversions if row[0] == src})
         raise ValueError("to: no conversion from %s to %s with matrix %r; %s converts to %s"
                          % (src, dst, matrix, src, ", ".join(reached)))
@@ -195,8 +226,9 @@ def convert(x, to, matrix="bt601", src=None):
 
     ``matrix``: the colour matrix of a YUV <-> RGB step, one of :data:`MATRICES`
     (``"bt601"``, ``"jpeg"``, ``"bt709"``); ignored where no matrix is involved.  A pair
-    without a direct C function goes through an intermediate layout (see :func:`conversions`); a pair
-    or matrix the library lacks raises ``ValueError``.
+    without a direct C function goes through intermediate layouts, keeping the bits and
+    chroma resolution of the two ends where the table allows (see :func:`conversions`); a
+    pair or matrix the table cannot reach raises ``ValueError``.
 
     Planes are read where they lie, whatever their row strides (slices, ``x[::-1]``); planes
     whose columns are strided are refused, not copied (see the module's documentation).
@@ -210,7 +242,10 @@ def convert(x, to, matrix="bt601", src=None):
     if matrix not in MATRICES:
         raise ValueError("matrix: expected one of %s, got %r" % (", ".join(MATRICES), matrix))
     fmt, planes = f.format, f.planes
-    for step in _route(fmt, to, matrix):
+    route = _route(fmt, to, matrix)
+    if not route:  # a layout without a copy function of its own
+        planes = tuple(_np.array(p) for p in _c.check(fmt, planes, f.width, f.height))
+    for step in route:
         planes = _c.convert(fmt, planes, f.width, f.height, step, matrix)
         fmt = step
     return _result(to, planes, f.width, f.height, was_array)

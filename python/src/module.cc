@@ -51,10 +51,17 @@ struct PlaneSpec {
   int group;
 };
 
+// A layout: its planes, whether it is RGB, the bits of its samples and the subsampling of
+// its chroma (log2 across and down; kNoChroma for luma only), which convert() uses to pick
+// the route through intermediate layouts that loses the least.
+constexpr int kNoChroma = 9;
 struct LayoutSpec {
   const char* name;
   std::vector<PlaneSpec> planes;
   bool rgb;
+  int bits;
+  int chroma_x;
+  int chroma_y;
   const char* doc;
 };
 
@@ -64,39 +71,39 @@ constexpr PlaneSpec kY16{"y", 2, 0, 0, 0, 1};
 // To add a layout, add its row here and its conversions to Conversions() below.
 const std::vector<LayoutSpec>& Layouts() {
   static const std::vector<LayoutSpec> layouts = {
-      {"I420", {kY8, {"u", 1, 0, 1, 1, 1}, {"v", 1, 0, 1, 1, 1}}, false,
+      {"I420", {kY8, {"u", 1, 0, 1, 1, 1}, {"v", 1, 0, 1, 1, 1}}, false, 8, 1, 1,
        "planar 4:2:0: y (h, w), u and v ((h+1)//2, (w+1)//2), uint8"},
-      {"I422", {kY8, {"u", 1, 0, 1, 0, 1}, {"v", 1, 0, 1, 0, 1}}, false,
+      {"I422", {kY8, {"u", 1, 0, 1, 0, 1}, {"v", 1, 0, 1, 0, 1}}, false, 8, 1, 0,
        "planar 4:2:2: y (h, w), u and v (h, (w+1)//2), uint8"},
-      {"I444", {kY8, {"u", 1, 0, 0, 0, 1}, {"v", 1, 0, 0, 0, 1}}, false,
+      {"I444", {kY8, {"u", 1, 0, 0, 0, 1}, {"v", 1, 0, 0, 0, 1}}, false, 8, 0, 0,
        "planar 4:4:4: y, u and v (h, w), uint8"},
-      {"I400", {kY8}, false, "luma only: y (h, w), uint8"},
-      {"I010", {kY16, {"u", 2, 0, 1, 1, 1}, {"v", 2, 0, 1, 1, 1}}, false,
+      {"I400", {kY8}, false, 8, kNoChroma, kNoChroma, "luma only: y (h, w), uint8"},
+      {"I010", {kY16, {"u", 2, 0, 1, 1, 1}, {"v", 2, 0, 1, 1, 1}}, false, 10, 1, 1,
        "planar 4:2:0, 10 bits in uint16: y (h, w), u and v ((h+1)//2, (w+1)//2)"},
-      {"NV12", {kY8, {"uv", 1, 2, 1, 1, 1}}, false,
+      {"NV12", {kY8, {"uv", 1, 2, 1, 1, 1}}, false, 8, 1, 1,
        "semi-planar 4:2:0: y (h, w) and uv ((h+1)//2, (w+1)//2, 2) as U, V pairs, uint8"},
-      {"NV21", {kY8, {"vu", 1, 2, 1, 1, 1}}, false,
+      {"NV21", {kY8, {"vu", 1, 2, 1, 1, 1}}, false, 8, 1, 1,
        "semi-planar 4:2:0: y (h, w) and vu ((h+1)//2, (w+1)//2, 2) as V, U pairs, uint8"},
-      {"YUY2", {{"data", 1, 0, 1, 0, 4}}, false,
+      {"YUY2", {{"data", 1, 0, 1, 0, 4}}, false, 8, 1, 0,
        "packed 4:2:2: data (h, 4*((w+1)//2)), bytes Y0 U Y1 V per pixel pair"},
-      {"UYVY", {{"data", 1, 0, 1, 0, 4}}, false,
+      {"UYVY", {{"data", 1, 0, 1, 0, 4}}, false, 8, 1, 0,
        "packed 4:2:2: data (h, 4*((w+1)//2)), bytes U Y0 V Y1 per pixel pair"},
-      {"ARGB", {{"data", 1, 4, 0, 0, 1}}, true, "(h, w, 4) uint8, bytes B, G, R, A in memory"},
-      {"ABGR", {{"data", 1, 4, 0, 0, 1}}, true, "(h, w, 4) uint8, bytes R, G, B, A in memory"},
-      {"BGRA", {{"data", 1, 4, 0, 0, 1}}, true, "(h, w, 4) uint8, bytes A, R, G, B in memory"},
-      {"RGBA", {{"data", 1, 4, 0, 0, 1}}, true, "(h, w, 4) uint8, bytes A, B, G, R in memory"},
-      {"RGB24", {{"data", 1, 3, 0, 0, 1}}, true, "(h, w, 3) uint8, bytes B, G, R in memory"},
-      {"RAW", {{"data", 1, 3, 0, 0, 1}}, true, "(h, w, 3) uint8, bytes R, G, B in memory"},
-      {"RGB565", {{"data", 1, 2, 0, 0, 1}}, true,
+      {"ARGB", {{"data", 1, 4, 0, 0, 1}}, true, 8, 0, 0, "(h, w, 4) uint8, bytes B, G, R, A in memory"},
+      {"ABGR", {{"data", 1, 4, 0, 0, 1}}, true, 8, 0, 0, "(h, w, 4) uint8, bytes R, G, B, A in memory"},
+      {"BGRA", {{"data", 1, 4, 0, 0, 1}}, true, 8, 0, 0, "(h, w, 4) uint8, bytes A, R, G, B in memory"},
+      {"RGBA", {{"data", 1, 4, 0, 0, 1}}, true, 8, 0, 0, "(h, w, 4) uint8, bytes A, B, G, R in memory"},
+      {"RGB24", {{"data", 1, 3, 0, 0, 1}}, true, 8, 0, 0, "(h, w, 3) uint8, bytes B, G, R in memory"},
+      {"RAW", {{"data", 1, 3, 0, 0, 1}}, true, 8, 0, 0, "(h, w, 3) uint8, bytes R, G, B in memory"},
+      {"RGB565", {{"data", 1, 2, 0, 0, 1}}, true, 5, 0, 0,
        "(h, w, 2) uint8, one little-endian 16-bit word per pixel: B 5 low bits, G 6, R 5 high"},
-      {"ARGB1555", {{"data", 1, 2, 0, 0, 1}}, true,
+      {"ARGB1555", {{"data", 1, 2, 0, 0, 1}}, true, 5, 0, 0,
        "(h, w, 2) uint8, one little-endian 16-bit word per pixel: B 5, G 5, R 5, A 1 high bit"},
-      {"ARGB4444", {{"data", 1, 2, 0, 0, 1}}, true,
+      {"ARGB4444", {{"data", 1, 2, 0, 0, 1}}, true, 4, 0, 0,
        "(h, w, 2) uint8, one little-endian 16-bit word per pixel: B 4, G 4, R 4, A 4 high"},
-      {"AR30", {{"data", 1, 4, 0, 0, 1}}, true,
+      {"AR30", {{"data", 1, 4, 0, 0, 1}}, true, 10, 0, 0,
        "(h, w, 4) uint8, one little-endian 32-bit word per pixel: B 10 low bits, G 10, R 10, "
        "A 2 high"},
-      {"AB30", {{"data", 1, 4, 0, 0, 1}}, true,
+      {"AB30", {{"data", 1, 4, 0, 0, 1}}, true, 10, 0, 0,
        "(h, w, 4) uint8, one little-endian 32-bit word per pixel: R 10 low bits, G 10, B 10, "
        "A 2 high"},
   };
@@ -428,6 +435,13 @@ const std::vector<Conversion>& Conversions() {
       QV_ROW("ARGB", "ARGB4444", "", ARGBToARGB4444),
       QV_ROW("ABGR", "AR30", "", ABGRToAR30),
       QV_ROW("ARGB", "AR30", "", ARGBToAR30),
+      // AB30 is AR30 with red and blue exchanged, so the functions that exchange them while
+      // converting between ARGB, ABGR and AR30 serve AB30 too.
+      QV_ROW("AB30", "ARGB", "", AR30ToABGR),
+      QV_ROW("AB30", "ABGR", "", AR30ToARGB),
+      QV_ROW("AB30", "AR30", "", AR30ToAB30),
+      QV_ROW("ARGB", "AB30", "", ABGRToAR30),
+      QV_ROW("ABGR", "AB30", "", ARGBToAR30),
   };
   return rows;
 }
@@ -953,7 +967,7 @@ PYBIND11_MODULE(_qv_yuv, m) {
     py::list planes;
     for (const PlaneSpec& p : l.planes)
       planes.append(py::make_tuple(p.name, p.sample_bytes, p.channels, p.xshift, p.yshift, p.group));
-    layouts[l.name] = py::make_tuple(planes, l.rgb, l.doc);
+    layouts[l.name] = py::make_tuple(planes, l.rgb, l.doc, l.bits, l.chroma_x, l.chroma_y);
   }
   m.attr("layouts") = layouts;
   py::list table;
@@ -983,6 +997,10 @@ PYBIND11_MODULE(_qv_yuv, m) {
   m.def("sse", &Sse, "sse(a, b) -> int");
   m.def("i420_metric", &I420Metric, "i420_metric(planes a, planes b, width, height, ssim) -> float");
   m.def("hash", &Hash, "hash(array or bytes, seed) -> int");
+  m.def("check", [](const std::string& fmt, const py::sequence& planes, int w, int h) {
+        CheckFrame(FindLayout(fmt, "x"), planes, w, h, "x");
+        return planes;
+      }, "check(format, planes, width, height) -> planes, or the error convert would raise");
   m.def("library_path", &LibraryPath, "library_path() -> file name of the loaded libqv_yuv");
   m.def("time_c_i420_to_argb", &TimeCI420ToARGB,
         "time_c_i420_to_argb(planes, width, height, iterations) -> ns per C call");

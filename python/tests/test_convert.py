@@ -110,3 +110,39 @@ def test_inputs_are_never_written():
         p.flags.writeable = False
     for fmt in ("ARGB", "NV12", "YUY2", "I444"):
         qv_yuv.convert(f, to=fmt)
+
+
+def test_routes_take_no_needless_colour_step():
+    matrix_rows = {(r[0], r[1], r[2]) for r in qv_yuv._qv_yuv.conversions if r[2]}
+    rgb = {n for n, v in qv_yuv._qv_yuv.layouts.items() if v[1]}
+    for matrix in qv_yuv.MATRICES:
+        for src in qv_yuv.FORMATS:
+            for dst in qv_yuv.FORMATS:
+                try:
+                    route = qv_yuv._route(src, dst, matrix)
+                except ValueError:
+                    assert src in rgb and dst not in rgb  # only RGB -> YUV lacks matrices
+                    continue
+                steps = list(zip([src] + route, route))
+                colour = sum((a, b, matrix) in matrix_rows for a, b in steps)
+                assert colour == ((src in rgb) != (dst in rgb)), (src, dst, matrix, route)
+
+
+def test_layouts_without_a_copy_function_are_copied():
+    f = random_frame(rng("copy"), "NV12", 7, 5)
+    g = qv_yuv.convert(frame_view(f, "flipped"), to="NV12")
+    assert g == f and all(p.flags.c_contiguous for p in g.planes)
+    with pytest.raises(ValueError, match=r"x\.uv: expected shape \(3, 4, 2\)"):
+        qv_yuv.convert(qv_yuv.Frame("NV12", (f.y, f.uv[:2]), 7, 5), to="NV12")
+
+
+def test_ab30_is_ar30_with_red_and_blue_exchanged():
+    argb = random_frame(rng("ab30"), "ARGB", 9, 4).planes[0]
+    argb[..., 3] = 255  # two bits of alpha keep only 0, 85, 170 and 255
+    ar30 = qv_yuv.convert(argb, to="AR30").view("<u4")[..., 0]
+    ab30 = qv_yuv.convert(argb, to="AB30").view("<u4")[..., 0]
+    low, high = ar30 & 0x3FF, (ar30 >> 20) & 0x3FF
+    assert np.array_equal(ab30, (ar30 & 0xC00FFC00) | (low << 20) | high)
+    for start in ("AR30", "AB30"):
+        x = qv_yuv.convert(argb, to=start)
+        assert np.array_equal(qv_yuv.convert(x, to="ARGB", src=start), argb)
