@@ -71,39 +71,134 @@ constexpr PlaneSpec kY16{"y", 2, 0, 0, 0, 1};
 // To add a layout, add its row here and its conversions to Conversions() below.
 const std::vector<LayoutSpec>& Layouts() {
   static const std::vector<LayoutSpec> layouts = {
-      {"I420", {kY8, {"u", 1, 0, 1, 1, 1}, {"v", 1, 0, 1, 1, 1}}, false, 8, 1, 1,
+      {"I420",
+       {kY8, {"u", 1, 0, 1, 1, 1}, {"v", 1, 0, 1, 1, 1}},
+       false,
+       8,
+       1,
+       1,
        "planar 4:2:0: y (h, w), u and v ((h+1)//2, (w+1)//2), uint8"},
-      {"I422", {kY8, {"u", 1, 0, 1, 0, 1}, {"v", 1, 0, 1, 0, 1}}, false, 8, 1, 0,
+      {"I422",
+       {kY8, {"u", 1, 0, 1, 0, 1}, {"v", 1, 0, 1, 0, 1}},
+       false,
+       8,
+       1,
+       0,
        "planar 4:2:2: y (h, w), u and v (h, (w+1)//2), uint8"},
-      {"I444", {kY8, {"u", 1, 0, 0, 0, 1}, {"v", 1, 0, 0, 0, 1}}, false, 8, 0, 0,
+      {"I444",
+       {kY8, {"u", 1, 0, 0, 0, 1}, {"v", 1, 0, 0, 0, 1}},
+       false,
+       8,
+       0,
+       0,
        "planar 4:4:4: y, u and v (h, w), uint8"},
       {"I400", {kY8}, false, 8, kNoChroma, kNoChroma, "luma only: y (h, w), uint8"},
-      {"I010", {kY16, {"u", 2, 0, 1, 1, 1}, {"v", 2, 0, 1, 1, 1}}, false, 10, 1, 1,
+      {"I010",
+       {kY16, {"u", 2, 0, 1, 1, 1}, {"v", 2, 0, 1, 1, 1}},
+       false,
+       10,
+       1,
+       1,
        "planar 4:2:0, 10 bits in uint16: y (h, w), u and v ((h+1)//2, (w+1)//2)"},
-      {"NV12", {kY8, {"uv", 1, 2, 1, 1, 1}}, false, 8, 1, 1,
+      {"NV12",
+       {kY8, {"uv", 1, 2, 1, 1, 1}},
+       false,
+       8,
+       1,
+       1,
        "semi-planar 4:2:0: y (h, w) and uv ((h+1)//2, (w+1)//2, 2) as U, V pairs, uint8"},
-      {"NV21", {kY8, {"vu", 1, 2, 1, 1, 1}}, false, 8, 1, 1,
+      {"NV21",
+       {kY8, {"vu", 1, 2, 1, 1, 1}},
+       false,
+       8,
+       1,
+       1,
        "semi-planar 4:2:0: y (h, w) and vu ((h+1)//2, (w+1)//2, 2) as V, U pairs, uint8"},
-      {"YUY2", {{"data", 1, 0, 1, 0, 4}}, false, 8, 1, 0,
+      {"YUY2",
+       {{"data", 1, 0, 1, 0, 4}},
+       false,
+       8,
+       1,
+       0,
        "packed 4:2:2: data (h, 4*((w+1)//2)), bytes Y0 U Y1 V per pixel pair"},
-      {"UYVY", {{"data", 1, 0, 1, 0, 4}}, false, 8, 1, 0,
+      {"UYVY",
+       {{"data", 1, 0, 1, 0, 4}},
+       false,
+       8,
+       1,
+       0,
        "packed 4:2:2: data (h, 4*((w+1)//2)), bytes U Y0 V Y1 per pixel pair"},
-      {"ARGB", {{"data", 1, 4, 0, 0, 1}}, true, 8, 0, 0, "(h, w, 4) uint8, bytes B, G, R, A in memory"},
-      {"ABGR", {{"data", 1, 4, 0, 0, 1}}, true, 8, 0, 0, "(h, w, 4) uint8, bytes R, G, B, A in memory"},
-      {"BGRA", {{"data", 1, 4, 0, 0, 1}}, true, 8, 0, 0, "(h, w, 4) uint8, bytes A, R, G, B in memory"},
-      {"RGBA", {{"data", 1, 4, 0, 0, 1}}, true, 8, 0, 0, "(h, w, 4) uint8, bytes A, B, G, R in memory"},
-      {"RGB24", {{"data", 1, 3, 0, 0, 1}}, true, 8, 0, 0, "(h, w, 3) uint8, bytes B, G, R in memory"},
+      {"ARGB",
+       {{"data", 1, 4, 0, 0, 1}},
+       true,
+       8,
+       0,
+       0,
+       "(h, w, 4) uint8, bytes B, G, R, A in memory"},
+      {"ABGR",
+       {{"data", 1, 4, 0, 0, 1}},
+       true,
+       8,
+       0,
+       0,
+       "(h, w, 4) uint8, bytes R, G, B, A in memory"},
+      {"BGRA",
+       {{"data", 1, 4, 0, 0, 1}},
+       true,
+       8,
+       0,
+       0,
+       "(h, w, 4) uint8, bytes A, R, G, B in memory"},
+      {"RGBA",
+       {{"data", 1, 4, 0, 0, 1}},
+       true,
+       8,
+       0,
+       0,
+       "(h, w, 4) uint8, bytes A, B, G, R in memory"},
+      {"RGB24",
+       {{"data", 1, 3, 0, 0, 1}},
+       true,
+       8,
+       0,
+       0,
+       "(h, w, 3) uint8, bytes B, G, R in memory"},
       {"RAW", {{"data", 1, 3, 0, 0, 1}}, true, 8, 0, 0, "(h, w, 3) uint8, bytes R, G, B in memory"},
-      {"RGB565", {{"data", 1, 2, 0, 0, 1}}, true, 5, 0, 0,
+      {"RGB565",
+       {{"data", 1, 2, 0, 0, 1}},
+       true,
+       5,
+       0,
+       0,
        "(h, w, 2) uint8, one little-endian 16-bit word per pixel: B 5 low bits, G 6, R 5 high"},
-      {"ARGB1555", {{"data", 1, 2, 0, 0, 1}}, true, 5, 0, 0,
+      {"ARGB1555",
+       {{"data", 1, 2, 0, 0, 1}},
+       true,
+       5,
+       0,
+       0,
        "(h, w, 2) uint8, one little-endian 16-bit word per pixel: B 5, G 5, R 5, A 1 high bit"},
-      {"ARGB4444", {{"data", 1, 2, 0, 0, 1}}, true, 4, 0, 0,
+      {"ARGB4444",
+       {{"data", 1, 2, 0, 0, 1}},
+       true,
+       4,
+       0,
+       0,
        "(h, w, 2) uint8, one little-endian 16-bit word per pixel: B 4, G 4, R 4, A 4 high"},
-      {"AR30", {{"data", 1, 4, 0, 0, 1}}, true, 10, 0, 0,
+      {"AR30",
+       {{"data", 1, 4, 0, 0, 1}},
+       true,
+       10,
+       0,
+       0,
        "(h, w, 4) uint8, one little-endian 32-bit word per pixel: B 10 low bits, G 10, R 10, "
        "A 2 high"},
-      {"AB30", {{"data", 1, 4, 0, 0, 1}}, true, 10, 0, 0,
+      {"AB30",
+       {{"data", 1, 4, 0, 0, 1}},
+       true,
+       10,
+       0,
+       0,
        "(h, w, 4) uint8, one little-endian 32-bit word per pixel: R 10 low bits, G 10, B 10, "
        "A 2 high"},
   };
@@ -115,11 +210,13 @@ const LayoutSpec& FindLayout(const std::string& name, const char* arg) {
     if (name == l.name) return l;
   std::string known;
   for (const LayoutSpec& l : Layouts()) known += std::string(known.empty() ? "" : ", ") + l.name;
-  ValueError(Format("%s: unknown format '%s'; expected one of %s", arg, name.c_str(),
-                    known.c_str()));
+  ValueError(
+      Format("%s: unknown format '%s'; expected one of %s", arg, name.c_str(), known.c_str()));
 }
 
-int PlaneRows(const PlaneSpec& p, int h) { return static_cast<int>((int64_t{h} + (1 << p.yshift) - 1) >> p.yshift); }
+int PlaneRows(const PlaneSpec& p, int h) {
+  return static_cast<int>((int64_t{h} + (1 << p.yshift) - 1) >> p.yshift);
+}
 int PlaneCols(const PlaneSpec& p, int w) {
   return static_cast<int>(((int64_t{w} + (1 << p.xshift) - 1) >> p.xshift) * p.group);
 }
@@ -146,7 +243,8 @@ struct Plane {
 const char* DtypeName(int sample_bytes) { return sample_bytes == 2 ? "uint16" : "uint8"; }
 
 void CheckImageSize(int w, int h) {
-  if (w < 1 || h < 1) ValueError(Format("image size %d x %d: width and height must be at least 1", w, h));
+  if (w < 1 || h < 1)
+    ValueError(Format("image size %d x %d: width and height must be at least 1", w, h));
   if (w > 32768 || h > 32768)
     ValueError(Format("image size %d x %d: width and height must be at most 32768", w, h));
 }
@@ -183,20 +281,23 @@ Plane CheckArray(const py::handle& obj, int sample_bytes, const std::vector<py::
                      std::string(py::str(a.dtype())).c_str()));
   if (static_cast<size_t>(a.ndim()) != shape.size() ||
       !std::equal(shape.begin(), shape.end(), a.shape()))
-    ValueError(Format("%s: expected shape %s for %s, got %s", label.Arg().c_str(),
-                      ShapeText(shape).c_str(), label.What().c_str(),
-                      ShapeText(std::vector<py::ssize_t>(a.shape(), a.shape() + a.ndim())).c_str()));
+    ValueError(
+        Format("%s: expected shape %s for %s, got %s", label.Arg().c_str(),
+               ShapeText(shape).c_str(), label.What().c_str(),
+               ShapeText(std::vector<py::ssize_t>(a.shape(), a.shape() + a.ndim())).c_str()));
   const py::ssize_t item = sample_bytes;
   if (shape.size() == 3 && a.strides(2) != item && shape[2] > 1)
-    ValueError(Format("%s: the channels of a pixel must be adjacent (stride %zd bytes, expected "
-                      "%zd); pass numpy.ascontiguousarray(%s)", label.Arg().c_str(), a.strides(2),
-                      item, label.Arg().c_str()));
+    ValueError(
+        Format("%s: the channels of a pixel must be adjacent (stride %zd bytes, expected "
+               "%zd); pass numpy.ascontiguousarray(%s)",
+               label.Arg().c_str(), a.strides(2), item, label.Arg().c_str()));
   const py::ssize_t col = shape.size() == 3 ? item * shape[2] : item;
   if (shape[1] > 1 && a.strides(1) != col)
-    ValueError(Format("%s: columns must be adjacent (column stride %zd bytes, expected %zd); "
-                      "strided or reversed columns are not copied implicitly: pass "
-                      "numpy.ascontiguousarray(%s)", label.Arg().c_str(), a.strides(1), col,
-                      label.Arg().c_str()));
+    ValueError(
+        Format("%s: columns must be adjacent (column stride %zd bytes, expected %zd); "
+               "strided or reversed columns are not copied implicitly: pass "
+               "numpy.ascontiguousarray(%s)",
+               label.Arg().c_str(), a.strides(1), col, label.Arg().c_str()));
   py::ssize_t row = a.strides(0);
   if (shape[0] == 1) row = col * shape[1];  // a single row: its stride is never followed
   if (row % item != 0)
@@ -260,7 +361,7 @@ int CallPairs(int (*f)(Args...), const Plane* planes, std::index_sequence<I...>,
 
 template <class... Args>
 constexpr int SourcePlanes(int (*)(Args...)) {
-  return ((kSamplePointer<Args> && std::is_const_v<std::remove_pointer_t<Args>>) + ... + 0);
+  return ((kSamplePointer<Args> && std::is_const_v<std::remove_pointer_t<Args>>)+... + 0);
 }
 template <class... Args>
 constexpr int AllPlanes(int (*)(Args...)) {
@@ -292,10 +393,9 @@ struct Conversion {
 #define QV_ROW(src, dst, matrix, fn) \
   Conversion { src, dst, matrix, #fn, nullptr, &ThunkOf<fn>, SourcePlanes(fn), AllPlanes(fn) }
 // A Matrix form: the function takes the record (for swapped layouts, the unswapped record).
-#define QV_MATRIX_ROW(src, dst, matrix, fn, record)                                   \
-  Conversion {                                                                         \
-    src, dst, matrix, #fn, #record, &MatrixThunkOf<fn, &record>, SourcePlanes(fn), \
-        AllPlanes(fn)                                                                  \
+#define QV_MATRIX_ROW(src, dst, matrix, fn, record)                                              \
+  Conversion {                                                                                   \
+    src, dst, matrix, #fn, #record, &MatrixThunkOf<fn, &record>, SourcePlanes(fn), AllPlanes(fn) \
   }
 
 // One row per C function: source layout, destination layout, matrix, function (and record).
@@ -478,8 +578,8 @@ std::vector<Plane> CheckFrame(const LayoutSpec& l, const py::sequence& planes, i
                               const char* arg) {
   CheckImageSize(w, h);
   if (py::len(planes) != l.planes.size())
-    ValueError(Format("%s: %s has %zu planes (%s...), got %zu", arg, l.name,
-                      l.planes.size(), l.planes[0].name, static_cast<size_t>(py::len(planes))));
+    ValueError(Format("%s: %s has %zu planes (%s...), got %zu", arg, l.name, l.planes.size(),
+                      l.planes[0].name, static_cast<size_t>(py::len(planes))));
   std::vector<Plane> out;
   for (size_t i = 0; i < l.planes.size(); ++i)
     out.push_back(CheckPlane(planes[i], l, l.planes[i], w, h, arg));
@@ -523,19 +623,21 @@ py::tuple FromFourcc(const py::array& buffer, uint32_t fourcc, int width, int he
     TypeError(Format("buffer: expected bytes or a uint8 array, got dtype %s",
                      std::string(py::str(buffer.dtype())).c_str()));
   if (!(buffer.flags() & py::array::c_style))
-    ValueError("buffer: expected one C-contiguous block of bytes; pass numpy.ascontiguousarray(buffer)");
+    ValueError(
+        "buffer: expected one C-contiguous block of bytes; pass numpy.ascontiguousarray(buffer)");
   if (width < 1 || height == 0 || width > 32768 || height > 32768 || height < -32768)
     ValueError(Format("width, height: expected 1..32768 (a negative height flips), got %d x %d",
                       width, height));
   const int rows = height < 0 ? -height : height;
-  if (crop_w < 1 || crop_h < 1 || crop_x < 0 || crop_y < 0 ||
-      int64_t{crop_x} + crop_w > width || int64_t{crop_y} + crop_h > rows)
-    ValueError(Format("crop: expected a window inside the %d x %d frame, got x %d, y %d, "
-                      "width %d, height %d", width, rows, crop_x, crop_y, crop_w, crop_h));
+  if (crop_w < 1 || crop_h < 1 || crop_x < 0 || crop_y < 0 || int64_t{crop_x} + crop_w > width ||
+      int64_t{crop_y} + crop_h > rows)
+    ValueError(
+        Format("crop: expected a window inside the %d x %d frame, got x %d, y %d, "
+               "width %d, height %d",
+               width, rows, crop_x, crop_y, crop_w, crop_h));
   if (rotation != 0 && rotation != 90 && rotation != 180 && rotation != 270)
     ValueError(Format("rotate: expected 0, 90, 180 or 270, got %d", rotation));
-  if (static_cast<uint64_t>(buffer.nbytes()) > UINT32_MAX)
-    ValueError("buffer: larger than 4 GiB");
+  if (static_cast<uint64_t>(buffer.nbytes()) > UINT32_MAX) ValueError("buffer: larger than 4 GiB");
   const bool turned = rotation == 90 || rotation == 270;
   const int dw = turned ? crop_h : crop_w, dh = turned ? crop_w : crop_h;
   const auto* sample = static_cast<const uint8_t*>(buffer.data());
@@ -550,15 +652,15 @@ py::tuple FromFourcc(const py::array& buffer, uint32_t fourcc, int width, int he
     py::gil_scoped_release unlocked;
     rc = ConvertToI420(sample, size, static_cast<uint8_t*>(p[0].data), p[0].stride,
                        static_cast<uint8_t*>(p[1].data), p[1].stride,
-                       static_cast<uint8_t*>(p[2].data), p[2].stride, crop_x, crop_y, width,
-                       height, crop_w, crop_h, static_cast<RotationDegrees>(rotation), fourcc);
+                       static_cast<uint8_t*>(p[2].data), p[2].stride, crop_x, crop_y, width, height,
+                       crop_w, crop_h, static_cast<RotationDegrees>(rotation), fourcc);
   } else if (to == "ARGB") {
     out = NewFrame(FindLayout("ARGB", "to"), dw, dh, &p);
     call = "ConvertToARGB";
     py::gil_scoped_release unlocked;
-    rc = ConvertToARGB(sample, size, static_cast<uint8_t*>(p[0].data), p[0].stride, crop_x,
-                       crop_y, width, height, crop_w, crop_h,
-                       static_cast<RotationDegrees>(rotation), fourcc);
+    rc = ConvertToARGB(sample, size, static_cast<uint8_t*>(p[0].data), p[0].stride, crop_x, crop_y,
+                       width, height, crop_w, crop_h, static_cast<RotationDegrees>(rotation),
+                       fourcc);
   } else {
     ValueError(Format("to: expected 'I420' or 'ARGB', got '%s'", to.c_str()));
   }
@@ -566,9 +668,11 @@ py::tuple FromFourcc(const py::array& buffer, uint32_t fourcc, int width, int he
   if (rc != 0) {
     char code[5] = {static_cast<char>(fourcc), static_cast<char>(fourcc >> 8),
                     static_cast<char>(fourcc >> 16), static_cast<char>(fourcc >> 24), 0};
-    CallFailed(call, rc, Format("code '%s' (unknown to the library, or a buffer smaller than the frame), frame %d x %d, crop (%d, %d, %d, %d), rotation %d, "
-                                "%u buffer bytes", code, width, height, crop_x, crop_y, crop_w,
-                                crop_h, rotation, size));
+    CallFailed(call, rc,
+               Format("code '%s' (unknown to the library, or a buffer smaller than the frame), "
+                      "frame %d x %d, crop (%d, %d, %d, %d), rotation %d, "
+                      "%u buffer bytes",
+                      code, width, height, crop_x, crop_y, crop_w, crop_h, rotation, size));
   }
   return out;
 }
@@ -580,7 +684,8 @@ ScaleFilterKind FilterOf(const std::string& name) {
   if (name == "linear") return kScaleFilterLinear;
   if (name == "bilinear") return kScaleFilterBilinear;
   if (name == "box") return kScaleFilterBox;
-  ValueError(Format("filter: expected 'point', 'linear', 'bilinear' or 'box', got '%s'", name.c_str()));
+  ValueError(
+      Format("filter: expected 'point', 'linear', 'bilinear' or 'box', got '%s'", name.c_str()));
 }
 
 template <class T>
@@ -588,16 +693,18 @@ T* Ptr(const Plane& p) {
   return static_cast<T*>(p.data);
 }
 
-py::tuple ScaleImage(const std::string& fmt, const py::sequence& planes, int w, int h, int dw, int dh,
-                const std::string& filter) {
+py::tuple ScaleImage(const std::string& fmt, const py::sequence& planes, int w, int h, int dw,
+                     int dh, const std::string& filter) {
   const LayoutSpec& l = FindLayout(fmt, "x");
   const ScaleFilterKind f = FilterOf(filter);
   if (dw < 1 || dh < 1 || dw > 32768 || dh > 32768)
     ValueError(Format("size: expected width and height in 1..32768, got %d x %d", dw, dh));
   const bool argb = fmt == "ARGB" || fmt == "ABGR" || fmt == "BGRA" || fmt == "RGBA";
   if (fmt != "I400" && !argb && fmt != "I420" && fmt != "I010")
-    ValueError(Format("x: scale takes I400 (2-D uint8), 16-bit planes (2-D uint16), 4-byte RGB "
-                      "images (h, w, 4), I420 and I010 frames; got %s", fmt.c_str()));
+    ValueError(
+        Format("x: scale takes I400 (2-D uint8), 16-bit planes (2-D uint16), 4-byte RGB "
+               "images (h, w, 4), I420 and I010 frames; got %s",
+               fmt.c_str()));
   std::vector<Plane> p = CheckFrame(l, planes, w, h, "x");
   py::tuple out = NewFrame(l, dw, dh, &p);
   int rc = 0;
@@ -609,7 +716,8 @@ py::tuple ScaleImage(const std::string& fmt, const py::sequence& planes, int w, 
   } else if (argb) {
     call = "ARGBScale";
     py::gil_scoped_release unlocked;
-    rc = ARGBScale(Ptr<uint8_t>(p[0]), p[0].stride, w, h, Ptr<uint8_t>(p[1]), p[1].stride, dw, dh, f);
+    rc = ARGBScale(Ptr<uint8_t>(p[0]), p[0].stride, w, h, Ptr<uint8_t>(p[1]), p[1].stride, dw, dh,
+                   f);
   } else if (fmt == "I420") {
     call = "I420Scale";
     py::gil_scoped_release unlocked;
@@ -619,9 +727,10 @@ py::tuple ScaleImage(const std::string& fmt, const py::sequence& planes, int w, 
   } else {
     call = "I420Scale_16";
     py::gil_scoped_release unlocked;
-    rc = I420Scale_16(Ptr<uint16_t>(p[0]), p[0].stride, Ptr<uint16_t>(p[1]), p[1].stride,
-                      Ptr<uint16_t>(p[2]), p[2].stride, w, h, Ptr<uint16_t>(p[3]), p[3].stride,
-                      Ptr<uint16_t>(p[4]), p[4].stride, Ptr<uint16_t>(p[5]), p[5].stride, dw, dh, f);
+    rc =
+        I420Scale_16(Ptr<uint16_t>(p[0]), p[0].stride, Ptr<uint16_t>(p[1]), p[1].stride,
+                     Ptr<uint16_t>(p[2]), p[2].stride, w, h, Ptr<uint16_t>(p[3]), p[3].stride,
+                     Ptr<uint16_t>(p[4]), p[4].stride, Ptr<uint16_t>(p[5]), p[5].stride, dw, dh, f);
   }
   if (rc != 0) CallFailed(call, rc, Format("%d x %d to %d x %d", w, h, dw, dh));
   return out;
@@ -663,7 +772,8 @@ py::tuple Rotate(const std::string& fmt, const py::sequence& planes, int w, int 
     rc = RotatePlane(Ptr<uint8_t>(p[0]), p[0].stride, Ptr<uint8_t>(p[1]), p[1].stride, w, h, mode);
   } else if (fmt == "ARGB" || fmt == "ABGR" || fmt == "BGRA" || fmt == "RGBA") {
     // The quarter turns read whole 4-byte pixels from each source row.
-    if (p[0].stride % 4 != 0) ValueError(Format("x: row stride %d is not a multiple of 4 bytes", p[0].stride));
+    if (p[0].stride % 4 != 0)
+      ValueError(Format("x: row stride %d is not a multiple of 4 bytes", p[0].stride));
     out = NewFrame(l, dw, dh, &p);
     call = "ARGBRotate";
     py::gil_scoped_release unlocked;
@@ -683,8 +793,10 @@ py::tuple Rotate(const std::string& fmt, const py::sequence& planes, int w, int 
                           Ptr<uint8_t>(p[2]), p[2].stride, Ptr<uint8_t>(p[3]), p[3].stride,
                           Ptr<uint8_t>(p[4]), p[4].stride, w, h, mode);
   } else {
-    ValueError(Format("x: rotate takes 2-D uint8 planes, 4-byte RGB images (h, w, 4), I420 and "
-                      "NV12 frames; got %s", fmt.c_str()));
+    ValueError(
+        Format("x: rotate takes 2-D uint8 planes, 4-byte RGB images (h, w, 4), I420 and "
+               "NV12 frames; got %s",
+               fmt.c_str()));
   }
   if (rc != 0) CallFailed(call, rc, Format("width %d, height %d, %d degrees", w, h, degrees));
   return out;
@@ -714,8 +826,10 @@ py::tuple Mirror(const std::string& fmt, const py::sequence& planes, int w, int 
                     Ptr<uint8_t>(p[2]), p[2].stride, Ptr<uint8_t>(p[3]), p[3].stride,
                     Ptr<uint8_t>(p[4]), p[4].stride, Ptr<uint8_t>(p[5]), p[5].stride, w, h);
   } else {
-    ValueError(Format("x: mirror takes 2-D uint8 planes, 4-byte RGB images (h, w, 4) and I420 "
-                      "frames; got %s", fmt.c_str()));
+    ValueError(
+        Format("x: mirror takes 2-D uint8 planes, 4-byte RGB images (h, w, 4) and I420 "
+               "frames; got %s",
+               fmt.c_str()));
   }
   if (rc != 0) CallFailed(call, rc, Format("width %d, height %d", w, h));
   return out;
@@ -730,9 +844,10 @@ std::pair<int, int> SizeOf(const py::handle& x, int channels, const char* arg) {
   py::array a = py::reinterpret_borrow<py::array>(x);
   const int ndim = channels ? 3 : 2;
   if (a.ndim() != ndim || (channels && a.shape(2) != channels))
-    ValueError(Format("%s: expected shape %s, got %s", arg,
-                      channels ? Format("(h, w, %d)", channels).c_str() : "(h, w)",
-                      ShapeText(std::vector<py::ssize_t>(a.shape(), a.shape() + a.ndim())).c_str()));
+    ValueError(
+        Format("%s: expected shape %s, got %s", arg,
+               channels ? Format("(h, w, %d)", channels).c_str() : "(h, w)",
+               ShapeText(std::vector<py::ssize_t>(a.shape(), a.shape() + a.ndim())).c_str()));
   if (a.shape(0) > 32768 || a.shape(1) > 32768 || a.shape(0) < 1 || a.shape(1) < 1)
     ValueError(Format("%s: width and height must be in 1..32768", arg));
   return {static_cast<int>(a.shape(1)), static_cast<int>(a.shape(0))};
@@ -746,12 +861,14 @@ std::vector<py::ssize_t> Shape(int w, int h, int channels) {
 py::array Blend(const py::handle& fg, const py::handle& bg) {
   auto [w, h] = SizeOf(fg, 4, "fg");
   const auto shape = Shape(w, h, 4);
-  Plane a = CheckArray(fg, 1, shape, {"fg", "an ARGB image"}), b = CheckArray(bg, 1, shape, {"bg", "an ARGB image like fg"}), d;
+  Plane a = CheckArray(fg, 1, shape, {"fg", "an ARGB image"}),
+        b = CheckArray(bg, 1, shape, {"bg", "an ARGB image like fg"}), d;
   py::array out = NewPlane({"data", 1, 4, 0, 0, 1}, w, h, &d);
   int rc;
   {
     py::gil_scoped_release unlocked;
-    rc = ARGBBlend(Ptr<uint8_t>(a), a.stride, Ptr<uint8_t>(b), b.stride, Ptr<uint8_t>(d), d.stride, w, h);
+    rc = ARGBBlend(Ptr<uint8_t>(a), a.stride, Ptr<uint8_t>(b), b.stride, Ptr<uint8_t>(d), d.stride,
+                   w, h);
   }
   if (rc != 0) CallFailed("ARGBBlend", rc, Format("width %d, height %d", w, h));
   return out;
@@ -760,20 +877,22 @@ py::array Blend(const py::handle& fg, const py::handle& bg) {
 py::array BlendPlanes(const py::handle& p0, const py::handle& p1, const py::handle& alpha) {
   auto [w, h] = SizeOf(p0, 0, "a");
   const auto shape = Shape(w, h, 0);
-  Plane a = CheckArray(p0, 1, shape, {"a", "a plane"}), b = CheckArray(p1, 1, shape, {"b", "a plane like a"}),
+  Plane a = CheckArray(p0, 1, shape, {"a", "a plane"}),
+        b = CheckArray(p1, 1, shape, {"b", "a plane like a"}),
         m = CheckArray(alpha, 1, shape, {"alpha", "an alpha plane like a"}), d;
   py::array out = NewPlane(kY8, w, h, &d);
   int rc;
   {
     py::gil_scoped_release unlocked;
-    rc = BlendPlane(Ptr<uint8_t>(a), a.stride, Ptr<uint8_t>(b), b.stride, Ptr<uint8_t>(m),
-                    m.stride, Ptr<uint8_t>(d), d.stride, w, h);
+    rc = BlendPlane(Ptr<uint8_t>(a), a.stride, Ptr<uint8_t>(b), b.stride, Ptr<uint8_t>(m), m.stride,
+                    Ptr<uint8_t>(d), d.stride, w, h);
   }
   if (rc != 0) CallFailed("BlendPlane", rc, Format("width %d, height %d", w, h));
   return out;
 }
 
-py::tuple BlendI420(const py::sequence& f0, const py::sequence& f1, const py::handle& alpha, int w, int h) {
+py::tuple BlendI420(const py::sequence& f0, const py::sequence& f1, const py::handle& alpha, int w,
+                    int h) {
   const LayoutSpec& l = FindLayout("I420", "a");
   std::vector<Plane> p = CheckFrame(l, f0, w, h, "a");
   std::vector<Plane> q = CheckFrame(l, f1, w, h, "b");
@@ -785,8 +904,8 @@ py::tuple BlendI420(const py::sequence& f0, const py::sequence& f1, const py::ha
     rc = I420Blend(Ptr<uint8_t>(p[0]), p[0].stride, Ptr<uint8_t>(p[1]), p[1].stride,
                    Ptr<uint8_t>(p[2]), p[2].stride, Ptr<uint8_t>(q[0]), q[0].stride,
                    Ptr<uint8_t>(q[1]), q[1].stride, Ptr<uint8_t>(q[2]), q[2].stride,
-                   Ptr<uint8_t>(m), m.stride, Ptr<uint8_t>(p[3]), p[3].stride,
-                   Ptr<uint8_t>(p[4]), p[4].stride, Ptr<uint8_t>(p[5]), p[5].stride, w, h);
+                   Ptr<uint8_t>(m), m.stride, Ptr<uint8_t>(p[3]), p[3].stride, Ptr<uint8_t>(p[4]),
+                   p[4].stride, Ptr<uint8_t>(p[5]), p[5].stride, w, h);
   }
   if (rc != 0) CallFailed("I420Blend", rc, Format("width %d, height %d", w, h));
   return out;
@@ -812,14 +931,16 @@ py::array Blur(const py::handle& x, int radius) {
   // The library clips the radius to the height and to half the width less one.
   int r = radius > h ? h : radius;
   if (r >= (w >> 1)) r = (w >> 1) - 1;
-  if (r < 1) ValueError(Format("x: a %d x %d image is too narrow to blur (at least 4 pixels wide)", w, h));
+  if (r < 1)
+    ValueError(Format("x: a %d x %d image is too narrow to blur (at least 4 pixels wide)", w, h));
   Plane s = CheckArray(x, 1, Shape(w, h, 4), {"x", "an ARGB image"}), d;
   py::array out = NewPlane({"data", 1, 4, 0, 0, 1}, w, h, &d);
   std::vector<int32_t> ring(static_cast<size_t>(2 * r + 2) * static_cast<size_t>(w) * 4);
   int rc;
   {
     py::gil_scoped_release unlocked;
-    rc = ARGBBlur(Ptr<uint8_t>(s), s.stride, Ptr<uint8_t>(d), d.stride, ring.data(), w * 4, w, h, r);
+    rc =
+        ARGBBlur(Ptr<uint8_t>(s), s.stride, Ptr<uint8_t>(d), d.stride, ring.data(), w * 4, w, h, r);
   }
   if (rc != 0) CallFailed("ARGBBlur", rc, Format("width %d, height %d, radius %d", w, h, r));
   return out;
@@ -858,11 +979,13 @@ BytePlane AsBytes(const py::handle& x, const char* arg, const std::vector<py::ss
 
 double Psnr(const py::handle& x, const py::handle& y) {
   BytePlane a = AsBytes(x, "a", nullptr);
-  std::vector<py::ssize_t> shape(py::reinterpret_borrow<py::array>(x).shape(),
-                                 py::reinterpret_borrow<py::array>(x).shape() + py::reinterpret_borrow<py::array>(x).ndim());
+  std::vector<py::ssize_t> shape(
+      py::reinterpret_borrow<py::array>(x).shape(),
+      py::reinterpret_borrow<py::array>(x).shape() + py::reinterpret_borrow<py::array>(x).ndim());
   BytePlane b = AsBytes(y, "b", &shape);
   py::gil_scoped_release unlocked;
-  return CalcFramePsnr(Ptr<uint8_t>(a.p), a.p.stride, Ptr<uint8_t>(b.p), b.p.stride, a.width_bytes, a.height);
+  return CalcFramePsnr(Ptr<uint8_t>(a.p), a.p.stride, Ptr<uint8_t>(b.p), b.p.stride, a.width_bytes,
+                       a.height);
 }
 
 uint64_t Sse(const py::handle& x, const py::handle& y) {
@@ -877,7 +1000,8 @@ uint64_t Sse(const py::handle& x, const py::handle& y) {
 
 double Ssim(const py::handle& x, const py::handle& y) {
   auto [w, h] = SizeOf(x, 0, "a");
-  if (w <= 8 || h <= 8) ValueError(Format("a: SSIM needs planes wider and higher than 8 pixels, got %d x %d", w, h));
+  if (w <= 8 || h <= 8)
+    ValueError(Format("a: SSIM needs planes wider and higher than 8 pixels, got %d x %d", w, h));
   Plane a = CheckArray(x, 1, Shape(w, h, 0), {"a", "a plane"});
   Plane b = CheckArray(y, 1, Shape(w, h, 0), {"b", "a plane like a"});
   py::gil_scoped_release unlocked;
@@ -889,7 +1013,8 @@ double I420Metric(const py::sequence& f0, const py::sequence& f1, int w, int h, 
   std::vector<Plane> p = CheckFrame(l, f0, w, h, "a");
   std::vector<Plane> q = CheckFrame(l, f1, w, h, "b");
   if (ssim && (w <= 16 || h <= 16))
-    ValueError(Format("a: I420 SSIM needs frames wider and higher than 16 pixels, got %d x %d", w, h));
+    ValueError(
+        Format("a: I420 SSIM needs frames wider and higher than 16 pixels, got %d x %d", w, h));
   py::gil_scoped_release unlocked;
   auto fn = ssim ? I420Ssim : I420Psnr;
   return fn(Ptr<uint8_t>(p[0]), p[0].stride, Ptr<uint8_t>(p[1]), p[1].stride, Ptr<uint8_t>(p[2]),
@@ -900,7 +1025,8 @@ double I420Metric(const py::sequence& f0, const py::sequence& f1, int w, int h, 
 // djb2 runs on from its previous value, so hashing row after row equals hashing the rows
 // laid end to end.
 uint32_t Hash(const py::handle& x, uint32_t seed) {
-  if (py::isinstance<py::bytes>(x) || py::isinstance<py::bytearray>(x) || py::isinstance<py::memoryview>(x)) {
+  if (py::isinstance<py::bytes>(x) || py::isinstance<py::bytearray>(x) ||
+      py::isinstance<py::memoryview>(x)) {
     py::buffer_info info = py::reinterpret_borrow<py::buffer>(x).request();
     const auto* data = static_cast<const uint8_t*>(info.ptr);
     const uint64_t n = static_cast<uint64_t>(info.size * info.itemsize);
@@ -928,7 +1054,8 @@ uint32_t Hash(const py::handle& x, uint32_t seed) {
   const py::ssize_t stride = a.ndim() == 1 ? 0 : a.strides(0);
   py::gil_scoped_release unlocked;
   uint32_t h = seed;
-  for (py::ssize_t r = 0; r < rows; ++r) h = HashDjb2(base + r * stride, static_cast<uint64_t>(row_bytes), h);
+  for (py::ssize_t r = 0; r < rows; ++r)
+    h = HashDjb2(base + r * stride, static_cast<uint64_t>(row_bytes), h);
   return h;
 }
 
@@ -936,7 +1063,8 @@ uint32_t Hash(const py::handle& x, uint32_t seed) {
 
 std::string LibraryPath() {
   Dl_info info;
-  if (dladdr(reinterpret_cast<void*>(&I420ToARGB), &info) == 0 || info.dli_fname == nullptr) return "";
+  if (dladdr(reinterpret_cast<void*>(&I420ToARGB), &info) == 0 || info.dli_fname == nullptr)
+    return "";
   return info.dli_fname;
 }
 
@@ -966,7 +1094,8 @@ PYBIND11_MODULE(_qv_yuv, m) {
   for (const LayoutSpec& l : Layouts()) {
     py::list planes;
     for (const PlaneSpec& p : l.planes)
-      planes.append(py::make_tuple(p.name, p.sample_bytes, p.channels, p.xshift, p.yshift, p.group));
+      planes.append(
+          py::make_tuple(p.name, p.sample_bytes, p.channels, p.xshift, p.yshift, p.group));
     layouts[l.name] = py::make_tuple(planes, l.rgb, l.doc, l.bits, l.chroma_x, l.chroma_y);
   }
   m.attr("layouts") = layouts;
@@ -980,27 +1109,35 @@ PYBIND11_MODULE(_qv_yuv, m) {
   m.def("convert", &Convert, "convert(src, planes, width, height, to, matrix) -> planes");
   m.def("from_fourcc", &FromFourcc,
         "from_fourcc(buffer, code, width, height, x, y, crop_w, crop_h, rotation, to) -> planes");
-  m.def("scale", &ScaleImage, "scale(format, planes, width, height, dst_w, dst_h, filter) -> planes");
+  m.def("scale", &ScaleImage,
+        "scale(format, planes, width, height, dst_w, dst_h, filter) -> planes");
   m.def("scale_plane_16", &ScalePlane16, "scale_plane_16(uint16 plane, dst_w, dst_h, filter)");
   m.def("rotate", &Rotate, "rotate(format, planes, width, height, degrees) -> planes");
   m.def("mirror", &Mirror, "mirror(format, planes, width, height) -> planes");
   m.def("blend", &Blend, "blend(fg ARGB, bg ARGB) -> ARGB");
   m.def("blend_planes", &BlendPlanes, "blend_planes(a, b, alpha) -> plane");
   m.def("blend_i420", &BlendI420, "blend_i420(planes a, planes b, alpha, width, height) -> planes");
-  m.def("attenuate", [](const py::handle& x) { return ArgbUnary<ARGBAttenuate>(x, "ARGBAttenuate"); },
-        "attenuate(ARGB) -> ARGB");
-  m.def("unattenuate", [](const py::handle& x) { return ArgbUnary<ARGBUnattenuate>(x, "ARGBUnattenuate"); },
-        "unattenuate(ARGB) -> ARGB");
+  m.def(
+      "attenuate", [](const py::handle& x) { return ArgbUnary<ARGBAttenuate>(x, "ARGBAttenuate"); },
+      "attenuate(ARGB) -> ARGB");
+  m.def(
+      "unattenuate",
+      [](const py::handle& x) { return ArgbUnary<ARGBUnattenuate>(x, "ARGBUnattenuate"); },
+      "unattenuate(ARGB) -> ARGB");
   m.def("blur", &Blur, "blur(ARGB, radius) -> ARGB");
   m.def("psnr", &Psnr, "psnr(a, b) -> dB");
   m.def("ssim", &Ssim, "ssim(plane a, plane b) -> float");
   m.def("sse", &Sse, "sse(a, b) -> int");
-  m.def("i420_metric", &I420Metric, "i420_metric(planes a, planes b, width, height, ssim) -> float");
+  m.def("i420_metric", &I420Metric,
+        "i420_metric(planes a, planes b, width, height, ssim) -> float");
   m.def("hash", &Hash, "hash(array or bytes, seed) -> int");
-  m.def("check", [](const std::string& fmt, const py::sequence& planes, int w, int h) {
+  m.def(
+      "check",
+      [](const std::string& fmt, const py::sequence& planes, int w, int h) {
         CheckFrame(FindLayout(fmt, "x"), planes, w, h, "x");
         return planes;
-      }, "check(format, planes, width, height) -> planes, or the error convert would raise");
+      },
+      "check(format, planes, width, height) -> planes, or the error convert would raise");
   m.def("library_path", &LibraryPath, "library_path() -> file name of the loaded libqv_yuv");
   m.def("time_c_i420_to_argb", &TimeCI420ToARGB,
         "time_c_i420_to_argb(planes, width, height, iterations) -> ns per C call");
