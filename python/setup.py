@@ -1,4 +1,6 @@
-"""Installs the qv_yuv module with the library inside it: `pip install --no-build-isolation ./python`.
+"""Installs the qv_yuv module with the library inside it:
+
+    python3 -m pip install --no-build-isolation ./python
 
 The extension and libqv_yuv.so are built by the project's CMake build (configured for the
 interpreter running this script, without tests, benchmarks or example); the library is copied

@@ -41,10 +41,12 @@ def overhead(quick):
     print("I420 -> ARGB, microseconds per call (best of repeats)")
     print("%-12s %10s %10s %10s %12s %12s" % ("size", "C loop", "extension", "convert",
                                              "ext - C", "convert - C"))
-    for (w, h), calls in (((1920, 1080), 20 if quick else 100), ((16, 16), 2000 if quick else 20000)):
+    sizes = (((1920, 1080), 20 if quick else 100), ((16, 16), 2000 if quick else 20000))
+    for (w, h), calls in sizes:
         f = frame(w, h)
         ways = [lambda: _c.time_c_i420_to_argb(f.planes, w, h, calls) / 1e3,
-                lambda: per_call(lambda: _c.convert("I420", f.planes, w, h, "ARGB", "bt601"), calls),
+                lambda: per_call(lambda: _c.convert("I420", f.planes, w, h, "ARGB", "bt601"),
+                                 calls),
                 lambda: per_call(lambda: qv_yuv.convert(f, to="ARGB"), calls)]
         # The three ways take turns within each repeat, so drifts of the machine hit all alike.
         best = [float("inf")] * 3

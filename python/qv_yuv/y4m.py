@@ -142,7 +142,8 @@ class Y4MWriter(_File):
         if format not in _TO_TAG:
             raise ValueError("format: expected one of %s, got %r" % (", ".join(_TO_TAG), format))
         if int(width) < 1 or int(height) < 1:
-            raise ValueError("width, height: expected positive sizes, got %r x %r" % (width, height))
+            raise ValueError("width, height: expected positive sizes, got %r x %r"
+                             % (width, height))
         self.width, self.height, self.format = int(width), int(height), format
         self._open(target, "wb")
         num, den = fps

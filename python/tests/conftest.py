@@ -21,7 +21,9 @@ def rng(*key):
 
 
 def _num(k):
-    return k % (2**31) if isinstance(k, int) else sum(ord(c) * 31**i for i, c in enumerate(str(k))) % (2**31)
+    if isinstance(k, int):
+        return k % (2**31)
+    return sum(ord(c) * 31**i for i, c in enumerate(str(k))) % (2**31)
 
 
 def random_plane(gen, shape, dtype=np.uint8, high=None):

@@ -25,7 +25,8 @@ def test_each_row_matches_its_c_function(row):
     extra = [Ptr(record_of(record))] if record else []
     for width, height in SIZES:
         frame = random_frame(rng(call, width, height), src, width, height)
-        want = [np.full(p.shape, 0x5A, p.dtype) for p in qv_yuv.Frame.empty(dst, width, height).planes]
+        want = [np.full(p.shape, 0x5A, p.dtype)
+                for p in qv_yuv.Frame.empty(dst, width, height).planes]
         rc = c_call(call, *frame.planes, *want, *extra, width, height)
         for kind in VIEWS:
             x = frame_view(frame, kind)

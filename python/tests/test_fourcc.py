@@ -40,8 +40,10 @@ def test_from_fourcc_matches_c(name, to):
             args = [want]
         rc = c_call("ConvertTo" + to, Ptr(buf), ctypes.c_uint32(buf.size), *args, x, y, width,
                     height, cw, ch, rotation, ctypes.c_uint32(code_of(name)))
-        call = lambda: qv_yuv.from_fourcc(buf.tobytes(), name, width, height, crop=crop,  # noqa: E731
-                                          rotate=rotation, to=to)
+
+        def call():
+            return qv_yuv.from_fourcc(buf.tobytes(), name, width, height, crop=crop,
+                                      rotate=rotation, to=to)
         if rc != 0:
             with pytest.raises(ValueError, match="ConvertTo%s returned -1" % to):
                 call()

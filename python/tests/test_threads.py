@@ -12,7 +12,8 @@ def _work(frame):
     argb = qv_yuv.convert(frame, to="ARGB", matrix="bt709")
     small = qv_yuv.scale(argb, (frame.width // 3, frame.height // 3), "box")
     back = qv_yuv.convert(qv_yuv.rotate(small, 90), to="I420")
-    return argb, small, back, qv_yuv.psnr(argb, qv_yuv.blur(argb, 2)), qv_yuv.i420_ssim(frame, frame)
+    metrics = qv_yuv.psnr(argb, qv_yuv.blur(argb, 2)), qv_yuv.i420_ssim(frame, frame)
+    return (argb, small, back) + metrics
 
 
 def test_thread_pool_results_equal_one_thread():
