@@ -3,6 +3,7 @@
 #ifndef QV_YUV_SRC_COMMON_FRAME_H_
 #define QV_YUV_SRC_COMMON_FRAME_H_
 
+#include <limits.h>
 #include <stddef.h>
 #include <stdint.h>
 #include <stdlib.h>
@@ -47,19 +48,40 @@ inline bool TakeFlip(int& height) {
 
 // ---- Coalescing ------------------------------------------------------------------------
 
-inline bool StridesMatch() { return true; }
-// Takes (stride, row length) pairs; true when every stride equals its row length.
-template <typename... Rest>
-inline bool StridesMatch(int stride, int row_length, Rest... rest) {
-  return stride == row_length && StridesMatch(rest...);
+// True when a row of width pixels of bytes_per_pixel bytes has a byte length that fits an int
+// (and is not empty): the kernels take int widths and index bytes with int arithmetic.
+constexpr bool RowFits(int width, int bytes_per_pixel) {
+  return width > 0 && bytes_per_pixel > 0 &&
+         static_cast<int64_t>(width) * bytes_per_pixel <= INT_MAX;
 }
 
-// When every plane's stride equals its row length the rows are contiguous: folds the image
-// into one row of width x height pixels and returns true. Pass (stride, row length) pairs;
-// call it after the flip, so a flipped side only coalesces when given as minus its length.
-template <typename... Pairs>
+constexpr bool FoldSidesFit(int64_t /*height*/, int /*unit_bytes*/) { return true; }
+// Takes (stride, row length) pairs: every stride equals its row length and the folded row of
+// that side, height x row length x unit_bytes bytes, fits an int.
+template <typename... Rest>
+constexpr bool FoldSidesFit(int64_t height, int unit_bytes, int stride, int64_t row_length,
+                            Rest... rest) {
+  return stride == row_length && row_length * height * unit_bytes <= INT_MAX &&
+         FoldSidesFit(height, unit_bytes, rest...);
+}
+
+// The fold decision, a pure function of the sizes: an image of width x height pixels may be
+// walked as one row of width x height pixels when every side's stride equals its row length
+// and every side's folded row still fits an int (its pixel count and its byte length).
+// Sides are (stride, row length) pairs in samples of kUnitBytes bytes. Otherwise the image
+// is walked row by row, which gives the same bytes.
+template <int kUnitBytes = 1, typename... Pairs>
+constexpr bool FoldRows(int width, int height, Pairs... pairs) {
+  return width > 0 && height > 0 && static_cast<int64_t>(width) * height <= INT_MAX &&
+         FoldSidesFit(height, kUnitBytes, pairs...);
+}
+
+// Applies the fold decision: when FoldRows allows it, makes the image one row of
+// width x height pixels and returns true. Call it after the flip, so a flipped side (whose
+// stride is negative) never folds.
+template <int kUnitBytes = 1, typename... Pairs>
 inline bool CoalesceRows(int& width, int& height, Pairs... pairs) {
-  if (!StridesMatch(pairs...)) return false;
+  if (!FoldRows<kUnitBytes>(width, height, pairs...)) return false;
   width *= height;
   height = 1;
   return true;
@@ -84,6 +106,8 @@ template <int kSrcBytes, int kDstBytes, typename RowFn>
 inline int SourceToDest(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
                         int height, RowFn&& row) {
   if (AnyNull(src, dst) || BadSize(width, height)) return -1;
+  // A row whose byte length overflows an int cannot be handed to a kernel.
+  if (!RowFits(width, kSrcBytes) || !RowFits(width, kDstBytes)) return -1;
   if (TakeFlip(height)) FlipPlane(src, src_stride, height);
   CoalesceRows(width, height, src_stride, kSrcBytes * width, dst_stride, kDstBytes * width);
   for (int y = 0; y < height; ++y) {

@@ -53,7 +53,7 @@ extern "C" {
 void CopyPlane(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y,
                int width, int height) {
   if (TakeFlip(height)) FlipPlane(dst_y, dst_stride_y, height);
-  if (src_stride_y == width && dst_stride_y == width) {
+  if (qv::FoldRows(width, height, src_stride_y, width, dst_stride_y, width)) {
     if (src_y != dst_y) CopyRow_C(src_y, dst_y, width * height);
     return;
   }
@@ -68,7 +68,7 @@ void CopyPlane(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_s
 void CopyPlane_16(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y, int dst_stride_y,
                   int width, int height) {
   if (height <= 0) return;
-  if (src_stride_y == width && dst_stride_y == width) {
+  if (qv::FoldRows<2>(width, height, src_stride_y, width, dst_stride_y, width)) {
     CopyRow_16_C(src_y, dst_y, width * height);
     return;
   }
@@ -144,7 +144,7 @@ int ARGBCopy(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
 void SetPlane(uint8_t* dst_y, int dst_stride_y, int width, int height, uint32_t value) {
   const int fill = static_cast<int>(value & 0xFF);
   if (TakeFlip(height)) FlipPlane(dst_y, dst_stride_y, height);
-  if (dst_stride_y == width) {
+  if (qv::FoldRows(width, height, dst_stride_y, width)) {
     SetRow_C(dst_y, fill, width * height);
     return;
   }

@@ -150,12 +150,12 @@ int ArgbToPlanarRows(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst
   if (C != Chroma::kNone && AnyNull(dst_u, dst_v)) return -1;
   if (TakeFlip(height)) FlipPlane(src, src_stride, height);
 
-  bool coalesce = src_stride == 4 * width && dst_stride_y == width;
+  bool coalesce = true;
   if (C == Chroma::kFull) coalesce = coalesce && dst_stride_u == width && dst_stride_v == width;
   if (C == Chroma::kHalf) {
     coalesce = coalesce && 2 * dst_stride_u == width && 2 * dst_stride_v == width;
   }
-  if (coalesce && CoalesceRows(width, height)) {
+  if (coalesce && CoalesceRows(width, height, src_stride, 4 * width, dst_stride_y, width)) {
     src_stride = dst_stride_y = dst_stride_u = dst_stride_v = 0;
   }
   for (int y = 0; y < height; ++y) {

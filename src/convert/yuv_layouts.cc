@@ -135,7 +135,8 @@ template <auto RowFn, typename S, typename D>
 void DepthPlane(const S* src, int src_stride, D* dst, int dst_stride, int scale, int width,
                 int height) {
   if (TakeFlip(height)) FlipPlane(dst, dst_stride, height);
-  CoalesceRows(width, height, src_stride, width, dst_stride, width);
+  constexpr int kUnit = static_cast<int>(sizeof(S) > sizeof(D) ? sizeof(S) : sizeof(D));
+  CoalesceRows<kUnit>(width, height, src_stride, width, dst_stride, width);
   for (int y = 0; y < height; ++y) {
     RowFn(src, dst, scale, width);
     src += src_stride;

@@ -223,7 +223,9 @@ int M420ToARGB(const uint8_t* src_m420, int src_stride_m420, uint8_t* dst_argb, 
 int UYVYToBGR24(const uint8_t* src_uyvy, uint8_t* dst_bgr24, int width, int height) {
   if (AnyNull(src_uyvy, dst_bgr24) || BadSize(width, height) || (width & 1)) return -1;
   const bool flip = TakeFlip(height);
-  if (!flip && FoldFits(width, height, 3)) {
+  if (!RowFits(width, 3)) return -1;
+  // Both sides are tight by definition: the fold only needs the folded lengths to fit.
+  if (!flip && FoldRows(width, height, 3 * width, 3 * width)) {
     UYVYToBGR24Row_C(src_uyvy, dst_bgr24, &kYuvI601Constants, width * height);
     return 0;
   }

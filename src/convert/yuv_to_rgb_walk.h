@@ -44,12 +44,6 @@ enum FlipSide { kFlipDst, kFlipSrc };
 // single-plane source whose rows hold whole pixel groups (packed 4:2:2: even widths only).
 enum Fold { kNoFold, kFold444, kFold422, kFoldPlane, kFoldPairs };
 
-// The folded row of width x height pixels must fit the kernels' int width and the byte
-// lengths of both sides.
-inline bool FoldFits(int width, int height, int bytes_per_pixel) {
-  return static_cast<int64_t>(width) * height * bytes_per_pixel <= INT_MAX;
-}
-
 // ---- Planar sources (Y, U, V planes) ------------------------------------------------------
 
 template <typename T>
@@ -70,11 +64,12 @@ inline int PlanarToRgb(const T* src_y, int stride_y, const T* src_u, int stride_
                        int stride_v, uint8_t* dst, int dst_stride, const YuvColorConstants* k,
                        int width, int height) {
   if (AnyNull(src_y, src_u, src_v, dst, k) || BadSize(width, height)) return -1;
+  if (!RowFits(width, kDstBytes)) return -1;
   if (TakeFlip(height)) FlipPlane(dst, dst_stride, height);
   if constexpr (kFold == kFold444 || kFold == kFold422) {
     const bool even = kFold == kFold444 || (width & 1) == 0;
     const int chroma_len = kFold == kFold444 ? width : width >> 1;
-    if (even && FoldFits(width, height, kDstBytes)) {
+    if (even) {
       CoalesceRows(width, height, stride_y, width, stride_u, chroma_len, stride_v, chroma_len,
                    dst_stride, width * kDstBytes);
     }
@@ -116,6 +111,7 @@ template <PackedRowFn kRow, FlipSide kFlip, Fold kFold, int kSrcBytes, int kDstB
 inline int PackedToRgb(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride,
                        const YuvColorConstants* k, int width, int height) {
   if (AnyNull(src, dst) || BadSize(width, height)) return -1;
+  if (!RowFits(width, kSrcBytes) || !RowFits(width, kDstBytes)) return -1;
   if (TakeFlip(height)) {
     if constexpr (kFlip == kFlipSrc) {
       FlipPlane(src, src_stride, height);
@@ -125,7 +121,7 @@ inline int PackedToRgb(const uint8_t* src, int src_stride, uint8_t* dst, int dst
   }
   if constexpr (kFold != kNoFold) {
     const bool even = kFold != kFoldPairs || (width & 1) == 0;
-    if (even && FoldFits(width, height, kSrcBytes > kDstBytes ? kSrcBytes : kDstBytes)) {
+    if (even) {
       CoalesceRows(width, height, src_stride, width * kSrcBytes, dst_stride, width * kDstBytes);
     }
   }

@@ -24,6 +24,8 @@ using TwoSourceRow = void (*)(const uint8_t* src0, const uint8_t* src1, uint8_t*
 int TwoSourceARGB(TwoSourceRow row_fn, const uint8_t* src0, int src_stride0, const uint8_t* src1,
                   int src_stride1, uint8_t* dst, int dst_stride, int width, int height) {
   if (AnyNull(src0, src1, dst) || BadSize(width, height)) return -1;
+  // A row whose byte length overflows an int cannot be handed to a kernel.
+  if (!qv::RowFits(width, kARGBBytes)) return -1;
   if (TakeFlip(height)) FlipPlane(dst, dst_stride, height);
   const int row = width * kARGBBytes;
   CoalesceRows(width, height, src_stride0, row, src_stride1, row, dst_stride, row);

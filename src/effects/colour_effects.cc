@@ -166,7 +166,7 @@ int HalfFloatPlane(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y, int
   src_stride_y /= 2;
   dst_stride_y /= 2;
   if (TakeFlip(height)) FlipPlane(src_y, src_stride_y, height);
-  CoalesceRows(width, height, src_stride_y, width, dst_stride_y, width);
+  CoalesceRows<2>(width, height, src_stride_y, width, dst_stride_y, width);
   for (int y = 0; y < height; ++y) {
     HalfFloatRow_C(src_y, dst_y, scale, width);
     src_y += src_stride_y;
