@@ -43,12 +43,12 @@ void NV21ToYUV24Row(const uint8_t* src_y, const uint8_t* src_vu, uint8_t* dst,
                                                      &record, width, height);                     \
   }
 
-// name, kernel, record (the chroma order is the kernel's).
-#define QV_BIPLANAR(name, kernel, record)                                                   \
-  int name(const uint8_t* src_y, int src_stride_y, const uint8_t* src_c, int src_stride_c,  \
-           uint8_t* dst, int dst_stride, int width, int height) {                           \
-    return BiplanarToRgb<kernel>(src_y, src_stride_y, src_c, src_stride_c, dst, dst_stride, \
-                                 &record, width, height);                                   \
+// name, kernel, destination bytes per pixel, record (the chroma order is the kernel's).
+#define QV_BIPLANAR(name, kernel, bytes, record)                                                   \
+  int name(const uint8_t* src_y, int src_stride_y, const uint8_t* src_c, int src_stride_c,         \
+           uint8_t* dst, int dst_stride, int width, int height) {                                  \
+    return BiplanarToRgb<kernel, bytes>(src_y, src_stride_y, src_c, src_stride_c, dst, dst_stride, \
+                                        &record, width, height);                                   \
   }
 
 // name, kernel, flipped side, coalescing, source bytes per pixel, record.
@@ -109,18 +109,19 @@ int I420ToRGB565Dither(const uint8_t* src_y, int src_stride_y, const uint8_t* sr
                        int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst,
                        int dst_stride, const uint8_t* dither4x4, int width, int height) {
   if (AnyNull(src_y, src_u, src_v, dst) || BadSize(width, height)) return -1;
-  if (TakeFlip(height)) FlipPlane(dst, dst_stride, height);
   // One ARGB row, rounded up to 32 bytes.
   ScratchBlock scratch((static_cast<uint64_t>(width) * 4 + 31) & ~uint64_t{31});
   if (!scratch.ok()) return -1;
   uint8_t* const argb = scratch.data();
-  const Plane<const uint8_t> y{src_y, src_stride_y}, u{src_u, src_stride_u}, v{src_v, src_stride_v};
-  const Plane<uint8_t> d{dst, dst_stride};
-  WalkRows<kHalf>(height, [&](int r, int c) {
-    I422ToARGBRow_C(y.Row(r), u.Row(c), v.Row(c), argb, &kYuvI601Constants, width);
-    ARGBToRGB565DitherRow_C(argb, d.Row(r), DitherRowWord(dither4x4, r), width);
-  });
-  return 0;
+  const int64_t cw = HalfUp(width);
+  return walk::WalkNumbered(
+      walk::kDst, width, height, walk::kWhole,
+      [&](int r, const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* d, int n) {
+        I422ToARGBRow_C(y, u, v, argb, &kYuvI601Constants, n);
+        ARGBToRGB565DitherRow_C(argb, d, DitherRowWord(dither4x4, r), n);
+      },
+      walk::In(src_y, src_stride_y, width), walk::In(src_u, src_stride_u, cw, walk::kHalfRows),
+      walk::In(src_v, src_stride_v, cw, walk::kHalfRows), walk::Out(dst, dst_stride, 2 * int64_t{width}));
 }
 
 // ---- Planar 4:2:2 and 4:4:4 ---------------------------------------------------------------
@@ -159,16 +160,17 @@ int AlphaToArgb(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, in
                 const uint8_t* src_v, int src_stride_v, const uint8_t* src_a, int src_stride_a,
                 uint8_t* dst, int dst_stride, const YuvColorConstants* k, int width, int height,
                 int attenuate) {
-  if (AnyNull(src_y, src_u, src_v, src_a, dst) || BadSize(width, height)) return -1;
-  if (TakeFlip(height)) FlipPlane(dst, dst_stride, height);
-  const Plane<const uint8_t> y{src_y, src_stride_y}, u{src_u, src_stride_u}, v{src_v, src_stride_v},
-      a{src_a, src_stride_a};
-  const Plane<uint8_t> d{dst, dst_stride};
-  WalkRows<kChromaHalfRows>(height, [&](int r, int c) {
-    I422AlphaToARGBRow_C(y.Row(r), u.Row(c), v.Row(c), a.Row(r), d.Row(r), k, width);
-    if (attenuate) ARGBAttenuateRow_C(d.Row(r), d.Row(r), width);
-  });
-  return 0;
+  const int64_t cw = HalfUp(width);
+  return walk::Walk(
+      walk::kDst, walk::kNoFold, width, height, walk::kWhole,
+      [&](const uint8_t* y, const uint8_t* u, const uint8_t* v, const uint8_t* a, uint8_t* d,
+          int n) {
+        I422AlphaToARGBRow_C(y, u, v, a, d, k, n);
+        if (attenuate) ARGBAttenuateRow_C(d, d, n);
+      },
+      walk::In(src_y, src_stride_y, width), walk::In(src_u, src_stride_u, cw, walk::kHalfRows),
+      walk::In(src_v, src_stride_v, cw, walk::kHalfRows), walk::In(src_a, src_stride_a, width),
+      walk::Out(dst, dst_stride, 4 * int64_t{width}));
 }
 
 }  // namespace
@@ -191,19 +193,20 @@ QV_PACKED(J400ToARGB, J400Row, kFlipSrc, kFoldPlane, 1, kYuvI601Constants)
 QV_PACKED(YUY2ToARGB, YUY2ToARGBRow_C, kFlipSrc, kFoldPairs, 2, kYuvI601Constants)
 QV_PACKED(UYVYToARGB, UYVYToARGBRow_C, kFlipSrc, kFoldPairs, 2, kYuvI601Constants)
 
-QV_BIPLANAR(NV12ToARGB, NV12ToARGBRow_C, kYuvI601Constants)
-QV_BIPLANAR(NV21ToARGB, NV21ToARGBRow_C, kYuvI601Constants)
-QV_BIPLANAR(NV12ToABGR, NV21ToARGBRow_C, kYvuI601Constants)
-QV_BIPLANAR(NV21ToABGR, NV12ToARGBRow_C, kYvuI601Constants)
-QV_BIPLANAR(NV12ToRGB24, NV12ToRGB24Row_C, kYuvI601Constants)
-QV_BIPLANAR(NV21ToRGB24, NV21ToRGB24Row_C, kYuvI601Constants)
-QV_BIPLANAR(NV12ToRAW, NV21ToRGB24Row_C, kYvuI601Constants)
-QV_BIPLANAR(NV21ToRAW, NV12ToRGB24Row_C, kYvuI601Constants)
-QV_BIPLANAR(NV12ToRGB565, NV12ToRGB565Row_C, kYuvI601Constants)
-QV_BIPLANAR(NV21ToYUV24, NV21ToYUV24Row, kYuvI601Constants)  // the record is not used
+QV_BIPLANAR(NV12ToARGB, NV12ToARGBRow_C, 4, kYuvI601Constants)
+QV_BIPLANAR(NV21ToARGB, NV21ToARGBRow_C, 4, kYuvI601Constants)
+QV_BIPLANAR(NV12ToABGR, NV21ToARGBRow_C, 4, kYvuI601Constants)
+QV_BIPLANAR(NV21ToABGR, NV12ToARGBRow_C, 4, kYvuI601Constants)
+QV_BIPLANAR(NV12ToRGB24, NV12ToRGB24Row_C, 3, kYuvI601Constants)
+QV_BIPLANAR(NV21ToRGB24, NV21ToRGB24Row_C, 3, kYuvI601Constants)
+QV_BIPLANAR(NV12ToRAW, NV21ToRGB24Row_C, 3, kYvuI601Constants)
+QV_BIPLANAR(NV21ToRAW, NV12ToRGB24Row_C, 3, kYvuI601Constants)
+QV_BIPLANAR(NV12ToRGB565, NV12ToRGB565Row_C, 2, kYuvI601Constants)
+QV_BIPLANAR(NV21ToYUV24, NV21ToYUV24Row, 3, kYuvI601Constants)  // the record is not used
 
 // M420: groups of three rows (Y, Y, UV). Output row r reads Y row r & 1 of group r >> 1 and
-// the group's UV row, so an odd last row starts the next group.
+// the group's UV row, so an odd last row starts the next group. Its walk is its own: one
+// source plane whose rows interleave luma and chroma, so it keeps its own loop.
 int M420ToARGB(const uint8_t* src_m420, int src_stride_m420, uint8_t* dst_argb, int dst_stride_argb,
                int width, int height) {
   if (AnyNull(src_m420, dst_argb) || BadSize(width, height)) return -1;
@@ -259,24 +262,20 @@ int Android420ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t
                            int src_pixel_stride_uv, uint8_t* dst_argb, int dst_stride_argb,
                            const YuvColorConstants* yuvconstants, int width, int height) {
   if (AnyNull(src_y, src_u, src_v, dst_argb, yuvconstants) || BadSize(width, height)) return -1;
-  if (TakeFlip(height)) FlipPlane(dst_argb, dst_stride_argb, height);
-  const Plane<const uint8_t> y{src_y, src_stride_y};
-  const Plane<uint8_t> d{dst_argb, dst_stride_argb};
   const int p = src_pixel_stride_uv;
   if (p == 1) {
-    PlanarRows<uint8_t, I422ToARGBRow_C, kChromaHalfRows>(
-        y, {src_u, src_stride_u}, {src_v, src_stride_v}, d, yuvconstants, width, height);
-    return 0;
+    return PlanarToRgb<uint8_t, I422ToARGBRow_C, kHalf, kNoFold, 4>(
+        src_y, src_stride_y, QV_UV, dst_argb, dst_stride_argb, yuvconstants, width, height);
   }
   if (p == 2 && src_stride_u == src_stride_v && Adjacent(src_v, src_u)) {
-    BiplanarRows<NV21ToARGBRow_C>(y, {src_v, src_stride_v}, d, yuvconstants, width, height);
-    return 0;
+    return BiplanarToRgb<NV21ToARGBRow_C, 4>(src_y, src_stride_y, src_v, src_stride_v, dst_argb,
+                                             dst_stride_argb, yuvconstants, width, height);
   }
   if (p == 2 && src_stride_u == src_stride_v && Adjacent(src_u, src_v)) {
-    BiplanarRows<NV12ToARGBRow_C>(y, {src_u, src_stride_u}, d, yuvconstants, width, height);
-    return 0;
+    return BiplanarToRgb<NV12ToARGBRow_C, 4>(src_y, src_stride_y, src_u, src_stride_u, dst_argb,
+                                             dst_stride_argb, yuvconstants, width, height);
   }
-  const int cw = HalfUp(width), ch = HalfUp(height);
+  const int cw = HalfUp(width), ch = HalfUp(height < 0 ? -height : height);
   if (static_cast<int64_t>(cw) * 2 > INT_MAX) return -1;  // the plane's stride is an int
   ScratchBlock scratch(static_cast<uint64_t>(cw) * 2 * static_cast<uint64_t>(ch));
   if (!scratch.ok()) return -1;
@@ -291,8 +290,8 @@ int Android420ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t
       out[2 * j + 1] = vr[j * p];
     }
   }
-  BiplanarRows<NV12ToARGBRow_C>(y, {uv.p, uv.stride}, d, yuvconstants, width, height);
-  return 0;
+  return BiplanarToRgb<NV12ToARGBRow_C, 4>(src_y, src_stride_y, uv.p, uv.stride, dst_argb,
+                                           dst_stride_argb, yuvconstants, width, height);
 }
 
 int Android420ToARGB(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
