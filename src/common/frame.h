@@ -1,5 +1,6 @@
 // The call frame shared by every plane-level function: argument checks, the flip of one
-// side for a negative height, row coalescing, the 4:2:0 chroma walk and the scratch block.
+// side for a negative height, the fold decision, the 4:2:0 chroma walk and the scratch
+// block. The row walk built on them is src/common/walk.h.
 #ifndef QV_YUV_SRC_COMMON_FRAME_H_
 #define QV_YUV_SRC_COMMON_FRAME_H_
 
@@ -94,28 +95,6 @@ inline bool CoalesceRows(int& width, int& height, Pairs... pairs) {
 template <typename Fn>
 inline void Walk420(int height, Fn&& fn) {
   for (int y = 0; y < height; ++y) fn(y, y >> 1);
-}
-
-// ---- The one-source walk -------------------------------------------------------------
-
-// The shape shared by the image functions with one source and one destination plane: checks
-// both pointers and the size, flips the source for a negative height, folds contiguous rows
-// (each stride equal to width x its bytes per pixel) and calls row(src row, dst row, width)
-// once per row.
-template <int kSrcBytes, int kDstBytes, typename RowFn>
-inline int SourceToDest(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
-                        int height, RowFn&& row) {
-  if (AnyNull(src, dst) || BadSize(width, height)) return -1;
-  // A row whose byte length overflows an int cannot be handed to a kernel.
-  if (!RowFits(width, kSrcBytes) || !RowFits(width, kDstBytes)) return -1;
-  if (TakeFlip(height)) FlipPlane(src, src_stride, height);
-  CoalesceRows(width, height, src_stride, kSrcBytes * width, dst_stride, kDstBytes * width);
-  for (int y = 0; y < height; ++y) {
-    row(src, dst, width);
-    src += src_stride;
-    dst += dst_stride;
-  }
-  return 0;
 }
 
 // ---- Scratch memory --------------------------------------------------------------------

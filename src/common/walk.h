@@ -160,6 +160,17 @@ int WalkPairs(Side flip, int width, int height, Band band, PairFn&& pair, RowFn&
 }
 
 }  // namespace walk
+
+// The shape shared by the image functions with one source and one destination plane: the
+// source flips for a negative height, tight rows fold, row(src row, dst row, width).
+template <int kSrcBytes, int kDstBytes, typename RowFn>
+inline int SourceToDest(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
+                        int height, RowFn&& row, walk::Band band = walk::kWhole) {
+  return walk::Walk(walk::kSrc, walk::kFoldTight, width, height, band, row,
+                    walk::In(src, src_stride, int64_t{kSrcBytes} * width),
+                    walk::Out(dst, dst_stride, int64_t{kDstBytes} * width));
+}
+
 }  // namespace qv
 
 #endif  // QV_YUV_SRC_COMMON_WALK_H_

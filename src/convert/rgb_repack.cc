@@ -4,6 +4,7 @@
 #include "qv_yuv/convert.h"
 #include "qv_yuv/row.h"
 #include "src/common/frame.h"
+#include "src/common/walk.h"
 #include "src/row/dither.h"
 
 namespace qv {

@@ -7,6 +7,7 @@
 #include "qv_yuv/effects.h"
 #include "qv_yuv/row.h"
 #include "src/common/frame.h"
+#include "src/common/walk.h"
 
 namespace {
 
@@ -23,19 +24,10 @@ using TwoSourceRow = void (*)(const uint8_t* src0, const uint8_t* src1, uint8_t*
 // Two ARGB sources into one ARGB destination, the destination flipped.
 int TwoSourceARGB(TwoSourceRow row_fn, const uint8_t* src0, int src_stride0, const uint8_t* src1,
                   int src_stride1, uint8_t* dst, int dst_stride, int width, int height) {
-  if (AnyNull(src0, src1, dst) || BadSize(width, height)) return -1;
-  // A row whose byte length overflows an int cannot be handed to a kernel.
-  if (!qv::RowFits(width, kARGBBytes)) return -1;
-  if (TakeFlip(height)) FlipPlane(dst, dst_stride, height);
-  const int row = width * kARGBBytes;
-  CoalesceRows(width, height, src_stride0, row, src_stride1, row, dst_stride, row);
-  for (int y = 0; y < height; ++y) {
-    row_fn(src0, src1, dst, width);
-    src0 += src_stride0;
-    src1 += src_stride1;
-    dst += dst_stride;
-  }
-  return 0;
+  const int64_t row = int64_t{kARGBBytes} * width;
+  return qv::walk::Walk(qv::walk::kDst, qv::walk::kFoldTight, width, height, qv::walk::kWhole,
+                        row_fn, qv::walk::In(src0, src_stride0, row),
+                        qv::walk::In(src1, src_stride1, row), qv::walk::Out(dst, dst_stride, row));
 }
 
 }  // namespace
@@ -73,18 +65,10 @@ int ARGBSubtract(const uint8_t* src_argb0, int src_stride_argb0, const uint8_t* 
 int BlendPlane(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_y1, int src_stride_y1,
                const uint8_t* alpha, int alpha_stride, uint8_t* dst_y, int dst_stride_y, int width,
                int height) {
-  if (AnyNull(src_y0, src_y1, alpha, dst_y) || BadSize(width, height)) return -1;
-  if (TakeFlip(height)) FlipPlane(dst_y, dst_stride_y, height);
-  CoalesceRows(width, height, src_stride_y0, width, src_stride_y1, width, alpha_stride, width,
-               dst_stride_y, width);
-  for (int y = 0; y < height; ++y) {
-    BlendPlaneRow_C(src_y0, src_y1, alpha, dst_y, width);
-    src_y0 += src_stride_y0;
-    src_y1 += src_stride_y1;
-    alpha += alpha_stride;
-    dst_y += dst_stride_y;
-  }
-  return 0;
+  namespace walk = qv::walk;
+  return walk::Walk(walk::kDst, walk::kFoldTight, width, height, walk::kWhole, BlendPlaneRow_C,
+                    walk::In(src_y0, src_stride_y0, width), walk::In(src_y1, src_stride_y1, width),
+                    walk::In(alpha, alpha_stride, width), walk::Out(dst_y, dst_stride_y, width));
 }
 
 int I420Blend(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0, int src_stride_u0,
@@ -102,6 +86,7 @@ int I420Blend(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0, i
     FlipPlane(dst_u, dst_stride_u, qv::HalfUp(height));
     FlipPlane(dst_v, dst_stride_v, qv::HalfUp(height));
   }
+  // Its walk is its own: each pair of alpha rows is halved once for both chroma planes.
   // The half-width alpha row is taken before anything is written, so that a failed
   // allocation leaves every plane as it was.
   const int hw = qv::HalfUp(width);
