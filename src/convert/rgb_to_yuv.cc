@@ -17,22 +17,24 @@ using PackRowFn = void (*)(const uint8_t*, const uint8_t*, const uint8_t*, uint8
 
 // ---- 4:2:0 walks ---------------------------------------------------------------------------
 
-// The rows the kernels read: the source rows themselves, or their copies widened to ARGB in
-// two scratch rows (one per row of a pair).
-template <UnpackRowFn Unpack>
-struct SourceRows {
+// The rows the kernels read: the source rows themselves (NoUnpack), or their copies widened
+// to ARGB in two scratch rows, one per row of a pair (UnpackWith<kernel>).
+struct NoUnpack {
+  static constexpr bool kActive = false;
+  uint8_t* row[2] = {nullptr, nullptr};
+  const uint8_t* Fetch(const uint8_t* src, int, int) const { return src; }
+  static uint64_t ScratchBytes(int) { return 0; }
+  void Bind(uint8_t*, int) {}
+};
+template <UnpackRowFn F>
+struct UnpackWith {
+  static constexpr bool kActive = true;
   uint8_t* row[2] = {nullptr, nullptr};
   const uint8_t* Fetch(const uint8_t* src, int which, int width) const {
-    if constexpr (Unpack != nullptr) {
-      Unpack(src, row[which], width);
-      return row[which];
-    } else {
-      return src;
-    }
+    F(src, row[which], width);
+    return row[which];
   }
-  static uint64_t ScratchBytes(int width) {
-    return Unpack != nullptr ? 2 * Round32(static_cast<uint64_t>(width) * 4) : 0;
-  }
+  static uint64_t ScratchBytes(int width) { return 2 * Round32(static_cast<uint64_t>(width) * 4); }
   void Bind(uint8_t* scratch, int width) {
     row[0] = scratch;
     row[1] = scratch + ScratchBytes(width) / 2;
@@ -40,12 +42,12 @@ struct SourceRows {
 };
 
 // 4:2:0 into three planes: the source flips; a scratch block only for unpacked layouts.
-template <int kSrcBytes, Yuv420PairRowFn Pair, UVRowFn UV, YRowFn Y, UnpackRowFn Unpack>
+template <int kSrcBytes, Yuv420PairRowFn Pair, UVRowFn UV, YRowFn Y, class Unpack>
 int RgbToI420(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y,
               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
               int height) {
   if (AnyNull(src, dst_y, dst_u, dst_v) || BadSize(width, height)) return -1;
-  SourceRows<Unpack> rows;
+  Unpack rows;
   const int64_t hw = HalfUp(width);
   const auto run = [&] {
     return walk::WalkPairs(
@@ -63,7 +65,7 @@ int RgbToI420(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride
         walk::Out(dst_y, dst_stride_y, width), walk::Out(dst_u, dst_stride_u, hw, walk::kHalfRows),
         walk::Out(dst_v, dst_stride_v, hw, walk::kHalfRows));
   };
-  if constexpr (Unpack == nullptr) {
+  if constexpr (!Unpack::kActive) {
     return run();
   } else {
     ScratchBlock scratch(rows.ScratchBytes(width));
