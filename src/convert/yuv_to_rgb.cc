@@ -1,8 +1,6 @@
-// YUV-to-RGB conversions of whole images. Every member is one line over a walk of
-// yuv_to_rgb_walk.h: its row kernel, coefficient record, chroma order, row walk, flipped side
-// and coalescing rule. Outputs with red and blue in each other's places (ABGR, BGRA, RAW,
-// AB30) use the kernel of the unswapped layout with the exchanged-chroma record and the U and
-// V planes exchanged; for interleaved chroma the kernel of the other chroma order does it.
+// YUV-to-RGB conversions of whole images. Most members are one row of yuv_to_rgb.def over a
+// walk of yuv_to_rgb_walk.h (row kernel, coefficient record, chroma order, row walk, flipped
+// side, fold rule); the rest are written out below.
 #include <string.h>
 
 #include "qv_yuv/convert.h"
@@ -67,22 +65,6 @@ constexpr int kEvery = kChromaEveryRow;  // 4:2:2, 4:4:4: chroma row r
 extern "C" {
 
 // ---- Planar 4:2:0 -------------------------------------------------------------------------
-QV_PLANAR(I420ToARGB, uint8_t, I422ToARGBRow_C, kHalf, kNoFold, 4, kYuvI601Constants, QV_UV)
-QV_PLANAR(I420ToABGR, uint8_t, I422ToARGBRow_C, kHalf, kNoFold, 4, kYvuI601Constants, QV_VU)
-QV_PLANAR(J420ToARGB, uint8_t, I422ToARGBRow_C, kHalf, kNoFold, 4, kYuvJPEGConstants, QV_UV)
-QV_PLANAR(J420ToABGR, uint8_t, I422ToARGBRow_C, kHalf, kNoFold, 4, kYvuJPEGConstants, QV_VU)
-QV_PLANAR(H420ToARGB, uint8_t, I422ToARGBRow_C, kHalf, kNoFold, 4, kYuvH709Constants, QV_UV)
-QV_PLANAR(H420ToABGR, uint8_t, I422ToARGBRow_C, kHalf, kNoFold, 4, kYvuH709Constants, QV_VU)
-QV_PLANAR(I420ToRGBA, uint8_t, I422ToRGBARow_C, kHalf, kNoFold, 4, kYuvI601Constants, QV_UV)
-QV_PLANAR(I420ToBGRA, uint8_t, I422ToRGBARow_C, kHalf, kNoFold, 4, kYvuI601Constants, QV_VU)
-QV_PLANAR(I420ToRGB24, uint8_t, I422ToRGB24Row_C, kHalf, kNoFold, 3, kYuvI601Constants, QV_UV)
-QV_PLANAR(I420ToRAW, uint8_t, I422ToRGB24Row_C, kHalf, kNoFold, 3, kYvuI601Constants, QV_VU)
-QV_PLANAR(H420ToRGB24, uint8_t, I422ToRGB24Row_C, kHalf, kNoFold, 3, kYuvH709Constants, QV_UV)
-QV_PLANAR(H420ToRAW, uint8_t, I422ToRGB24Row_C, kHalf, kNoFold, 3, kYvuH709Constants, QV_VU)
-QV_PLANAR(I420ToARGB1555, uint8_t, I422ToARGB1555Row_C, kHalf, kNoFold, 2, kYuvI601Constants, QV_UV)
-QV_PLANAR(I420ToARGB4444, uint8_t, I422ToARGB4444Row_C, kHalf, kNoFold, 2, kYuvI601Constants, QV_UV)
-QV_PLANAR(I420ToAR30, uint8_t, I422ToAR30Row_C, kHalf, kNoFold, 4, kYuvI601Constants, QV_UV)
-QV_PLANAR(H420ToAR30, uint8_t, I422ToAR30Row_C, kHalf, kNoFold, 4, kYuvH709Constants, QV_UV)
 
 int I420ToRGB565Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
                        int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst,
@@ -91,17 +73,6 @@ int I420ToRGB565Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* sr
   return PlanarToRgb<uint8_t, I422ToRGB565Row_C, kHalf, kNoFold, 2>(
       src_y, src_stride_y, QV_UV, dst, dst_stride, yuvconstants, width, height);
 }
-
-#define QV_RGB565(name, record)                                                             \
-  int name(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,  \
-           const uint8_t* src_v, int src_stride_v, uint8_t* dst, int dst_stride, int width, \
-           int height) {                                                                    \
-    return I420ToRGB565Matrix(src_y, src_stride_y, QV_UV, dst, dst_stride, &record, width,  \
-                              height);                                                      \
-  }
-QV_RGB565(I420ToRGB565, kYuvI601Constants)
-QV_RGB565(J420ToRGB565, kYuvJPEGConstants)
-QV_RGB565(H420ToRGB565, kYuvH709Constants)
 
 // Each row converted to ARGB in one scratch row, then narrowed with the dither word of table
 // row y & 3, y counting the rows as they are converted from the top of the source.
@@ -123,32 +94,6 @@ int I420ToRGB565Dither(const uint8_t* src_y, int src_stride_y, const uint8_t* sr
       walk::In(src_y, src_stride_y, width), walk::In(src_u, src_stride_u, cw, walk::kHalfRows),
       walk::In(src_v, src_stride_v, cw, walk::kHalfRows), walk::Out(dst, dst_stride, 2 * int64_t{width}));
 }
-
-// ---- Planar 4:2:2 and 4:4:4 ---------------------------------------------------------------
-QV_PLANAR(I422ToARGB, uint8_t, I422ToARGBRow_C, kEvery, kFold422, 4, kYuvI601Constants, QV_UV)
-QV_PLANAR(I422ToABGR, uint8_t, I422ToARGBRow_C, kEvery, kFold422, 4, kYvuI601Constants, QV_VU)
-QV_PLANAR(J422ToARGB, uint8_t, I422ToARGBRow_C, kEvery, kFold422, 4, kYuvJPEGConstants, QV_UV)
-QV_PLANAR(J422ToABGR, uint8_t, I422ToARGBRow_C, kEvery, kFold422, 4, kYvuJPEGConstants, QV_VU)
-QV_PLANAR(H422ToARGB, uint8_t, I422ToARGBRow_C, kEvery, kFold422, 4, kYuvH709Constants, QV_UV)
-QV_PLANAR(H422ToABGR, uint8_t, I422ToARGBRow_C, kEvery, kFold422, 4, kYvuH709Constants, QV_VU)
-QV_PLANAR(I422ToRGBA, uint8_t, I422ToRGBARow_C, kEvery, kNoFold, 4, kYuvI601Constants, QV_UV)
-QV_PLANAR(I422ToBGRA, uint8_t, I422ToRGBARow_C, kEvery, kNoFold, 4, kYvuI601Constants, QV_VU)
-QV_PLANAR(I422ToRGB565, uint8_t, I422ToRGB565Row_C, kEvery, kNoFold, 2, kYuvI601Constants, QV_UV)
-QV_PLANAR(I444ToARGB, uint8_t, I444ToARGBRow_C, kEvery, kFold444, 4, kYuvI601Constants, QV_UV)
-QV_PLANAR(I444ToABGR, uint8_t, I444ToARGBRow_C, kEvery, kFold444, 4, kYvuI601Constants, QV_VU)
-QV_PLANAR(J444ToARGB, uint8_t, I444ToARGBRow_C, kEvery, kFold444, 4, kYuvJPEGConstants, QV_UV)
-
-// ---- 10-bit planar 4:2:0 ------------------------------------------------------------------
-QV_PLANAR(I010ToARGB, uint16_t, I210ToARGBRow_C, kHalf, kNoFold, 4, kYuvI601Constants, QV_UV)
-QV_PLANAR(I010ToABGR, uint16_t, I210ToARGBRow_C, kHalf, kNoFold, 4, kYvuI601Constants, QV_VU)
-QV_PLANAR(H010ToARGB, uint16_t, I210ToARGBRow_C, kHalf, kNoFold, 4, kYuvH709Constants, QV_UV)
-QV_PLANAR(H010ToABGR, uint16_t, I210ToARGBRow_C, kHalf, kNoFold, 4, kYvuH709Constants, QV_VU)
-QV_PLANAR(I010ToAR30, uint16_t, I210ToAR30Row_C, kHalf, kNoFold, 4, kYuvI601Constants, QV_UV)
-QV_PLANAR(I010ToAB30, uint16_t, I210ToAR30Row_C, kHalf, kNoFold, 4, kYvuI601Constants, QV_VU)
-QV_PLANAR(H010ToAR30, uint16_t, I210ToAR30Row_C, kHalf, kNoFold, 4, kYuvH709Constants, QV_UV)
-QV_PLANAR(H010ToAB30, uint16_t, I210ToAR30Row_C, kHalf, kNoFold, 4, kYvuH709Constants, QV_VU)
-
-// ---- 4:2:0 with an alpha plane --------------------------------------------------------------
 
 }  // extern "C"
 
@@ -184,8 +129,27 @@ extern "C" {
     return AlphaToArgb(src_y, src_stride_y, order, src_a, src_stride_a, dst, dst_stride, &record, \
                        width, height, attenuate);                                                 \
   }
-QV_ALPHA(I420AlphaToARGB, kYuvI601Constants, QV_UV)
-QV_ALPHA(I420AlphaToABGR, kYvuI601Constants, QV_VU)
+
+// The rows of the table, expressed in the three walks above.
+#define QV_SAMPLE_8 uint8_t
+#define QV_SAMPLE_16 uint16_t
+#define QV_CHROMA_k420 kHalf
+#define QV_CHROMA_k422 kEvery
+#define QV_CHROMA_k444 kEvery
+#define QV_YUV_PLANAR(name, bits, kind, fold, bytes, kernel, record, order) \
+  QV_PLANAR(name, QV_SAMPLE_##bits, kernel, QV_CHROMA_##kind, fold, bytes, record, QV_##order)
+#define QV_YUV_BIPLANAR(name, bytes, kernel, record) QV_BIPLANAR(name, kernel, bytes, record)
+#define QV_YUV_ALPHA(name, record, order) QV_ALPHA(name, record, QV_##order)
+#include "src/convert/yuv_to_rgb.def"
+#undef QV_YUV_PLANAR
+#undef QV_YUV_BIPLANAR
+#undef QV_YUV_ALPHA
+#undef QV_SAMPLE_8
+#undef QV_SAMPLE_16
+#undef QV_CHROMA_k420
+#undef QV_CHROMA_k422
+#undef QV_CHROMA_k444
+#undef QV_ALPHA
 
 // ---- Grey, biplanar, packed -----------------------------------------------------------------
 QV_PACKED(I400ToARGB, I400Row, kFlipDst, kFoldPlane, 1, kYuvI601Constants)
@@ -193,15 +157,6 @@ QV_PACKED(J400ToARGB, J400Row, kFlipSrc, kFoldPlane, 1, kYuvI601Constants)
 QV_PACKED(YUY2ToARGB, YUY2ToARGBRow_C, kFlipSrc, kFoldPairs, 2, kYuvI601Constants)
 QV_PACKED(UYVYToARGB, UYVYToARGBRow_C, kFlipSrc, kFoldPairs, 2, kYuvI601Constants)
 
-QV_BIPLANAR(NV12ToARGB, NV12ToARGBRow_C, 4, kYuvI601Constants)
-QV_BIPLANAR(NV21ToARGB, NV21ToARGBRow_C, 4, kYuvI601Constants)
-QV_BIPLANAR(NV12ToABGR, NV21ToARGBRow_C, 4, kYvuI601Constants)
-QV_BIPLANAR(NV21ToABGR, NV12ToARGBRow_C, 4, kYvuI601Constants)
-QV_BIPLANAR(NV12ToRGB24, NV12ToRGB24Row_C, 3, kYuvI601Constants)
-QV_BIPLANAR(NV21ToRGB24, NV21ToRGB24Row_C, 3, kYuvI601Constants)
-QV_BIPLANAR(NV12ToRAW, NV21ToRGB24Row_C, 3, kYvuI601Constants)
-QV_BIPLANAR(NV21ToRAW, NV12ToRGB24Row_C, 3, kYvuI601Constants)
-QV_BIPLANAR(NV12ToRGB565, NV12ToRGB565Row_C, 2, kYuvI601Constants)
 QV_BIPLANAR(NV21ToYUV24, NV21ToYUV24Row, 3, kYuvI601Constants)  // the record is not used
 
 // M420: groups of three rows (Y, Y, UV). Output row r reads Y row r & 1 of group r >> 1 and
@@ -309,3 +264,9 @@ int Android420ToABGR(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
 }
 
 }  // extern "C"
+
+#undef QV_PLANAR
+#undef QV_BIPLANAR
+#undef QV_PACKED
+#undef QV_UV
+#undef QV_VU
