@@ -6,7 +6,7 @@
 #include "qv_yuv/effects.h"
 #include "qv_yuv/row.h"
 #include "src/common/frame.h"
-#include "src/effects/box_mean.h"
+#include "src/row/box_mean.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // compiler vectorise loops whose four channel bytes would otherwise be gathered and
 // scattered one by one. Copies through memcpy, never through cast pointers, so misaligned
 // rows are fine.
-#ifndef QV_YUV_SRC_EFFECTS_PIXEL_WORDS_H_
-#define QV_YUV_SRC_EFFECTS_PIXEL_WORDS_H_
+#ifndef QV_YUV_SRC_ROW_PIXEL_WORDS_H_
+#define QV_YUV_SRC_ROW_PIXEL_WORDS_H_
 
 #include <stdint.h>
 #include <string.h>
@@ -38,4 +38,4 @@ inline uint32_t PackPixel(uint32_t b, uint32_t g, uint32_t r, uint32_t a) {
 
 }  // namespace qv
 
-#endif  // QV_YUV_SRC_EFFECTS_PIXEL_WORDS_H_
+#endif  // QV_YUV_SRC_ROW_PIXEL_WORDS_H_
