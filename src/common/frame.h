@@ -130,6 +130,27 @@ class ScratchBlock {
   uint8_t* raw_ = nullptr;
 };
 
+// A temporary image: one plain heap block of exactly its size (no alignment slack, so an
+// image that just fits the address space is not refused), taken only when needed and
+// released on scope exit. fits() is false when the size does not fit the address space;
+// data() is null when the block was not needed or could not be had.
+class TemporaryImage {
+ public:
+  TemporaryImage(bool needed, uint64_t bytes) {
+    fits_ = bytes <= SIZE_MAX;
+    if (needed && fits_) data_ = static_cast<uint8_t*>(malloc(static_cast<size_t>(bytes)));
+  }
+  ~TemporaryImage() { free(data_); }
+  TemporaryImage(const TemporaryImage&) = delete;
+  TemporaryImage& operator=(const TemporaryImage&) = delete;
+  bool fits() const { return fits_; }
+  uint8_t* data() const { return data_; }
+
+ private:
+  bool fits_ = false;
+  uint8_t* data_ = nullptr;
+};
+
 }  // namespace qv
 
 #endif  // QV_YUV_SRC_COMMON_FRAME_H_
