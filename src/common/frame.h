@@ -1,6 +1,6 @@
 // The call frame shared by every plane-level function: argument checks, the flip of one
-// side for a negative height, the fold decision, the 4:2:0 chroma walk and the scratch
-// block. The row walk built on them is src/common/walk.h.
+// side for a negative height, the fold decision, the scratch block and the temporary image.
+// The row walk built on them (with the 4:2:0 chroma step) is src/common/walk.h.
 #ifndef QV_YUV_SRC_COMMON_FRAME_H_
 #define QV_YUV_SRC_COMMON_FRAME_H_
 
@@ -86,15 +86,6 @@ inline bool CoalesceRows(int& width, int& height, Pairs... pairs) {
   width *= height;
   height = 1;
   return true;
-}
-
-// ---- The 4:2:0 chroma walk -------------------------------------------------------------
-
-// Calls fn(y, chroma_row) for each output row: chroma advances after every odd row, and an
-// odd final row uses the last chroma row alone.
-template <typename Fn>
-inline void Walk420(int height, Fn&& fn) {
-  for (int y = 0; y < height; ++y) fn(y, y >> 1);
 }
 
 // ---- Scratch memory --------------------------------------------------------------------

@@ -166,12 +166,12 @@ int M420ToARGB(const uint8_t* src_m420, int src_stride_m420, uint8_t* dst_argb, 
                int width, int height) {
   if (AnyNull(src_m420, dst_argb) || BadSize(width, height)) return -1;
   if (TakeFlip(height)) FlipPlane(dst_argb, dst_stride_argb, height);
-  const Plane<uint8_t> d{dst_argb, dst_stride_argb};
   const ptrdiff_t s = src_stride_m420;
-  WalkRows<kChromaHalfRows>(height, [&](int r, int group) {
-    const uint8_t* g = src_m420 + 3 * static_cast<ptrdiff_t>(group) * s;
-    NV12ToARGBRow_C(g + (r & 1) * s, g + 2 * s, d.Row(r), &kYuvI601Constants, width);
-  });
+  for (int r = 0; r < height; ++r) {
+    const uint8_t* g = src_m420 + 3 * static_cast<ptrdiff_t>(r >> 1) * s;
+    NV12ToARGBRow_C(g + (r & 1) * s, g + 2 * s, RowPtr(dst_argb, dst_stride_argb, r),
+                    &kYuvI601Constants, width);
+  }
   return 0;
 }
 
@@ -234,18 +234,18 @@ int Android420ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t
   if (static_cast<int64_t>(cw) * 2 > INT_MAX) return -1;  // the plane's stride is an int
   ScratchBlock scratch(static_cast<uint64_t>(cw) * 2 * static_cast<uint64_t>(ch));
   if (!scratch.ok()) return -1;
-  const Plane<uint8_t> uv{scratch.data(), cw * 2};
-  const Plane<const uint8_t> u{src_u, src_stride_u}, v{src_v, src_stride_v};
+  // Samples p bytes apart: a gather of its own, into one NV12 chroma plane.
+  uint8_t* const uv = scratch.data();
   for (int r = 0; r < ch; ++r) {
-    const uint8_t* __restrict ur = u.Row(r);
-    const uint8_t* __restrict vr = v.Row(r);
-    uint8_t* __restrict out = uv.Row(r);
+    const uint8_t* __restrict ur = RowPtr(src_u, src_stride_u, r);
+    const uint8_t* __restrict vr = RowPtr(src_v, src_stride_v, r);
+    uint8_t* __restrict out = RowPtr(uv, cw * 2, r);
     for (ptrdiff_t j = 0; j < cw; ++j) {
       out[2 * j] = ur[j * p];
       out[2 * j + 1] = vr[j * p];
     }
   }
-  return BiplanarToRgb<NV12ToARGBRow_C, 4>(src_y, src_stride_y, uv.p, uv.stride, dst_argb,
+  return BiplanarToRgb<NV12ToARGBRow_C, 4>(src_y, src_stride_y, uv, cw * 2, dst_argb,
                                            dst_stride_argb, yuvconstants, width, height);
 }
 

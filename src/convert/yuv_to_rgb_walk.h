@@ -15,27 +15,9 @@
 namespace qv {
 namespace yuv2rgb {
 
-// A plane: first row and stride (in samples).
-template <typename T>
-struct Plane {
-  T* p;
-  int stride;
-  T* Row(int r) const { return RowPtr(p, stride, r); }
-};
-
 // Chroma rows per output row: 4:2:0 shares chroma row r >> 1 between rows 2k and 2k + 1
 // (an odd last row uses the last chroma row alone); 4:2:2 and 4:4:4 have one per row.
 enum ChromaRows { kChromaEveryRow = 0, kChromaHalfRows = 1 };
-
-// Calls row(r, chroma_row) for each of the height output rows.
-template <int kChromaShift, typename RowFn>
-inline void WalkRows(int height, RowFn&& row) {
-  if constexpr (kChromaShift == kChromaHalfRows) {
-    Walk420(height, row);
-  } else {
-    for (int r = 0; r < height; ++r) row(r, r);
-  }
-}
 
 // Which side a negative height flips.
 enum FlipSide { kFlipDst, kFlipSrc };

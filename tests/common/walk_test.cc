@@ -122,6 +122,51 @@ TEST(Walk, OneToOneBandsFoldAndEqualWholeImage) {
   }
 }
 
+// The pair walk hands a two-row kernel both luma rows of a chroma row: a pair made of two
+// one-row kernel calls gives I420ToARGB, band by band and flipped, with the lone last row
+// of an odd height going to the one-row function.
+TEST(Walk, PairsShareOneChromaRowAndBandsEqualWholeImage) {
+  for (int h : {1, 4, 7}) {
+    for (int sign : {1, -1}) {
+      const int w = 11;
+      const Yuv420 src(w, h, 1, h * 5 + 2);
+      GuardedImage whole(4 * w, h, 3), banded(4 * w, h, 3);
+      ASSERT_EQ(0, I420ToARGB(src.y.data(), src.y.stride(), src.u.data(), src.u.stride(),
+                              src.v.data(), src.v.stride(), whole.data(), whole.stride(), w,
+                              sign * h));
+      for (const std::vector<int>& cut : EvenCuts(h)) {
+        banded.Fill(uint8_t{0});
+        int pairs = 0, singles = 0;
+        for (size_t i = 0; i + 1 < cut.size(); ++i) {
+          ASSERT_EQ(0, walk::WalkPairs(
+                           walk::kDst, w, sign * h, {cut[i], cut[i + 1]},
+                           [&](const uint8_t* y0, const uint8_t* u0, const uint8_t* v0, uint8_t* d0,
+                               const uint8_t* y1, const uint8_t* u1, const uint8_t* v1, uint8_t* d1,
+                               int n) {
+                             ++pairs;
+                             EXPECT_EQ(u0, u1);
+                             EXPECT_EQ(v0, v1);
+                             I422ToARGBRow_C(y0, u0, v0, d0, &kYuvI601Constants, n);
+                             I422ToARGBRow_C(y1, u1, v1, d1, &kYuvI601Constants, n);
+                           },
+                           [&](const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* d,
+                               int n) {
+                             ++singles;
+                             I422ToARGBRow_C(y, u, v, d, &kYuvI601Constants, n);
+                           },
+                           walk::In(src.y.data(), src.y.stride(), w),
+                           walk::In(src.u.data(), src.u.stride(), (w + 1) / 2, walk::kHalfRows),
+                           walk::In(src.v.data(), src.v.stride(), (w + 1) / 2, walk::kHalfRows),
+                           walk::Out(banded.data(), banded.stride(), 4 * w)));
+        }
+        EXPECT_EQ(banded.Pixels(), whole.Pixels()) << h << " " << sign;
+        EXPECT_EQ(pairs, h / 2);
+        EXPECT_EQ(singles, h & 1);
+      }
+    }
+  }
+}
+
 TEST(Walk, RefusesBadBandsAndOverlongRows) {
   uint8_t y[8] = {}, c[8] = {}, d[64] = {};
   const auto run = [&](walk::Band band, int width) {
