@@ -86,7 +86,6 @@ int I420Blend(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0, i
     FlipPlane(dst_u, dst_stride_u, qv::HalfUp(height));
     FlipPlane(dst_v, dst_stride_v, qv::HalfUp(height));
   }
-  // Its walk is its own: each pair of alpha rows is halved once for both chroma planes.
   // The half-width alpha row is taken before anything is written, so that a failed
   // allocation leaves every plane as it was.
   const int hw = qv::HalfUp(width);
@@ -97,8 +96,9 @@ int I420Blend(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0, i
   BlendPlane(src_y0, src_stride_y0, src_y1, src_stride_y1, alpha, alpha_stride, dst_y, dst_stride_y,
              width, height);
 
-  // Each pair of alpha rows is averaged 2 x 2 once and serves both chroma planes; an odd
-  // last row is averaged with itself (stride 0), an odd last column is one column wide.
+  // Its walk is its own: each pair of alpha rows is averaged 2 x 2 once and serves both
+  // chroma planes; an odd last row is averaged with itself (stride 0), an odd last column
+  // is one column wide.
   auto halve = (width & 1) ? ScaleRowDown2Box_Odd_C : ScaleRowDown2Box_C;
   for (int y = 0; y < height; y += 2) {
     halve(alpha, y == height - 1 ? 0 : alpha_stride, half_alpha, hw);
