@@ -86,8 +86,7 @@ struct Prepared {
 };
 
 template <typename... T>
-Prepared Prepare(Side flip, bool may_fold, int width, int height, Band band,
-                 Plane<T>&... planes) {
+Prepared Prepare(Side flip, bool may_fold, int width, int height, Band band, Plane<T>&... planes) {
   Prepared out;
   if (AnyNull(planes.p...) || BadSize(width, height)) return out;
   // A row whose byte length overflows an int cannot be handed to a kernel.
@@ -99,16 +98,15 @@ Prepared Prepare(Side flip, bool may_fold, int width, int height, Band band,
   // A band that would split a chroma pair of a half-rows plane is refused.
   if (out.first < out.last && (out.first & 1) != 0 && (planes.step || ...)) return out;
   if (flipped) {
-    ((planes.side == flip ? FlipPlane(planes.p, planes.stride, planes.Rows(height)) : void()),
-     ...);
+    ((planes.side == flip ? FlipPlane(planes.p, planes.stride, planes.Rows(height)) : void()), ...);
   }
   out.ok = true;
   const int rows = out.last - out.first;
   // Contiguous rows of the band fold into one row when every side's folded row fits an int.
-  out.folded = may_fold && rows > 1 && !(planes.step || ...) &&
-               static_cast<int64_t>(width) * rows <= INT_MAX &&
-               (FoldSidesFit(rows, static_cast<int>(sizeof(T)), planes.stride, planes.row_len) &&
-                ...);
+  out.folded =
+      may_fold && rows > 1 && !(planes.step || ...) &&
+      static_cast<int64_t>(width) * rows <= INT_MAX &&
+      (FoldSidesFit(rows, static_cast<int>(sizeof(T)), planes.stride, planes.row_len) && ...);
   return out;
 }
 
@@ -118,8 +116,7 @@ Prepared Prepare(Side flip, bool may_fold, int width, int height, Band band,
 // or once with width x rows when the band folds. Returns -1 (writing nothing) for a null
 // plane, width <= 0, height == 0, a row whose byte length overflows an int or a bad band.
 template <typename RowFn, typename... T>
-int Walk(Side flip, Fold fold, int width, int height, Band band, RowFn&& row,
-         Plane<T>... planes) {
+int Walk(Side flip, Fold fold, int width, int height, Band band, RowFn&& row, Plane<T>... planes) {
   const detail::Prepared w =
       detail::Prepare(flip, fold == kFoldTight, width, height, band, planes...);
   if (!w.ok) return -1;
@@ -152,8 +149,7 @@ int WalkPairs(Side flip, int width, int height, Band band, PairFn&& pair, RowFn&
   int r = w.first;
   for (; r + 1 < w.last; r += 2) {
     std::apply(pair, std::tuple_cat(std::make_tuple(planes.Row(r)...),
-                                    std::make_tuple(planes.Row(r + 1)...),
-                                    std::make_tuple(width)));
+                                    std::make_tuple(planes.Row(r + 1)...), std::make_tuple(width)));
   }
   if (r < w.last) row(planes.Row(r)..., width);
   return 0;

@@ -43,19 +43,17 @@ struct UnpackWith {
 
 // 4:2:0 into three planes: the source flips; a scratch block only for unpacked layouts.
 template <int kSrcBytes, Yuv420PairRowFn Pair, UVRowFn UV, YRowFn Y, class Unpack>
-int RgbToI420(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y,
-              uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
-              int height) {
+int RgbToI420(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
+              int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height) {
   if (AnyNull(src, dst_y, dst_u, dst_v) || BadSize(width, height)) return -1;
   Unpack rows;
   const int64_t hw = HalfUp(width);
   const auto run = [&] {
     return walk::WalkPairs(
         walk::kSrc, width, height, walk::kWhole,
-        [&](const uint8_t* s0, uint8_t* y0, uint8_t* u, uint8_t* v, const uint8_t* s1,
-            uint8_t* y1, uint8_t*, uint8_t*, int n) {
-          Pair(rows.Fetch(s0, 0, n), rows.Fetch(s1, 1, n), y0, y1, u, v, n);
-        },
+        [&](const uint8_t* s0, uint8_t* y0, uint8_t* u, uint8_t* v, const uint8_t* s1, uint8_t* y1,
+            uint8_t*, uint8_t*,
+            int n) { Pair(rows.Fetch(s0, 0, n), rows.Fetch(s1, 1, n), y0, y1, u, v, n); },
         [&](const uint8_t* s, uint8_t* y, uint8_t* u, uint8_t* v, int n) {
           const uint8_t* a = rows.Fetch(s, 0, n);
           UV(a, 0, u, v, n);
@@ -78,8 +76,8 @@ int RgbToI420(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride
 // 4:2:0 into luma and one interleaved chroma plane: chroma is computed into scratch U and V
 // rows, then interleaved (U first, or V first). The source flips.
 template <int kSrcBytes, Yuv420PairRowFn Pair, UVRowFn UV, YRowFn Y, bool kVFirst>
-int RgbToNV(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y,
-            uint8_t* dst_uv, int dst_stride_uv, int width, int height) {
+int RgbToNV(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_uv,
+            int dst_stride_uv, int width, int height) {
   if (AnyNull(src, dst_y, dst_uv) || BadSize(width, height)) return -1;
   const int hw = HalfUp(width);
   const uint64_t chroma_row = Round32(static_cast<uint64_t>(hw));
@@ -169,34 +167,35 @@ using namespace qv;
 
 extern "C" {
 
-#define QV_RGB_TO_I420(name, bytes, pair, uv, y, unpack, full)                                     \
-  int name(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,  \
-           int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height) {           \
-    return RgbToI420<bytes, pair, uv, y, unpack>(src, src_stride, dst_y, dst_stride_y, dst_u,     \
-                                                 dst_stride_u, dst_v, dst_stride_v, width, height); \
+#define QV_RGB_TO_I420(name, bytes, pair, uv, y, unpack, full)                                   \
+  int name(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, \
+           int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height) {          \
+    return RgbToI420<bytes, pair, uv, y, unpack>(src, src_stride, dst_y, dst_stride_y, dst_u,    \
+                                                 dst_stride_u, dst_v, dst_stride_v, width,       \
+                                                 height);                                        \
   }
-#define QV_RGB_TO_NV(name, bytes, pair, uv, y, v_first)                                        \
-  int name(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y,              \
-           uint8_t* dst_uv, int dst_stride_uv, int width, int height) {                       \
-    return RgbToNV<bytes, pair, uv, y, v_first>(src, src_stride, dst_y, dst_stride_y, dst_uv, \
-                                                dst_stride_uv, width, height);                \
+#define QV_RGB_TO_NV(name, bytes, pair, uv, y, v_first)                                           \
+  int name(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_uv, \
+           int dst_stride_uv, int width, int height) {                                            \
+    return RgbToNV<bytes, pair, uv, y, v_first>(src, src_stride, dst_y, dst_stride_y, dst_uv,     \
+                                                dst_stride_uv, width, height);                    \
   }
-#define QV_RGB_TO_ROWS(name, chroma, row, full)                                                   \
+#define QV_RGB_TO_ROWS(name, chroma, row, full)                                                  \
   int name(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, \
            int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height) {          \
     return ArgbToPlanarRows<Chroma::chroma, row>(src, src_stride, dst_y, dst_stride_y, dst_u,    \
                                                  dst_stride_u, dst_v, dst_stride_v, width,       \
                                                  height);                                        \
   }
-#define QV_RGB_TO_LUMA(name, y, full)                                                        \
+#define QV_RGB_TO_LUMA(name, y, full)                                                       \
   int name(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y, int width, \
            int height) {                                                                    \
     return ArgbToLuma<y>(src, src_stride, dst_y, dst_stride_y, width, height);              \
   }
-#define QV_RGB_TO_PACKED(name, pack)                                                            \
-  int name(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,        \
-           int height) {                                                                       \
-    return ArgbToPacked422<pack>(src, src_stride, dst, dst_stride, width, height);             \
+#define QV_RGB_TO_PACKED(name, pack)                                                    \
+  int name(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width, \
+           int height) {                                                                \
+    return ArgbToPacked422<pack>(src, src_stride, dst, dst_stride, width, height);      \
   }
 
 #include "src/convert/rgb_to_yuv.def"

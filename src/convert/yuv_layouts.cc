@@ -280,8 +280,8 @@ int NV21ToNV12(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu, in
     FlipPlane(src_vu, src_stride_vu, halfheight);
   }
   if (dst_y) CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
-  return walk::Walk(walk::kSrc, walk::kFoldTight, halfwidth, halfheight, walk::kWhole,
-                    UVToVURow_C, walk::In(src_vu, src_stride_vu, 2 * int64_t{halfwidth}),
+  return walk::Walk(walk::kSrc, walk::kFoldTight, halfwidth, halfheight, walk::kWhole, UVToVURow_C,
+                    walk::In(src_vu, src_stride_vu, 2 * int64_t{halfwidth}),
                     walk::Out(dst_uv, dst_stride_uv, 2 * int64_t{halfwidth}));
 }
 

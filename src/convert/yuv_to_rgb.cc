@@ -92,7 +92,8 @@ int I420ToRGB565Dither(const uint8_t* src_y, int src_stride_y, const uint8_t* sr
         ARGBToRGB565DitherRow_C(argb, d, DitherRowWord(dither4x4, r), n);
       },
       walk::In(src_y, src_stride_y, width), walk::In(src_u, src_stride_u, cw, walk::kHalfRows),
-      walk::In(src_v, src_stride_v, cw, walk::kHalfRows), walk::Out(dst, dst_stride, 2 * int64_t{width}));
+      walk::In(src_v, src_stride_v, cw, walk::kHalfRows),
+      walk::Out(dst, dst_stride, 2 * int64_t{width}));
 }
 
 }  // extern "C"

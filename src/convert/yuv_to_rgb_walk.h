@@ -63,8 +63,8 @@ inline int BiplanarToRgb(const uint8_t* src_y, int stride_y, const uint8_t* src_
   return walk::Walk(
       walk::kDst, walk::kNoFold, width, height, band,
       [k](const uint8_t* y, const uint8_t* c, uint8_t* d, int n) { kRow(y, c, d, k, n); },
-      walk::In(src_y, stride_y, width), walk::In(src_c, stride_c, 2 * int64_t{HalfUp(width)},
-                                                 walk::kHalfRows),
+      walk::In(src_y, stride_y, width),
+      walk::In(src_c, stride_c, 2 * int64_t{HalfUp(width)}, walk::kHalfRows),
       walk::Out(dst, dst_stride, int64_t{kDstBytes} * width));
 }
 

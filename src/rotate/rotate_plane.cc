@@ -181,7 +181,8 @@ int I420Mirror(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int
 int ARGBMirror(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb, int dst_stride_argb,
                int width, int height) {
   return qv::walk::Walk(qv::walk::kSrc, qv::walk::kNoFold, width, height, qv::walk::kWhole,
-                        ARGBMirrorRow_C, qv::walk::In(src_argb, src_stride_argb, 4 * int64_t{width}),
+                        ARGBMirrorRow_C,
+                        qv::walk::In(src_argb, src_stride_argb, 4 * int64_t{width}),
                         qv::walk::Out(dst_argb, dst_stride_argb, 4 * int64_t{width}));
 }
 

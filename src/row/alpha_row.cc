@@ -76,7 +76,7 @@ void ARGBBlendRow_C(const uint8_t* src_argb0, const uint8_t* src_argb1, uint8_t*
               // (256 - a) * b <= 65280: the products stay in 16-bit lanes.
               const uint16_t inv = static_cast<uint16_t>(256 - f.c3);
               StoreChannels(d, f.c0 + ((inv * b.c0) >> 8), f.c1 + ((inv * b.c1) >> 8),
-                         f.c2 + ((inv * b.c2) >> 8), 255);
+                            f.c2 + ((inv * b.c2) >> 8), 255);
             });
 }
 

@@ -18,7 +18,6 @@ namespace {
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "pixel words are little-endian");
 
-
 // Byte layout to byte layout: channels moved by position; alpha 255 when the source has
 // none, dropped when the destination has none.
 template <class S, class D>

@@ -1,9 +1,8 @@
 // The fold decision of the call frame, checked on sizes alone (nothing is allocated).
-#include <gtest/gtest.h>
-
-#include <limits.h>
-
 #include "src/common/frame.h"
+
+#include <gtest/gtest.h>
+#include <limits.h>
 
 namespace {
 
@@ -34,9 +33,8 @@ constexpr FoldCase kFoldCases[] = {
 
 TEST(FoldRows, FoldsOnlyTightImagesWhoseLengthFitsAnInt) {
   for (const FoldCase& c : kFoldCases) {
-    const bool folds = c.unit_bytes == 1
-                           ? FoldRows<1>(c.width, c.height, c.stride, c.width)
-                           : FoldRows<2>(c.width, c.height, c.stride, c.width);
+    const bool folds = c.unit_bytes == 1 ? FoldRows<1>(c.width, c.height, c.stride, c.width)
+                                         : FoldRows<2>(c.width, c.height, c.stride, c.width);
     EXPECT_EQ(folds, c.folds) << c.width << "x" << c.height << " stride " << c.stride << " unit "
                               << c.unit_bytes;
   }

@@ -94,6 +94,7 @@ struct Member {
 // model (the row kernel called directly on luma row r and chroma row f.C(r), chroma planes
 // in the row's order). The model reads the kernel, record and order of the row, so the
 // swapped-twin relations and golden hashes in the tests are what catch a wrong row.
+// clang-format off
 #define QV_PLANES_8 QV_Y, QV_U, QV_V
 #define QV_PLANES_16 QV_Y16, QV_U16, QV_V16
 #define QV_LUMA_8 f.y.row(r)
@@ -117,6 +118,7 @@ struct Member {
            if (att) ARGBAttenuateRow_C(o, o, f.w);                                             \
          }},
 #define QV_YUV_ALPHA(fn, rec, order) QV_ALPHA_MEMBER(fn, 0, rec, order) QV_ALPHA_MEMBER(fn, 1, rec, order)
+// clang-format on
 
 inline void DitherRef(Frame& f, int r, uint8_t* o, const uint8_t* table) {
   std::vector<uint8_t> argb(static_cast<size_t>(f.w) * 4);
