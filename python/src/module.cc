@@ -374,7 +374,7 @@ template <auto F>
 int ThunkOf(const Plane* planes, int w, int h) {
   return CallPairs(F, planes, std::make_index_sequence<2 * AllPlanes(F)>{}, w, h);
 }
-template <auto F, const YuvColorConstants* Record>
+template <auto F, auto Record>
 int MatrixThunkOf(const Plane* planes, int w, int h) {
   return CallPairs(F, planes, std::make_index_sequence<2 * AllPlanes(F)>{}, Record, w, h);
 }

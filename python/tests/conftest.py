@@ -84,8 +84,8 @@ def c_call(name, *args, restype=ctypes.c_int):
 
 
 def record_of(name):
-    """The library's coefficient record of that name, as a 64-byte array over its memory."""
-    return np.ctypeslib.as_array((ctypes.c_uint8 * 64).in_dll(LIB, name))
+    """The address of the library's coefficient record of that name."""
+    return ctypes.c_void_p(ctypes.addressof(ctypes.c_uint8.in_dll(LIB, name)))
 
 
 class Ptr:

@@ -5,7 +5,7 @@ import numpy as np
 import pytest
 
 import qv_yuv
-from conftest import SIZES, VIEWS, Ptr, c_call, frame_view, random_frame, record_of, rng
+from conftest import SIZES, VIEWS, c_call, frame_view, random_frame, record_of, rng
 
 
 def _as_input(frame):
@@ -22,7 +22,7 @@ def _planes(result):
                          ids=lambda r: r[3] + (":" + r[2] if r[2] else ""))
 def test_each_row_matches_its_c_function(row):
     src, dst, matrix, call, record = row
-    extra = [Ptr(record_of(record))] if record else []
+    extra = [record_of(record)] if record else []
     for width, height in SIZES:
         frame = random_frame(rng(call, width, height), src, width, height)
         want = [np.full(p.shape, 0x5A, p.dtype)
