@@ -1028,6 +1028,13 @@ uint32_t Hash(const py::handle& x, uint32_t seed) {
   if (py::isinstance<py::bytes>(x) || py::isinstance<py::bytearray>(x) ||
       py::isinstance<py::memoryview>(x)) {
     py::buffer_info info = py::reinterpret_borrow<py::buffer>(x).request();
+    // A strided memoryview (m[::2], m[::-1]) is not one block from its pointer on.
+    py::ssize_t expect = info.itemsize;
+    for (py::ssize_t i = info.ndim - 1; i >= 0; --i) {
+      if (info.shape[i] > 1 && info.strides[i] != expect)
+        ValueError("x: the bytes must be one block; pass bytes(x)");
+      expect *= info.shape[i];
+    }
     const auto* data = static_cast<const uint8_t*>(info.ptr);
     const uint64_t n = static_cast<uint64_t>(info.size * info.itemsize);
     py::gil_scoped_release unlocked;

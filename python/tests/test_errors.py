@@ -72,6 +72,8 @@ CASES = [
      r"src: the frame is NV12, not I420"),
     (lambda: qv_yuv.hash(ARGB[:, ::2]), ValueError, r"x: the samples of a row must be adjacent"),
     (lambda: qv_yuv.hash(3), TypeError, r"x: expected a numpy array or bytes, got int"),
+    (lambda: qv_yuv.hash(memoryview(bytes(9))[::-1]), ValueError,
+     r"x: the bytes must be one block"),
     (lambda: qv_yuv.from_fourcc(bytes(100), "NV12", 4, 4, crop=(2, 2, 4, 4)), ValueError,
      r"crop: expected a window inside the 4 x 4 frame, got x 2, y 2, width 4, height 4"),
     (lambda: qv_yuv.from_fourcc(bytes(100), "NV12", 4, 4, rotate=30), ValueError,

@@ -182,3 +182,6 @@ def test_hash_of_frames_and_16_bit_planes():
     assert qv_yuv.hash(f) == qv_yuv.hash(joined)
     assert qv_yuv.hash(f.y[::-1]) == qv_yuv.hash(np.ascontiguousarray(f.y[::-1]).tobytes())
     assert qv_yuv.hash(b"", 7) == 7
+    data = bytes(range(40))
+    want = qv_yuv.hash(data[5:])
+    assert qv_yuv.hash(memoryview(data)[5:]) == want == qv_yuv.hash(bytearray(data[5:]))
