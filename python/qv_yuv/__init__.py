@@ -274,7 +274,11 @@ def from_fourcc(buffer, fourcc, width, height, crop=None, rotate=0, to="I420"):
     ``to``: ``"I420"`` (a Frame) or ``"ARGB"`` (an ``(h, w, 4)`` array, bytes B, G, R, A).
     """
     if isinstance(buffer, (bytes, bytearray, memoryview)):
-        buffer = _np.frombuffer(buffer, dtype=_np.uint8)
+        try:
+            buffer = _np.frombuffer(buffer, dtype=_np.uint8)
+        except (BufferError, ValueError):
+            raise ValueError("buffer: expected one C-contiguous block of bytes; pass "
+                             "bytes(buffer)") from None
     elif not isinstance(buffer, _np.ndarray):
         raise TypeError("buffer: expected bytes or a uint8 array, got %s" % type(buffer).__name__)
     elif buffer.ndim != 1:

@@ -88,6 +88,8 @@ CASES = [
      r"buffer: expected bytes or a uint8 array, got dtype uint16"),
     (lambda: qv_yuv.from_fourcc(np.zeros((10, 20), np.uint8)[:, ::2], "NV12", 4, 4), ValueError,
      r"buffer: expected one C-contiguous block of bytes"),
+    (lambda: qv_yuv.from_fourcc(memoryview(bytes(100))[::-1], "NV12", 4, 4), ValueError,
+     r"buffer: expected one C-contiguous block of bytes"),
     # Refusals of the library itself name the call and the sizes.
     (lambda: qv_yuv.from_fourcc(bytes(23), "NV12", 4, 4), ValueError,
      r"ConvertToI420 returned -1 .* frame 4 x 4, crop \(0, 0, 4, 4\), rotation 0, 23 buffer bytes"),
