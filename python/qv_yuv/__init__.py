@@ -58,7 +58,7 @@ class Frame:
     __slots__ = ("format", "planes", "width", "height")
 
     def __init__(self, format, planes, width=None, height=None):
-        if format not in _PLANES:
+        if _name(format, "format") not in _PLANES:
             raise ValueError("format: unknown format %r; expected one of %s"
                              % (format, ", ".join(_PLANES)))
         planes = tuple(planes)
@@ -75,13 +75,14 @@ class Frame:
             height = first.shape[0]
         self.format = format
         self.planes = planes
-        self.width = int(width)
-        self.height = int(height)
+        self.width = _int(width, "width")
+        self.height = _int(height, "height")
 
     @classmethod
     def empty(cls, format, width, height):
         """A frame of the layout with zero-filled planes of the right shapes and dtypes."""
-        if format not in _PLANES:
+        width, height = _int(width, "width"), _int(height, "height")
+        if _name(format, "format") not in _PLANES:
             raise ValueError("format: unknown format %r" % (format,))
         planes = []
         for name, sample, channels, xs, ys, group in _c.layouts[format][0]:
@@ -107,8 +108,27 @@ class Frame:
         return "Frame(%s, %d x %d)" % (self.format, self.width, self.height)
 
 
+def _int(value, arg):
+    """value as an int that fits the library's int arguments, or a ValueError naming arg."""
+    try:
+        v = int(value)
+    except (TypeError, ValueError):
+        raise TypeError("%s: expected an integer, got %r" % (arg, value)) from None
+    if not -2**31 < v < 2**31:
+        raise ValueError("%s: %d is out of range" % (arg, v))
+    return v
+
+
+def _name(value, arg):
+    if not isinstance(value, str):
+        raise TypeError("%s: expected a name (str), got %s" % (arg, type(value).__name__))
+    return value
+
+
 def _as_frame(x, src, arg="x"):
     """A Frame for a Frame or a bare array (src names the array's layout)."""
+    if src is not None:
+        _name(src, "src")
     if isinstance(x, Frame):
         if src is not None and src != x.format:
             raise ValueError("src: the frame is %s, not %s" % (x.format, src))
@@ -239,7 +259,7 @@ def convert(x, to, matrix="bt601", src=None):
         raise TypeError("to: expected a format name, got %s" % type(to).__name__)
     if to not in _PLANES:
         raise ValueError("to: unknown format %r; expected one of %s" % (to, ", ".join(_PLANES)))
-    if matrix not in MATRICES:
+    if _name(matrix, "matrix") not in MATRICES:
         raise ValueError("matrix: expected one of %s, got %r" % (", ".join(MATRICES), matrix))
     fmt, planes = f.format, f.planes
     route = _route(fmt, to, matrix)
@@ -287,9 +307,15 @@ def from_fourcc(buffer, fourcc, width, height, crop=None, rotate=0, to="I420"):
                              "numpy.ascontiguousarray(buffer)")
         buffer = buffer.reshape(-1)
     code = _fourcc_code(fourcc)
-    rows = abs(int(height))
-    x, y, w, h = (0, 0, int(width), rows) if crop is None else (int(v) for v in crop)
-    planes = _c.from_fourcc(buffer, code, int(width), int(height), x, y, w, h, int(rotate), to)
+    width, height = _int(width, "width"), _int(height, "height")
+    if crop is None:
+        crop = (0, 0, width, abs(height))
+    try:
+        x, y, w, h = (_int(v, "crop") for v in crop)
+    except (TypeError, ValueError) as e:
+        raise type(e)("crop: expected (x, y, width, height), got %r" % (crop,)) from None
+    planes = _c.from_fourcc(buffer, code, width, height, x, y, w, h, _int(rotate, "rotate"),
+                            _name(to, "to"))
     if to == "ARGB":
         return planes[0]
     return Frame("I420", planes)
@@ -298,7 +324,7 @@ def from_fourcc(buffer, fourcc, width, height, crop=None, rotate=0, to="I420"):
 def _size(size):
     try:
         w, h = size
-        return int(w), int(h)
+        return _int(w, "size"), _int(h, "size")
     except (TypeError, ValueError):
         raise ValueError("size: expected (width, height), got %r" % (size,)) from None
 
@@ -312,6 +338,7 @@ def scale(x, size, filter="box"):
     ``filter``: ``"point"``, ``"linear"``, ``"bilinear"`` or ``"box"``.  Sizes are 1..32768.
     """
     w, h = _size(size)
+    filter = _name(filter, "filter")
     if isinstance(x, _np.ndarray) and x.ndim == 2 and x.dtype == _np.uint16:
         return _c.scale_plane_16(x, w, h, filter)
     was_array = not isinstance(x, Frame)
@@ -329,9 +356,10 @@ def rotate(x, degrees):
     """
     was_array = not isinstance(x, Frame)
     f = _as_frame(x, None)
-    planes = _c.rotate(f.format, f.planes, f.width, f.height, int(degrees))
+    degrees = _int(degrees, "degrees")
+    planes = _c.rotate(f.format, f.planes, f.width, f.height, degrees)
     fmt = "I420" if f.format == "NV12" else f.format
-    turned = int(degrees) in (90, 270)
+    turned = degrees in (90, 270)
     w, h = (f.height, f.width) if turned else (f.width, f.height)
     return _result(fmt, planes, w, h, was_array)
 
@@ -380,7 +408,7 @@ def blur(x, radius):
     The radius is limited to the height and to half the width less one; images narrower
     than 4 pixels raise ``ValueError``.
     """
-    return _c.blur(x, int(radius))
+    return _c.blur(x, _int(radius, "radius"))
 
 
 def psnr(a, b):
