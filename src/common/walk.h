@@ -65,6 +65,11 @@ struct Band {
 };
 constexpr Band kWhole{};
 
+// Whether a function of a family table can be cut into bands of output rows: at any row,
+// only at even rows (a 4:2:0 walk, whose pairs of rows share a chroma row), or not at all
+// (a walk whose rows depend on rows outside the band).
+enum Cut { kCutAnyRow, kCutEvenRows, kCutNone };
+
 // How a walk may fold: never, or when every plane is tight (and the caller's condition,
 // such as an even width for 4:2:2 chroma, holds).
 enum Fold { kNoFold, kFoldTight };
