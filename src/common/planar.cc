@@ -8,44 +8,32 @@ namespace {
 
 using qv::AnyNull;
 using qv::BadSize;
-using qv::FlipPlane;
 using qv::HalfUp;
-using qv::TakeFlip;
 namespace walk = qv::walk;
 
-// Copies the three planes of a planar YUV image whose chroma planes are cw x ch; the
+// Copies the three planes of a planar YUV image with chroma planes of `chroma` shape; the
 // source side is flipped for a negative height.
 template <typename T, void (*CopyFn)(const T*, int, T*, int, int, int)>
 int CopyYuvImage(const T* src_y, int src_stride_y, const T* src_u, int src_stride_u,
                  const T* src_v, int src_stride_v, T* dst_y, int dst_stride_y, T* dst_u,
                  int dst_stride_u, T* dst_v, int dst_stride_v, int width, int height,
-                 bool half_width, bool half_height) {
-  // A null source luma with a destination luma to fill cannot be copied: rejected.
-  if (AnyNull(src_u, src_v, dst_u, dst_v) || BadSize(width, height) ||
-      (dst_y != nullptr && src_y == nullptr)) {
-    return -1;
-  }
-  const bool flip = TakeFlip(height);
-  const int cw = half_width ? HalfUp(width) : width;
-  const int ch = half_height ? HalfUp(height) : height;
-  if (flip) {
-    if (src_y) FlipPlane(src_y, src_stride_y, height);
-    FlipPlane(src_u, src_stride_u, ch);
-    FlipPlane(src_v, src_stride_v, ch);
-  }
-  if (dst_y) CopyFn(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
-  CopyFn(src_u, src_stride_u, dst_u, dst_stride_u, cw, ch);
-  CopyFn(src_v, src_stride_v, dst_v, dst_stride_v, cw, ch);
-  return 0;
+                 walk::PlaneShape chroma) {
+  return walk::WalkPlaneCopies(walk::kSrc, width, height, chroma, true, CopyFn, src_y,
+                               src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst_y,
+                               dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v);
 }
 
-// One 8-bit plane, source flipped for a negative height.
+// One 8-bit plane of row_bytes per row, source flipped for a negative height.
 int CopySinglePlane(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride,
                     int row_bytes, int width, int height) {
-  if (AnyNull(src, dst) || BadSize(width, height)) return -1;
-  if (TakeFlip(height)) FlipPlane(src, src_stride, height);
-  CopyPlane(src, src_stride, dst, dst_stride, row_bytes, height);
-  return 0;
+  return walk::WalkPlanes(
+      walk::kSrc, width, height,
+      [row_bytes](const walk::SizedPlane<const uint8_t>& s, const walk::SizedPlane<uint8_t>& d,
+                  int, int h) {
+        CopyPlane(s.p, s.stride, d.p, d.stride, row_bytes, h);
+        return 0;
+      },
+      walk::InPlane(src, src_stride), walk::OutPlane(dst, dst_stride));
 }
 
 }  // namespace
@@ -79,7 +67,7 @@ int I420Copy(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int s
   return CopyYuvImage<uint8_t, CopyPlane>(src_y, src_stride_y, src_u, src_stride_u, src_v,
                                           src_stride_v, dst_y, dst_stride_y, dst_u,
                                           dst_stride_u, dst_v, dst_stride_v, width, height,
-                                          true, true);
+                                          walk::kChroma420);
 }
 
 int I422Copy(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
@@ -89,7 +77,7 @@ int I422Copy(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int s
   return CopyYuvImage<uint8_t, CopyPlane>(src_y, src_stride_y, src_u, src_stride_u, src_v,
                                           src_stride_v, dst_y, dst_stride_y, dst_u,
                                           dst_stride_u, dst_v, dst_stride_v, width, height,
-                                          true, false);
+                                          walk::kChroma422);
 }
 
 int I444Copy(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
@@ -99,7 +87,7 @@ int I444Copy(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int s
   return CopyYuvImage<uint8_t, CopyPlane>(src_y, src_stride_y, src_u, src_stride_u, src_v,
                                           src_stride_v, dst_y, dst_stride_y, dst_u,
                                           dst_stride_u, dst_v, dst_stride_v, width, height,
-                                          false, false);
+                                          walk::kFullPlane);
 }
 
 int I010Copy(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u, int src_stride_u,
@@ -109,7 +97,7 @@ int I010Copy(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u, int
   return CopyYuvImage<uint16_t, CopyPlane_16>(src_y, src_stride_y, src_u, src_stride_u, src_v,
                                               src_stride_v, dst_y, dst_stride_y, dst_u,
                                               dst_stride_u, dst_v, dst_stride_v, width, height,
-                                              true, true);
+                                              walk::kChroma420);
 }
 
 int I400Copy(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y,

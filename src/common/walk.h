@@ -160,6 +160,90 @@ int WalkPairs(Side flip, int width, int height, Band band, PairFn&& pair, RowFn&
   return 0;
 }
 
+// ---- Images of planes of several sizes ------------------------------------------------------
+
+// One plane of a multi-size image: first row, stride, its size against the image (width and
+// rows each whole or halved, rounding up), its side, and whether the call may leave it out
+// (null; it is then skipped).
+template <typename T>
+struct SizedPlane {
+  T* p;
+  int stride;
+  bool half_width;
+  bool half_rows;
+  Side side;
+  bool optional;
+
+  int Width(int width) const { return half_width ? HalfUp(width) : width; }
+  int Rows(int height) const { return half_rows ? HalfUp(height) : height; }
+};
+
+// Plane sizes against the image: whole, 4:2:0 chroma, 4:2:2 chroma.
+struct PlaneShape {
+  bool half_width;
+  bool half_rows;
+};
+constexpr PlaneShape kFullPlane{false, false};
+constexpr PlaneShape kChroma420{true, true};
+constexpr PlaneShape kChroma422{true, false};
+
+template <typename T>
+SizedPlane<const T> InPlane(const T* p, int stride, PlaneShape shape = kFullPlane) {
+  return {p, stride, shape.half_width, shape.half_rows, kSrc, false};
+}
+template <typename T>
+SizedPlane<T> OutPlane(T* p, int stride, PlaneShape shape = kFullPlane) {
+  return {p, stride, shape.half_width, shape.half_rows, kDst, false};
+}
+// The same plane, which the call may leave out (null).
+template <typename T>
+SizedPlane<T> Optional(SizedPlane<T> plane, bool optional = true) {
+  plane.optional = optional;
+  return plane;
+}
+
+// The multi-size walk, for functions that hand whole planes of different sizes to plane
+// functions (the planes of a YUV image copied, mirrored, turned or converted one by one):
+// the checks (a null plane that is not optional, width <= 0 or height == 0 give -1), the
+// flip of the named side's planes for a negative height, each by its own rows, then
+// image(planes..., width, height) with the height made positive; its result is returned.
+template <typename ImageFn, typename... T>
+int WalkPlanes(Side flip, int width, int height, ImageFn&& image, SizedPlane<T>... planes) {
+  if (((!planes.optional && planes.p == nullptr) || ...) || BadSize(width, height)) return -1;
+  if (TakeFlip(height)) {
+    ((planes.side == flip && planes.p != nullptr
+          ? FlipPlane(planes.p, planes.stride, planes.Rows(height))
+          : void()),
+     ...);
+  }
+  return image(planes..., width, height);
+}
+
+// The plane-copies walk over a three-plane image (luma, then two chroma planes of `chroma`
+// shape): plane(src, src_stride, dst, dst_stride, plane width, plane rows) for the luma
+// pair and each chroma pair, after the flip of the named side. With optional_luma a null
+// destination luma skips the luma pair, and a null source luma with a destination luma to
+// fill is refused. Returns 0, or -1 (writing nothing).
+template <typename S, typename D, typename PlaneFn>
+int WalkPlaneCopies(Side flip, int width, int height, PlaneShape chroma, bool optional_luma,
+                    PlaneFn&& plane, const S* src_y, int src_stride_y, const S* src_u,
+                    int src_stride_u, const S* src_v, int src_stride_v, D* dst_y,
+                    int dst_stride_y, D* dst_u, int dst_stride_u, D* dst_v, int dst_stride_v) {
+  if (optional_luma && dst_y != nullptr && src_y == nullptr) return -1;
+  return WalkPlanes(
+      flip, width, height,
+      [&plane](const auto& sy, const auto& su, const auto& sv, const auto& dy, const auto& du,
+               const auto& dv, int w, int h) {
+        if (dy.p != nullptr) plane(sy.p, sy.stride, dy.p, dy.stride, w, h);
+        plane(su.p, su.stride, du.p, du.stride, su.Width(w), su.Rows(h));
+        plane(sv.p, sv.stride, dv.p, dv.stride, sv.Width(w), sv.Rows(h));
+        return 0;
+      },
+      Optional(InPlane(src_y, src_stride_y), optional_luma), InPlane(src_u, src_stride_u, chroma),
+      InPlane(src_v, src_stride_v, chroma), Optional(OutPlane(dst_y, dst_stride_y), optional_luma),
+      OutPlane(dst_u, dst_stride_u, chroma), OutPlane(dst_v, dst_stride_v, chroma));
+}
+
 }  // namespace walk
 
 // The shape shared by the image functions with one source and one destination plane: the
