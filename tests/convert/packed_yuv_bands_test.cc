@@ -34,10 +34,8 @@ struct Images {
     Rng rng(seed);
     for (GuardedImage* p : {&packed, &y, &u, &v, &uv}) p->Fill(rng);
   }
-  bool operator==(const Images& o) const {
-    return packed.Pixels() == o.packed.Pixels() && y.Pixels() == o.y.Pixels() &&
-           u.Pixels() == o.u.Pixels() && v.Pixels() == o.v.Pixels() &&
-           uv.Pixels() == o.uv.Pixels();
+  std::vector<std::vector<uint8_t>> Outputs() const {
+    return {packed.Pixels(), y.Pixels(), u.Pixels(), v.Pixels(), uv.Pixels()};
   }
   bool guards_intact() const {
     return packed.guards_intact() && y.guards_intact() && u.guards_intact() &&
@@ -96,27 +94,14 @@ const std::vector<Member>& Members() {
 TEST(PackedYuvTable, BandsEqualWholeImage) {
   ASSERT_EQ(Members().size(), 13u);
   for (const Member& m : Members()) {
-    for (int w : {1, 6, 7, 17}) {
-      for (int h : {1, 2, 5, 8}) {
-        for (int sign : {1, -1}) {
-          for (int pad : {0, 3}) {
-            const uint32_t seed = static_cast<uint32_t>(w * 131 + h * 7 + pad);
-            Images whole(w, h, m.chroma, m.bytes, pad, seed);
-            ASSERT_EQ(0, m.run(whole, w, sign * h, nullptr)) << m.name;
-            for (const std::vector<int>& cut : qvtest::BandCuts(m.cut, h)) {
-              Images banded(w, h, m.chroma, m.bytes, pad, seed);
-              for (size_t i = 0; i + 1 < cut.size(); ++i) {
-                const walk::Band band{cut[i], cut[i + 1]};
-                ASSERT_EQ(0, m.run(banded, w, sign * h, &band)) << m.name;
-              }
-              EXPECT_TRUE(banded == whole) << m.name << " " << w << "x" << sign * h << " pad "
-                                           << pad << " cut of " << cut.size() - 1;
-              EXPECT_TRUE(banded.guards_intact()) << m.name;
-            }
-          }
-        }
-      }
-    }
+    qvtest::ForEachBandCase([&](int w, int h, int sign, int pad) {
+      const uint32_t seed = static_cast<uint32_t>(w * 131 + h * 7 + pad);
+      qvtest::ExpectBandsEqualWhole(
+          m.name + " " + std::to_string(w) + "x" + std::to_string(sign * h) + " pad " +
+              std::to_string(pad),
+          m.cut, h, [&] { return Images(w, h, m.chroma, m.bytes, pad, seed); },
+          [&](Images& images, const walk::Band* band) { return m.run(images, w, sign * h, band); });
+    });
   }
 }
 
@@ -127,7 +112,7 @@ TEST(PackedYuvTable, EvenRowCutsRefuseOddBands) {
     Images before(7, 5, m.chroma, m.bytes, 2, 9), images(7, 5, m.chroma, m.bytes, 2, 9);
     const walk::Band odd{1, 5};
     EXPECT_EQ(-1, m.run(images, 7, 5, &odd)) << m.name;
-    EXPECT_TRUE(images == before) << m.name;
+    EXPECT_TRUE(images.Outputs() == before.Outputs()) << m.name;
   }
 }
 

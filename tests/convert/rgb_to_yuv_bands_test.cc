@@ -96,29 +96,15 @@ const std::vector<Member>& Members() {
 TEST(RgbToYuvTable, BandsEqualWholeImage) {
   ASSERT_EQ(Members().size(), 19u);
   for (const Member& m : Members()) {
-    for (int w : {1, 6, 7, 17}) {
-      for (int h : {1, 2, 5, 8}) {
-        const int cw = m.half_width ? (w + 1) / 2 : w, ch = m.half_rows ? (h + 1) / 2 : h;
-        for (int sign : {1, -1}) {
-          for (int pad : {0, 3}) {
-            const uint32_t seed = static_cast<uint32_t>(w * 131 + h * 7 + pad);
-            Images whole(w, h, cw, ch, pad, seed);
-            ASSERT_EQ(0, m.run(whole, w, sign * h, nullptr)) << m.name;
-            for (const std::vector<int>& cut : qvtest::BandCuts(m.cut, h)) {
-              Images banded(w, h, cw, ch, pad, seed);
-              for (size_t i = 0; i + 1 < cut.size(); ++i) {
-                const walk::Band band{cut[i], cut[i + 1]};
-                ASSERT_EQ(0, m.run(banded, w, sign * h, &band)) << m.name;
-              }
-              EXPECT_TRUE(banded.Outputs() == whole.Outputs())
-                  << m.name << " " << w << "x" << sign * h << " pad " << pad << " cut of "
-                  << cut.size() - 1;
-              EXPECT_TRUE(banded.guards_intact()) << m.name;
-            }
-          }
-        }
-      }
-    }
+    qvtest::ForEachBandCase([&](int w, int h, int sign, int pad) {
+      const int cw = m.half_width ? (w + 1) / 2 : w, ch = m.half_rows ? (h + 1) / 2 : h;
+      const uint32_t seed = static_cast<uint32_t>(w * 131 + h * 7 + pad);
+      qvtest::ExpectBandsEqualWhole(
+          m.name + " " + std::to_string(w) + "x" + std::to_string(sign * h) + " pad " +
+              std::to_string(pad),
+          m.cut, h, [&] { return Images(w, h, cw, ch, pad, seed); },
+          [&](Images& images, const walk::Band* band) { return m.run(images, w, sign * h, band); });
+    });
   }
 }
 

@@ -3,6 +3,9 @@
 #ifndef QV_YUV_TESTS_SUPPORT_BAND_CUTS_H_
 #define QV_YUV_TESTS_SUPPORT_BAND_CUTS_H_
 
+#include <gtest/gtest.h>
+
+#include <string>
 #include <vector>
 
 #include "src/common/walk.h"
@@ -23,6 +26,38 @@ inline std::vector<std::vector<int>> BandCuts(qv::walk::Cut cut, int h) {
     cuts.push_back(rows);  // one band per row
   }
   return cuts;
+}
+
+// Calls each_case(w, h, sign, pad) for awkward widths and heights, upright (sign 1) and
+// flipped (sign -1), tight (pad 0) and padded.
+template <typename Fn>
+void ForEachBandCase(Fn&& each_case) {
+  for (int w : {1, 6, 7, 17}) {
+    for (int h : {1, 2, 5, 8}) {
+      for (int sign : {1, -1}) {
+        for (int pad : {0, 3}) each_case(w, h, sign, pad);
+      }
+    }
+  }
+}
+
+// Runs run(images, nullptr) (the exported function) on a set of images from make(), and
+// run(images, &band) band by band on a fresh set for every cut of h rows that `cut` allows;
+// each banded set's Outputs() must equal the whole run's, with its guards intact.
+template <typename MakeImages, typename Run>
+void ExpectBandsEqualWhole(const std::string& what, qv::walk::Cut cut, int h, MakeImages make,
+                           Run run) {
+  auto whole = make();
+  ASSERT_EQ(0, run(whole, nullptr)) << what;
+  for (const std::vector<int>& edges : BandCuts(cut, h)) {
+    auto banded = make();
+    for (size_t i = 0; i + 1 < edges.size(); ++i) {
+      const qv::walk::Band band{edges[i], edges[i + 1]};
+      ASSERT_EQ(0, run(banded, &band)) << what << " band " << edges[i] << ".." << edges[i + 1];
+    }
+    EXPECT_TRUE(banded.Outputs() == whole.Outputs()) << what << " cut of " << edges.size() - 1;
+    EXPECT_TRUE(banded.guards_intact()) << what;
+  }
 }
 
 }  // namespace qvtest
