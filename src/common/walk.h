@@ -256,6 +256,18 @@ inline int SourceToDest(const uint8_t* src, int src_stride, uint8_t* dst, int ds
                     walk::Out(dst, dst_stride, int64_t{kDstBytes} * width));
 }
 
+// The shape of two sources of kBytes per pixel into one destination of the same layout:
+// the destination flips for a negative height, tight rows fold, row(src0, src1, dst, width).
+template <int kBytes, typename RowFn>
+inline int TwoSourcesToDest(const uint8_t* src0, int src_stride0, const uint8_t* src1,
+                            int src_stride1, uint8_t* dst, int dst_stride, int width, int height,
+                            RowFn&& row, walk::Band band = walk::kWhole) {
+  const int64_t row_len = int64_t{kBytes} * width;
+  return walk::Walk(walk::kDst, walk::kFoldTight, width, height, band, row,
+                    walk::In(src0, src_stride0, row_len), walk::In(src1, src_stride1, row_len),
+                    walk::Out(dst, dst_stride, row_len));
+}
+
 }  // namespace qv
 
 #endif  // QV_YUV_SRC_COMMON_WALK_H_

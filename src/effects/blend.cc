@@ -13,22 +13,10 @@ namespace {
 
 using qv::AnyNull;
 using qv::BadSize;
-using qv::CoalesceRows;
 using qv::FlipPlane;
 using qv::TakeFlip;
 
 constexpr int kARGBBytes = 4;
-
-using TwoSourceRow = void (*)(const uint8_t* src0, const uint8_t* src1, uint8_t* dst, int width);
-
-// Two ARGB sources into one ARGB destination, the destination flipped.
-int TwoSourceARGB(TwoSourceRow row_fn, const uint8_t* src0, int src_stride0, const uint8_t* src1,
-                  int src_stride1, uint8_t* dst, int dst_stride, int width, int height) {
-  const int64_t row = int64_t{kARGBBytes} * width;
-  return qv::walk::Walk(qv::walk::kDst, qv::walk::kFoldTight, width, height, qv::walk::kWhole,
-                        row_fn, qv::walk::In(src0, src_stride0, row),
-                        qv::walk::In(src1, src_stride1, row), qv::walk::Out(dst, dst_stride, row));
-}
 
 }  // namespace
 
@@ -36,31 +24,29 @@ extern "C" {
 
 ARGBBlendRow GetARGBBlend(void) { return ARGBBlendRow_C; }
 
+// A dispatch point of its own: the blend row is the one GetARGBBlend hands out.
 int ARGBBlend(const uint8_t* src_argb0, int src_stride_argb0, const uint8_t* src_argb1,
               int src_stride_argb1, uint8_t* dst_argb, int dst_stride_argb, int width, int height) {
-  return TwoSourceARGB(GetARGBBlend(), src_argb0, src_stride_argb0, src_argb1, src_stride_argb1,
-                       dst_argb, dst_stride_argb, width, height);
+  return qv::TwoSourcesToDest<kARGBBytes>(src_argb0, src_stride_argb0, src_argb1, src_stride_argb1,
+                                          dst_argb, dst_stride_argb, width, height,
+                                          GetARGBBlend());
 }
 
-int ARGBMultiply(const uint8_t* src_argb0, int src_stride_argb0, const uint8_t* src_argb1,
-                 int src_stride_argb1, uint8_t* dst_argb, int dst_stride_argb, int width,
-                 int height) {
-  return TwoSourceARGB(ARGBMultiplyRow_C, src_argb0, src_stride_argb0, src_argb1, src_stride_argb1,
-                       dst_argb, dst_stride_argb, width, height);
-}
-
-int ARGBAdd(const uint8_t* src_argb0, int src_stride_argb0, const uint8_t* src_argb1,
-            int src_stride_argb1, uint8_t* dst_argb, int dst_stride_argb, int width, int height) {
-  return TwoSourceARGB(ARGBAddRow_C, src_argb0, src_stride_argb0, src_argb1, src_stride_argb1,
-                       dst_argb, dst_stride_argb, width, height);
-}
-
-int ARGBSubtract(const uint8_t* src_argb0, int src_stride_argb0, const uint8_t* src_argb1,
-                 int src_stride_argb1, uint8_t* dst_argb, int dst_stride_argb, int width,
-                 int height) {
-  return TwoSourceARGB(ARGBSubtractRow_C, src_argb0, src_stride_argb0, src_argb1, src_stride_argb1,
-                       dst_argb, dst_stride_argb, width, height);
-}
+#define QV_TWO_SOURCES(name, kernel, cut)                                                       \
+  int name(const uint8_t* src0, int src_stride0, const uint8_t* src1, int src_stride1,          \
+           uint8_t* dst, int dst_stride, int width, int height) {                               \
+    return qv::TwoSourcesToDest<kARGBBytes>(src0, src_stride0, src1, src_stride1, dst,          \
+                                            dst_stride, width, height, kernel);                 \
+  }
+#define QV_ONE_SOURCE(name, src_bytes, dst_bytes, kernel, cut)                                  \
+  int name(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,         \
+           int height) {                                                                        \
+    return qv::SourceToDest<src_bytes, dst_bytes>(src, src_stride, dst, dst_stride, width,      \
+                                                  height, kernel);                              \
+  }
+#include "src/effects/blend.def"
+#undef QV_TWO_SOURCES
+#undef QV_ONE_SOURCE
 
 int BlendPlane(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_y1, int src_stride_y1,
                const uint8_t* alpha, int alpha_stride, uint8_t* dst_y, int dst_stride_y, int width,
@@ -113,36 +99,6 @@ int I420Blend(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0, i
     dst_v += dst_stride_v;
   }
   return 0;
-}
-
-int ARGBAttenuate(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
-                  int dst_stride_argb, int width, int height) {
-  return qv::SourceToDest<4, 4>(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
-                                ARGBAttenuateRow_C);
-}
-
-int ARGBUnattenuate(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
-                    int dst_stride_argb, int width, int height) {
-  return qv::SourceToDest<4, 4>(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
-                                ARGBUnattenuateRow_C);
-}
-
-int ARGBCopyAlpha(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
-                  int dst_stride_argb, int width, int height) {
-  return qv::SourceToDest<4, 4>(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
-                                ARGBCopyAlphaRow_C);
-}
-
-int ARGBExtractAlpha(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_a, int dst_stride_a,
-                     int width, int height) {
-  return qv::SourceToDest<4, 1>(src_argb, src_stride_argb, dst_a, dst_stride_a, width, height,
-                                ARGBExtractAlphaRow_C);
-}
-
-int ARGBCopyYToAlpha(const uint8_t* src_y, int src_stride_y, uint8_t* dst_argb, int dst_stride_argb,
-                     int width, int height) {
-  return qv::SourceToDest<1, 4>(src_y, src_stride_y, dst_argb, dst_stride_argb, width, height,
-                                ARGBCopyYToAlphaRow_C);
 }
 
 }  // extern "C"
