@@ -60,55 +60,24 @@ void CopyPlane_16(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y, int 
              walk::In(src_y, src_stride_y, width), walk::Out(dst_y, dst_stride_y, width));
 }
 
-int I420Copy(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-             const uint8_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
-             uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
-             int height) {
-  return CopyYuvImage<uint8_t, CopyPlane>(src_y, src_stride_y, src_u, src_stride_u, src_v,
-                                          src_stride_v, dst_y, dst_stride_y, dst_u,
-                                          dst_stride_u, dst_v, dst_stride_v, width, height,
-                                          walk::kChroma420);
-}
-
-int I422Copy(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-             const uint8_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
-             uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
-             int height) {
-  return CopyYuvImage<uint8_t, CopyPlane>(src_y, src_stride_y, src_u, src_stride_u, src_v,
-                                          src_stride_v, dst_y, dst_stride_y, dst_u,
-                                          dst_stride_u, dst_v, dst_stride_v, width, height,
-                                          walk::kChroma422);
-}
-
-int I444Copy(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-             const uint8_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
-             uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
-             int height) {
-  return CopyYuvImage<uint8_t, CopyPlane>(src_y, src_stride_y, src_u, src_stride_u, src_v,
-                                          src_stride_v, dst_y, dst_stride_y, dst_u,
-                                          dst_stride_u, dst_v, dst_stride_v, width, height,
-                                          walk::kFullPlane);
-}
-
-int I010Copy(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u, int src_stride_u,
-             const uint16_t* src_v, int src_stride_v, uint16_t* dst_y, int dst_stride_y,
-             uint16_t* dst_u, int dst_stride_u, uint16_t* dst_v, int dst_stride_v, int width,
-             int height) {
-  return CopyYuvImage<uint16_t, CopyPlane_16>(src_y, src_stride_y, src_u, src_stride_u, src_v,
-                                              src_stride_v, dst_y, dst_stride_y, dst_u,
-                                              dst_stride_u, dst_v, dst_stride_v, width, height,
-                                              walk::kChroma420);
-}
-
-int I400Copy(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y,
-             int width, int height) {
-  return CopySinglePlane(src_y, src_stride_y, dst_y, dst_stride_y, width, width, height);
-}
-
-int I400ToI400(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y,
-               int width, int height) {
-  return CopySinglePlane(src_y, src_stride_y, dst_y, dst_stride_y, width, width, height);
-}
+#define QV_YUV_COPY(name, sample, plane_copy, chroma, cut)                                      \
+  int name(const sample* src_y, int src_stride_y, const sample* src_u, int src_stride_u,        \
+           const sample* src_v, int src_stride_v, sample* dst_y, int dst_stride_y,              \
+           sample* dst_u, int dst_stride_u, sample* dst_v, int dst_stride_v, int width,         \
+           int height) {                                                                        \
+    return CopyYuvImage<sample, plane_copy>(src_y, src_stride_y, src_u, src_stride_u, src_v,    \
+                                            src_stride_v, dst_y, dst_stride_y, dst_u,           \
+                                            dst_stride_u, dst_v, dst_stride_v, width, height,   \
+                                            walk::chroma);                                      \
+  }
+#define QV_PLANE_COPY(name, cut)                                                                \
+  int name(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y, int width, \
+           int height) {                                                                        \
+    return CopySinglePlane(src_y, src_stride_y, dst_y, dst_stride_y, width, width, height);     \
+  }
+#include "src/common/planar_copy.def"
+#undef QV_YUV_COPY
+#undef QV_PLANE_COPY
 
 int I420ToI400(const uint8_t* src_y, int src_stride_y, const uint8_t*, int, const uint8_t*, int,
                uint8_t* dst_y, int dst_stride_y, int width, int height) {
