@@ -251,20 +251,6 @@ int Android420ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
 }
 
 
-void SplitUVPlane(const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_u, int dst_stride_u,
-                  uint8_t* dst_v, int dst_stride_v, int width, int height) {
-  walk::Walk(walk::kDst, walk::kFoldTight, width, height, walk::kWhole, SplitUVRow_C,
-             walk::In(src_uv, src_stride_uv, 2 * int64_t{width}),
-             walk::Out(dst_u, dst_stride_u, width), walk::Out(dst_v, dst_stride_v, width));
-}
-
-void MergeUVPlane(const uint8_t* src_u, int src_stride_u, const uint8_t* src_v, int src_stride_v,
-                  uint8_t* dst_uv, int dst_stride_uv, int width, int height) {
-  walk::Walk(walk::kDst, walk::kFoldTight, width, height, walk::kWhole, MergeUVRow_C,
-             walk::In(src_u, src_stride_u, width), walk::In(src_v, src_stride_v, width),
-             walk::Out(dst_uv, dst_stride_uv, 2 * int64_t{width}));
-}
-
 int I420ToNV12(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
                const uint8_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_uv, int dst_stride_uv, int width, int height) {
@@ -330,33 +316,41 @@ int I400ToNV21(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_s
       walk::Optional(walk::InPlane(src_y, src_stride_y)));
 }
 
-void Convert16To8Plane(const uint16_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y,
-                       int scale, int width, int height) {
-  DepthPlane<Convert16To8Row_C>(src_y, src_stride_y, dst_y, dst_stride_y, scale, width, height);
-}
+// ---- Split and merge of interleaved chroma, bit-depth planes and images ----
 
-void Convert8To16Plane(const uint8_t* src_y, int src_stride_y, uint16_t* dst_y, int dst_stride_y,
-                       int scale, int width, int height) {
-  DepthPlane<Convert8To16Row_C>(src_y, src_stride_y, dst_y, dst_stride_y, scale, width, height);
-}
-
-int I010ToI420(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u, int src_stride_u,
-               const uint16_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
-               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
-               int height) {
-  return DepthImage420<Convert16To8Plane, 16384>(src_y, src_stride_y, src_u, src_stride_u, src_v,
-                                                 src_stride_v, dst_y, dst_stride_y, dst_u,
-                                                 dst_stride_u, dst_v, dst_stride_v, width, height);
-}
-
-int I420ToI010(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-               const uint8_t* src_v, int src_stride_v, uint16_t* dst_y, int dst_stride_y,
-               uint16_t* dst_u, int dst_stride_u, uint16_t* dst_v, int dst_stride_v, int width,
-               int height) {
-  return DepthImage420<Convert8To16Plane, 1024>(src_y, src_stride_y, src_u, src_stride_u, src_v,
-                                                src_stride_v, dst_y, dst_stride_y, dst_u,
-                                                dst_stride_u, dst_v, dst_stride_v, width, height);
-}
+#define QV_SPLIT_UV(name, kernel, cut)                                                         \
+  void name(const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_u, int dst_stride_u,       \
+            uint8_t* dst_v, int dst_stride_v, int width, int height) {                        \
+    walk::Walk(walk::kDst, walk::kFoldTight, width, height, walk::kWhole, kernel,             \
+               walk::In(src_uv, src_stride_uv, 2 * int64_t{width}),                           \
+               walk::Out(dst_u, dst_stride_u, width), walk::Out(dst_v, dst_stride_v, width)); \
+  }
+#define QV_MERGE_UV(name, kernel, cut)                                                       \
+  void name(const uint8_t* src_u, int src_stride_u, const uint8_t* src_v, int src_stride_v, \
+            uint8_t* dst_uv, int dst_stride_uv, int width, int height) {                    \
+    walk::Walk(walk::kDst, walk::kFoldTight, width, height, walk::kWhole, kernel,           \
+               walk::In(src_u, src_stride_u, width), walk::In(src_v, src_stride_v, width),  \
+               walk::Out(dst_uv, dst_stride_uv, 2 * int64_t{width}));                       \
+  }
+#define QV_DEPTH_PLANE(name, src_sample, dst_sample, kernel, cut)                               \
+  void name(const src_sample* src_y, int src_stride_y, dst_sample* dst_y, int dst_stride_y,    \
+            int scale, int width, int height) {                                                \
+    DepthPlane<kernel>(src_y, src_stride_y, dst_y, dst_stride_y, scale, width, height);        \
+  }
+#define QV_DEPTH_IMAGE(name, src_sample, dst_sample, plane, scale, cut)                         \
+  int name(const src_sample* src_y, int src_stride_y, const src_sample* src_u,                 \
+           int src_stride_u, const src_sample* src_v, int src_stride_v, dst_sample* dst_y,     \
+           int dst_stride_y, dst_sample* dst_u, int dst_stride_u, dst_sample* dst_v,           \
+           int dst_stride_v, int width, int height) {                                          \
+    return DepthImage420<plane, scale>(src_y, src_stride_y, src_u, src_stride_u, src_v,        \
+                                       src_stride_v, dst_y, dst_stride_y, dst_u, dst_stride_u, \
+                                       dst_v, dst_stride_v, width, height);                    \
+  }
+#include "src/convert/yuv_layouts.def"
+#undef QV_SPLIT_UV
+#undef QV_MERGE_UV
+#undef QV_DEPTH_PLANE
+#undef QV_DEPTH_IMAGE
 
 // ---- Chroma resampling through the plane scaler ----
 
