@@ -6,6 +6,7 @@
 #define QV_YUV_SRC_COMMON_WALK_H_
 
 #include <limits.h>
+#include <stddef.h>
 #include <stdint.h>
 
 #include <tuple>
@@ -266,6 +267,18 @@ inline int TwoSourcesToDest(const uint8_t* src0, int src_stride0, const uint8_t*
   return walk::Walk(walk::kDst, walk::kFoldTight, width, height, band, row,
                     walk::In(src0, src_stride0, row_len), walk::In(src1, src_stride1, row_len),
                     walk::Out(dst, dst_stride, row_len));
+}
+
+// The in-place rectangle at (x, y) of an image of kBytes per pixel: row(pixels, width) on
+// each row of the rectangle, rows folded when the image is tight. A negative position or a
+// width or height <= 0 gives -1 (there is no flip).
+template <int kBytes, typename RowFn>
+inline int RectInPlace(uint8_t* dst, int stride, int x, int y, int width, int height, RowFn&& row,
+                       walk::Band band = walk::kWhole) {
+  if (dst == nullptr || width <= 0 || height <= 0 || x < 0 || y < 0) return -1;
+  dst += static_cast<ptrdiff_t>(y) * stride + static_cast<ptrdiff_t>(x) * kBytes;
+  return walk::Walk(walk::kDst, walk::kFoldTight, width, height, band, row,
+                    walk::InOut(dst, stride, int64_t{kBytes} * width));
 }
 
 }  // namespace qv
