@@ -21,17 +21,17 @@ void Run(benchmark::State& state, Call call) {
   qvbench::SetPixels(state, int64_t{kW} * kH);
 }
 
-#define QV_TWO_SOURCES(name, kernel, cut)                                                 \
-  benchmark::RegisterBenchmark("Table/" #name "/1080p", [](benchmark::State& state) {     \
-    Run(state, [](const uint8_t* s0, const uint8_t* s1, uint8_t* d) {                     \
-      name(s0, 4 * kW, s1, 4 * kW, d, 4 * kW, kW, kH);                                    \
-    });                                                                                   \
+#define QV_TWO_SOURCES(name, kernel, cut)                                             \
+  benchmark::RegisterBenchmark("Table/" #name "/1080p", [](benchmark::State& state) { \
+    Run(state, [](const uint8_t* s0, const uint8_t* s1, uint8_t* d) {                 \
+      name(s0, 4 * kW, s1, 4 * kW, d, 4 * kW, kW, kH);                                \
+    });                                                                               \
   });
-#define QV_ONE_SOURCE(name, src_bytes, dst_bytes, kernel, cut)                            \
-  benchmark::RegisterBenchmark("Table/" #name "/1080p", [](benchmark::State& state) {     \
-    Run(state, [](const uint8_t* s0, const uint8_t*, uint8_t* d) {                        \
-      name(s0, (src_bytes) * kW, d, (dst_bytes) * kW, kW, kH);                            \
-    });                                                                                   \
+#define QV_ONE_SOURCE(name, src_bytes, dst_bytes, kernel, cut)                        \
+  benchmark::RegisterBenchmark("Table/" #name "/1080p", [](benchmark::State& state) { \
+    Run(state, [](const uint8_t* s0, const uint8_t*, uint8_t* d) {                    \
+      name(s0, (src_bytes)*kW, d, (dst_bytes)*kW, kW, kH);                            \
+    });                                                                               \
   });
 
 const bool kRegistered = [] {

@@ -35,23 +35,24 @@ void Run(benchmark::State& state, Chroma chroma, int bytes, Call call) {
   qvbench::SetPixels(state, int64_t{kW} * kH);
 }
 
-#define QV_PACKED_BENCH(name, chroma, bytes, call)                                             \
-  benchmark::RegisterBenchmark("Table/" #name "/1080p", [](benchmark::State& state) {          \
-    Run(state, chroma, bytes, [](Frame1080p& f) { call; });                                    \
+#define QV_PACKED_BENCH(name, chroma, bytes, call)                                    \
+  benchmark::RegisterBenchmark("Table/" #name "/1080p", [](benchmark::State& state) { \
+    Run(state, chroma, bytes, [](Frame1080p& f) { call; });                           \
   });
-#define QV_PACKED_TO_PLANAR(name, walk, layout, chroma, bytes, cut)                             \
-  QV_PACKED_BENCH(name, chroma, bytes,                                                         \
-                  name(f.packed.data(), f.packed_stride, f.y.data(), kW, f.u.data(), kCw,      \
+#define QV_PACKED_TO_PLANAR(name, walk, layout, chroma, bytes, cut)                       \
+  QV_PACKED_BENCH(name, chroma, bytes,                                                    \
+                  name(f.packed.data(), f.packed_stride, f.y.data(), kW, f.u.data(), kCw, \
                        f.v.data(), kCw, kW, kH))
 #define QV_PACKED_TO_LUMA(name, walk, layout, chroma, bytes, cut) \
-  QV_PACKED_BENCH(name, chroma, bytes, name(f.packed.data(), f.packed_stride, f.y.data(), kW, kW, kH))
-#define QV_PACKED_TO_BIPLANAR(name, walk, layout, chroma, bytes, cut)                           \
-  QV_PACKED_BENCH(name, chroma, bytes,                                                         \
-                  name(f.packed.data(), f.packed_stride, f.y.data(), kW, f.uv.data(), 2 * kCw, \
-                       kW, kH))
-#define QV_PLANAR_TO_PACKED(name, walk, layout, chroma, bytes, cut)                             \
-  QV_PACKED_BENCH(name, chroma, bytes,                                                         \
-                  name(f.y.data(), kW, f.u.data(), kCw, f.v.data(), kCw, f.packed.data(),      \
+  QV_PACKED_BENCH(name, chroma, bytes,                            \
+                  name(f.packed.data(), f.packed_stride, f.y.data(), kW, kW, kH))
+#define QV_PACKED_TO_BIPLANAR(name, walk, layout, chroma, bytes, cut) \
+  QV_PACKED_BENCH(                                                    \
+      name, chroma, bytes,                                            \
+      name(f.packed.data(), f.packed_stride, f.y.data(), kW, f.uv.data(), 2 * kCw, kW, kH))
+#define QV_PLANAR_TO_PACKED(name, walk, layout, chroma, bytes, cut)                       \
+  QV_PACKED_BENCH(name, chroma, bytes,                                                    \
+                  name(f.y.data(), kW, f.u.data(), kCw, f.v.data(), kCw, f.packed.data(), \
                        f.packed_stride, kW, kH))
 
 const bool kRegistered = [] {

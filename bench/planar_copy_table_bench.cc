@@ -32,19 +32,19 @@ constexpr int ChromaWidth(bool half) { return half ? (kW + 1) / 2 : kW; }
 #define QV_CHROMA_HALF_kChroma420 true
 #define QV_CHROMA_HALF_kChroma422 true
 #define QV_CHROMA_HALF_kFullPlane false
-#define QV_YUV_COPY(name, sample, plane_copy, chroma, cut)                                      \
-  benchmark::RegisterBenchmark("Table/" #name "/1080p", [](benchmark::State& state) {          \
-    Run<sample>(state, [](const Image1080p<sample>& s, Image1080p<sample>& d) {                \
-      const int cw = ChromaWidth(QV_CHROMA_HALF_##chroma);                                     \
-      name(s.y.data(), kW, s.u.data(), cw, s.v.data(), cw, d.y.data(), kW, d.u.data(), cw,     \
-           d.v.data(), cw, kW, kH);                                                            \
-    });                                                                                        \
+#define QV_YUV_COPY(name, sample, plane_copy, chroma, cut)                                 \
+  benchmark::RegisterBenchmark("Table/" #name "/1080p", [](benchmark::State& state) {      \
+    Run<sample>(state, [](const Image1080p<sample>& s, Image1080p<sample>& d) {            \
+      const int cw = ChromaWidth(QV_CHROMA_HALF_##chroma);                                 \
+      name(s.y.data(), kW, s.u.data(), cw, s.v.data(), cw, d.y.data(), kW, d.u.data(), cw, \
+           d.v.data(), cw, kW, kH);                                                        \
+    });                                                                                    \
   });
-#define QV_PLANE_COPY(name, cut)                                                               \
-  benchmark::RegisterBenchmark("Table/" #name "/1080p", [](benchmark::State& state) {          \
-    Run<uint8_t>(state, [](const Image1080p<uint8_t>& s, Image1080p<uint8_t>& d) {             \
-      name(s.y.data(), kW, d.y.data(), kW, kW, kH);                                            \
-    });                                                                                        \
+#define QV_PLANE_COPY(name, cut)                                                      \
+  benchmark::RegisterBenchmark("Table/" #name "/1080p", [](benchmark::State& state) { \
+    Run<uint8_t>(state, [](const Image1080p<uint8_t>& s, Image1080p<uint8_t>& d) {    \
+      name(s.y.data(), kW, d.y.data(), kW, kW, kH);                                   \
+    });                                                                               \
   });
 
 const bool kRegistered = [] {

@@ -33,27 +33,26 @@ void Run(benchmark::State& state, Call call) {
   benchmark::RegisterBenchmark("Table/" #name "/1080p", [](benchmark::State& state) { \
     Run(state, [](Planes1080p& f) { call; });                                         \
   });
-#define QV_RGB_TO_I420(name, bytes, pair, chroma_fn, luma_fn, unpack, full, cut)                  \
-  QV_TABLE_BENCH(name, name(f.src.data(), (bytes) * kW, f.y.data(), kW, f.u.data(), kCw, \
-                            f.v.data(), kCw, kW, kH))
+#define QV_RGB_TO_I420(name, bytes, pair, chroma_fn, luma_fn, unpack, full, cut)                   \
+  QV_TABLE_BENCH(name, name(f.src.data(), (bytes)*kW, f.y.data(), kW, f.u.data(), kCw, f.v.data(), \
+                            kCw, kW, kH))
 #define QV_RGB_TO_NV(name, bytes, pair, chroma_fn, luma_fn, v_first, cut) \
-  QV_TABLE_BENCH(name,                                                   \
-                 name(f.src.data(), (bytes) * kW, f.y.data(), kW, f.u.data(), 2 * kCw, kW, kH))
-#define QV_RGB_TO_ROWS(name, chroma, row, full, cut)                                               \
-  QV_TABLE_BENCH(name, name(f.src.data(), 4 * kW, f.y.data(), kW, f.u.data(), kW, f.v.data(), kW, \
-                            kW, kH))
+  QV_TABLE_BENCH(name, name(f.src.data(), (bytes)*kW, f.y.data(), kW, f.u.data(), 2 * kCw, kW, kH))
+#define QV_RGB_TO_ROWS(name, chroma, row, full, cut) \
+  QV_TABLE_BENCH(                                    \
+      name, name(f.src.data(), 4 * kW, f.y.data(), kW, f.u.data(), kW, f.v.data(), kW, kW, kH))
 #define QV_RGB_TO_LUMA(name, luma_fn, full, cut) \
   QV_TABLE_BENCH(name, name(f.src.data(), 4 * kW, f.y.data(), kW, kW, kH))
 #define QV_RGB_TO_PACKED(name, pack, cut) \
   QV_TABLE_BENCH(name, name(f.src.data(), 4 * kW, f.dst.data(), 4 * kCw, kW, kH))
 #define QV_REPACK(name, src_bytes, dst_bytes, kernel, cut) \
-  QV_TABLE_BENCH(name, name(f.src.data(), (src_bytes) * kW, f.dst.data(), (dst_bytes) * kW, kW, kH))
+  QV_TABLE_BENCH(name, name(f.src.data(), (src_bytes)*kW, f.dst.data(), (dst_bytes)*kW, kW, kH))
 #define QV_SHUFFLE(name, shuffle, cut) \
   QV_TABLE_BENCH(name, name(f.src.data(), 4 * kW, f.dst.data(), 4 * kW, kW, kH))
 
 const bool kRegistered = [] {
-#include "src/convert/rgb_to_yuv.def"
 #include "src/convert/rgb_repack.def"
+#include "src/convert/rgb_to_yuv.def"
   return true;
 }();
 

@@ -228,8 +228,8 @@ int WalkPlanes(Side flip, int width, int height, ImageFn&& image, SizedPlane<T>.
 template <typename S, typename D, typename PlaneFn>
 int WalkPlaneCopies(Side flip, int width, int height, PlaneShape chroma, bool optional_luma,
                     PlaneFn&& plane, const S* src_y, int src_stride_y, const S* src_u,
-                    int src_stride_u, const S* src_v, int src_stride_v, D* dst_y,
-                    int dst_stride_y, D* dst_u, int dst_stride_u, D* dst_v, int dst_stride_v) {
+                    int src_stride_u, const S* src_v, int src_stride_v, D* dst_y, int dst_stride_y,
+                    D* dst_u, int dst_stride_u, D* dst_v, int dst_stride_v) {
   if (optional_luma && dst_y != nullptr && src_y == nullptr) return -1;
   return WalkPlanes(
       flip, width, height,

@@ -49,7 +49,7 @@ struct UnpackWith {
 template <int kSrcBytes, Yuv420PairRowFn Pair, UVRowFn UV, YRowFn Y, class Unpack>
 int RgbToI420(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
               int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height,
-  walk::Band band = walk::kWhole) {
+              walk::Band band = walk::kWhole) {
   if (AnyNull(src, dst_y, dst_u, dst_v) || BadSize(width, height)) return -1;
   Unpack rows;
   const int64_t hw = HalfUp(width);
@@ -82,8 +82,7 @@ int RgbToI420(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride
 // rows, then interleaved (U first, or V first). The source flips.
 template <int kSrcBytes, Yuv420PairRowFn Pair, UVRowFn UV, YRowFn Y, bool kVFirst>
 int RgbToNV(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_uv,
-            int dst_stride_uv, int width, int height,
-  walk::Band band = walk::kWhole) {
+            int dst_stride_uv, int width, int height, walk::Band band = walk::kWhole) {
   if (AnyNull(src, dst_y, dst_uv) || BadSize(width, height)) return -1;
   const int hw = HalfUp(width);
   const uint64_t chroma_row = Round32(static_cast<uint64_t>(hw));
@@ -123,19 +122,19 @@ enum class Chroma { kHalf, kFull };
 // rows are exactly half the luma rows.
 template <Chroma C, YuvRowFn Row>
 int ArgbToPlanarRows(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y,
-                     uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height,
-  walk::Band band = walk::kWhole) {
+                     uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+                     int height, walk::Band band = walk::kWhole) {
   const bool fold = C == Chroma::kFull || (width & 1) == 0;
   const int64_t cw = C == Chroma::kFull ? width : HalfUp(width);
-  return walk::Walk(walk::kSrc, fold ? walk::kFoldTight : walk::kNoFold, width, height,
-                    band, Row, walk::In(src, src_stride, 4 * int64_t{width}),
+  return walk::Walk(walk::kSrc, fold ? walk::kFoldTight : walk::kNoFold, width, height, band, Row,
+                    walk::In(src, src_stride, 4 * int64_t{width}),
                     walk::Out(dst_y, dst_stride_y, width), walk::Out(dst_u, dst_stride_u, cw),
                     walk::Out(dst_v, dst_stride_v, cw));
 }
 
 template <YRowFn Y>
-int ArgbToLuma(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y, int width, int height,
-  walk::Band band = walk::kWhole) {
+int ArgbToLuma(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y, int width,
+               int height, walk::Band band = walk::kWhole) {
   return walk::Walk(walk::kSrc, walk::kFoldTight, width, height, band, Y,
                     walk::In(src, src_stride, 4 * int64_t{width}),
                     walk::Out(dst_y, dst_stride_y, width));
@@ -147,8 +146,8 @@ int ArgbToLuma(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_strid
 // then packed into the destination row. The destination flips. Rows are not folded: the
 // scratch rows hold one image row, and a folded even-width image gives the same bytes.
 template <PackRowFn Pack>
-int ArgbToPacked422(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width, int height,
-  walk::Band band = walk::kWhole) {
+int ArgbToPacked422(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
+                    int height, walk::Band band = walk::kWhole) {
   if (AnyNull(src, dst) || BadSize(width, height)) return -1;
   const uint64_t row_size = Round64(static_cast<uint64_t>(width));
   ScratchBlock scratch(2 * row_size);

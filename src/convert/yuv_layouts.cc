@@ -31,9 +31,9 @@ inline bool BadLuma(const void* src_y, const void* dst_y) {
 inline int SignedHalf(int n) { return n >= 0 ? (n + 1) / 2 : -((1 - n) / 2); }
 
 void SemiPlanar420Planes(const uint8_t* src_y, int src_stride_y0, int src_stride_y1,
-                         const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_y,
-                         int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
-                         int dst_stride_v, int width, int height);
+                         const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_y, int dst_stride_y,
+                         uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v,
+                         int width, int height);
 
 // The common body of NV12, NV21 and M420 to I420. The source luma advances by the first
 // stride from an even row to the next odd row and by the second from an odd row to the
@@ -58,9 +58,9 @@ int SemiPlanar420ToI420(const uint8_t* src_y, int src_stride_y0, int src_stride_
 
 // The planes of a semi-planar 4:2:0 image into I420, the flip taken.
 void SemiPlanar420Planes(const uint8_t* src_y, int src_stride_y0, int src_stride_y1,
-                         const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_y,
-                         int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
-                         int dst_stride_v, int width, int height) {
+                         const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_y, int dst_stride_y,
+                         uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v,
+                         int width, int height) {
   if (dst_y) {
     if (src_stride_y0 == src_stride_y1) {
       // CopyPlane folds contiguous rows into one copy itself.
@@ -122,14 +122,13 @@ int ResampleToNV21(ToI420Fn to_i420, const uint8_t* src_y, int src_stride_y, con
           const walk::SizedPlane<const uint8_t>& v, int w, int h) {
         const int halfwidth = HalfUp(w);
         const int halfheight = HalfUp(h);
-        const uint64_t plane =
-            static_cast<uint64_t>(halfwidth) * static_cast<uint64_t>(halfheight);
+        const uint64_t plane = static_cast<uint64_t>(halfwidth) * static_cast<uint64_t>(halfheight);
         qv::ScratchBlock scratch(2 * plane);
         if (!scratch.ok()) return -1;
         uint8_t* su = scratch.data();
         uint8_t* sv = su + plane;
-        to_i420(y.p, y.stride, u.p, u.stride, v.p, v.stride, dst_y, dst_stride_y, su, halfwidth,
-                sv, halfwidth, w, h);
+        to_i420(y.p, y.stride, u.p, u.stride, v.p, v.stride, dst_y, dst_stride_y, su, halfwidth, sv,
+                halfwidth, w, h);
         MergeUVPlane(sv, halfwidth, su, halfwidth, dst_vu, dst_stride_vu, halfwidth, halfheight);
         return 0;
       },
@@ -250,7 +249,6 @@ int Android420ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
       walk::InPlane(src_v, src_stride_v, walk::kChroma420));
 }
 
-
 int I420ToNV12(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
                const uint8_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_uv, int dst_stride_uv, int width, int height) {
@@ -318,33 +316,33 @@ int I400ToNV21(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_s
 
 // ---- Split and merge of interleaved chroma, bit-depth planes and images ----
 
-#define QV_SPLIT_UV(name, kernel, cut)                                                         \
+#define QV_SPLIT_UV(name, kernel, cut)                                                        \
   void name(const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_u, int dst_stride_u,       \
             uint8_t* dst_v, int dst_stride_v, int width, int height) {                        \
     walk::Walk(walk::kDst, walk::kFoldTight, width, height, walk::kWhole, kernel,             \
                walk::In(src_uv, src_stride_uv, 2 * int64_t{width}),                           \
                walk::Out(dst_u, dst_stride_u, width), walk::Out(dst_v, dst_stride_v, width)); \
   }
-#define QV_MERGE_UV(name, kernel, cut)                                                       \
+#define QV_MERGE_UV(name, kernel, cut)                                                      \
   void name(const uint8_t* src_u, int src_stride_u, const uint8_t* src_v, int src_stride_v, \
             uint8_t* dst_uv, int dst_stride_uv, int width, int height) {                    \
     walk::Walk(walk::kDst, walk::kFoldTight, width, height, walk::kWhole, kernel,           \
                walk::In(src_u, src_stride_u, width), walk::In(src_v, src_stride_v, width),  \
                walk::Out(dst_uv, dst_stride_uv, 2 * int64_t{width}));                       \
   }
-#define QV_DEPTH_PLANE(name, src_sample, dst_sample, kernel, cut)                               \
-  void name(const src_sample* src_y, int src_stride_y, dst_sample* dst_y, int dst_stride_y,    \
-            int scale, int width, int height) {                                                \
-    DepthPlane<kernel>(src_y, src_stride_y, dst_y, dst_stride_y, scale, width, height);        \
+#define QV_DEPTH_PLANE(name, src_sample, dst_sample, kernel, cut)                           \
+  void name(const src_sample* src_y, int src_stride_y, dst_sample* dst_y, int dst_stride_y, \
+            int scale, int width, int height) {                                             \
+    DepthPlane<kernel>(src_y, src_stride_y, dst_y, dst_stride_y, scale, width, height);     \
   }
-#define QV_DEPTH_IMAGE(name, src_sample, dst_sample, plane, scale, cut)                         \
-  int name(const src_sample* src_y, int src_stride_y, const src_sample* src_u,                 \
-           int src_stride_u, const src_sample* src_v, int src_stride_v, dst_sample* dst_y,     \
-           int dst_stride_y, dst_sample* dst_u, int dst_stride_u, dst_sample* dst_v,           \
-           int dst_stride_v, int width, int height) {                                          \
-    return DepthImage420<plane, scale>(src_y, src_stride_y, src_u, src_stride_u, src_v,        \
-                                       src_stride_v, dst_y, dst_stride_y, dst_u, dst_stride_u, \
-                                       dst_v, dst_stride_v, width, height);                    \
+#define QV_DEPTH_IMAGE(name, src_sample, dst_sample, plane, scale, cut)                          \
+  int name(const src_sample* src_y, int src_stride_y, const src_sample* src_u, int src_stride_u, \
+           const src_sample* src_v, int src_stride_v, dst_sample* dst_y, int dst_stride_y,       \
+           dst_sample* dst_u, int dst_stride_u, dst_sample* dst_v, int dst_stride_v, int width,  \
+           int height) {                                                                         \
+    return DepthImage420<plane, scale>(src_y, src_stride_y, src_u, src_stride_u, src_v,          \
+                                       src_stride_v, dst_y, dst_stride_y, dst_u, dst_stride_u,   \
+                                       dst_v, dst_stride_v, width, height);                      \
   }
 #include "src/convert/yuv_layouts.def"
 #undef QV_SPLIT_UV

@@ -28,21 +28,20 @@ ARGBBlendRow GetARGBBlend(void) { return ARGBBlendRow_C; }
 int ARGBBlend(const uint8_t* src_argb0, int src_stride_argb0, const uint8_t* src_argb1,
               int src_stride_argb1, uint8_t* dst_argb, int dst_stride_argb, int width, int height) {
   return qv::TwoSourcesToDest<kARGBBytes>(src_argb0, src_stride_argb0, src_argb1, src_stride_argb1,
-                                          dst_argb, dst_stride_argb, width, height,
-                                          GetARGBBlend());
+                                          dst_argb, dst_stride_argb, width, height, GetARGBBlend());
 }
 
-#define QV_TWO_SOURCES(name, kernel, cut)                                                       \
-  int name(const uint8_t* src0, int src_stride0, const uint8_t* src1, int src_stride1,          \
-           uint8_t* dst, int dst_stride, int width, int height) {                               \
-    return qv::TwoSourcesToDest<kARGBBytes>(src0, src_stride0, src1, src_stride1, dst,          \
-                                            dst_stride, width, height, kernel);                 \
+#define QV_TWO_SOURCES(name, kernel, cut)                                                          \
+  int name(const uint8_t* src0, int src_stride0, const uint8_t* src1, int src_stride1,             \
+           uint8_t* dst, int dst_stride, int width, int height) {                                  \
+    return qv::TwoSourcesToDest<kARGBBytes>(src0, src_stride0, src1, src_stride1, dst, dst_stride, \
+                                            width, height, kernel);                                \
   }
-#define QV_ONE_SOURCE(name, src_bytes, dst_bytes, kernel, cut)                                  \
-  int name(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,         \
-           int height) {                                                                        \
-    return qv::SourceToDest<src_bytes, dst_bytes>(src, src_stride, dst, dst_stride, width,      \
-                                                  height, kernel);                              \
+#define QV_ONE_SOURCE(name, src_bytes, dst_bytes, kernel, cut)                                     \
+  int name(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,            \
+           int height) {                                                                           \
+    return qv::SourceToDest<src_bytes, dst_bytes>(src, src_stride, dst, dst_stride, width, height, \
+                                                  kernel);                                         \
   }
 #include "src/effects/blend.def"
 #undef QV_TWO_SOURCES

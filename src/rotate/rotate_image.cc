@@ -13,10 +13,9 @@ namespace walk = qv::walk;
 using ConstPlane = walk::SizedPlane<const uint8_t>;
 using DstPlane = walk::SizedPlane<uint8_t>;
 
-int NV12TurnPlanes(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
-                   int src_stride_uv, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
-                   int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height,
-                   int angle);
+int NV12TurnPlanes(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv, int src_stride_uv,
+                   uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u,
+                   uint8_t* dst_v, int dst_stride_v, int width, int height, int angle);
 int ARGBTurn(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb, int dst_stride_argb,
              int width, int height, RotationDegrees mode);
 
@@ -94,10 +93,9 @@ int NV12ToI420Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
 namespace {
 
 // The planes of an NV12 image turned into I420, the flip taken.
-int NV12TurnPlanes(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
-                   int src_stride_uv, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
-                   int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height,
-                   int angle) {
+int NV12TurnPlanes(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv, int src_stride_uv,
+                   uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u,
+                   uint8_t* dst_v, int dst_stride_v, int width, int height, int angle) {
   const int cw = qv::HalfUp(width);
   const int ch = qv::HalfUp(height);
   using UVTurn = void (*)(const uint8_t*, int, uint8_t*, int, uint8_t*, int, int, int);

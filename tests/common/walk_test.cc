@@ -205,19 +205,19 @@ struct ShapeImages {
 
 struct Shape {
   std::string name;
+  walk::Cut cut;
   std::function<int(ShapeImages&, int, int, const walk::Band*)> run;
 };
 
 TEST(Walk, ShapeBandsEqualWholeImage) {
   const std::vector<Shape> shapes = {
-      {"SourceToDest/ARGBToRGB24",
+      {"SourceToDest/ARGBToRGB24", walk::kCutAnyRow,
        [](ShapeImages& m, int w, int h, const walk::Band* b) {
          return b ? qv::SourceToDest<4, 3>(m.src0.data(), m.src0.stride(), m.dst.data(),
                                            m.dst.stride(), w, h, ARGBToRGB24Row_C, *b)
-                  : ARGBToRGB24(m.src0.data(), m.src0.stride(), m.dst.data(), m.dst.stride(), w,
-                                h);
+                  : ARGBToRGB24(m.src0.data(), m.src0.stride(), m.dst.data(), m.dst.stride(), w, h);
        }},
-      {"TwoSourcesToDest/ARGBAdd",
+      {"TwoSourcesToDest/ARGBAdd", walk::kCutAnyRow,
        [](ShapeImages& m, int w, int h, const walk::Band* b) {
          return b ? qv::TwoSourcesToDest<4>(m.src0.data(), m.src0.stride(), m.src1.data(),
                                             m.src1.stride(), m.dst.data(), m.dst.stride(), w, h,
@@ -225,7 +225,7 @@ TEST(Walk, ShapeBandsEqualWholeImage) {
                   : ARGBAdd(m.src0.data(), m.src0.stride(), m.src1.data(), m.src1.stride(),
                             m.dst.data(), m.dst.stride(), w, h);
        }},
-      {"RectInPlace/ARGBSepia at (2, 1)",
+      {"RectInPlace/ARGBSepia at (2, 1)", walk::kCutAnyRow,
        [](ShapeImages& m, int w, int h, const walk::Band* b) {
          if (h < 0) return 0;  // a rectangle has no flip
          return b ? qv::RectInPlace<4>(
@@ -234,18 +234,10 @@ TEST(Walk, ShapeBandsEqualWholeImage) {
                   : ARGBSepia(m.dst.data(), m.dst.stride(), 2, 1, w, h);
        }},
   };
-  for (const Shape& s : shapes) {
-    qvtest::ForEachBandCase([&](int w, int h, int sign, int pad) {
-      const uint32_t seed = static_cast<uint32_t>(w * 131 + h * 7 + pad);
-      qvtest::ExpectBandsEqualWhole(
-          s.name + " " + std::to_string(w) + "x" + std::to_string(sign * h) + " pad " +
-              std::to_string(pad),
-          walk::kCutAnyRow, h, [&] { return ShapeImages(w, h, pad, seed); },
-          [&](ShapeImages& images, const walk::Band* band) {
-            return s.run(images, w, sign * h, band);
-          });
-    });
-  }
+  qvtest::ExpectTableBandsEqualWhole(shapes,
+                                     [](const Shape&, int w, int h, int pad, uint32_t seed) {
+                                       return ShapeImages(w, h, pad, seed);
+                                     });
 }
 
 }  // namespace

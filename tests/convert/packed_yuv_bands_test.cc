@@ -38,8 +38,8 @@ struct Images {
     return {packed.Pixels(), y.Pixels(), u.Pixels(), v.Pixels(), uv.Pixels()};
   }
   bool guards_intact() const {
-    return packed.guards_intact() && y.guards_intact() && u.guards_intact() &&
-           v.guards_intact() && uv.guards_intact();
+    return packed.guards_intact() && y.guards_intact() && u.guards_intact() && v.guards_intact() &&
+           uv.guards_intact();
   }
   GuardedImage packed, y, u, v, uv;
 };
@@ -53,12 +53,12 @@ struct Member {
   std::function<int(Images&, int, int, const walk::Band*)> run;
 };
 
-#define QV_PACKED_TO_PLANAR(name, walk_fn, layout, chroma, bytes, cut)                           \
-  {#name, chroma, bytes, walk::cut, [](Images& m, int w, int h, const walk::Band* b) {           \
-     return b ? walk_fn<layout>(m.packed.data(), m.packed.stride(), m.y.data(), m.y.stride(),    \
-                                m.u.data(), m.u.stride(), m.v.data(), m.v.stride(), w, h, *b)    \
-              : name(m.packed.data(), m.packed.stride(), m.y.data(), m.y.stride(), m.u.data(),   \
-                     m.u.stride(), m.v.data(), m.v.stride(), w, h);                              \
+#define QV_PACKED_TO_PLANAR(name, walk_fn, layout, chroma, bytes, cut)                         \
+  {#name, chroma, bytes, walk::cut, [](Images& m, int w, int h, const walk::Band* b) {         \
+     return b ? walk_fn<layout>(m.packed.data(), m.packed.stride(), m.y.data(), m.y.stride(),  \
+                                m.u.data(), m.u.stride(), m.v.data(), m.v.stride(), w, h, *b)  \
+              : name(m.packed.data(), m.packed.stride(), m.y.data(), m.y.stride(), m.u.data(), \
+                     m.u.stride(), m.v.data(), m.v.stride(), w, h);                            \
    }},
 #define QV_PACKED_TO_LUMA(name, walk_fn, layout, chroma, bytes, cut)                             \
   {#name, chroma, bytes, walk::cut, [](Images& m, int w, int h, const walk::Band* b) {           \
@@ -66,19 +66,19 @@ struct Member {
                                 h, *b)                                                           \
               : name(m.packed.data(), m.packed.stride(), m.y.data(), m.y.stride(), w, h);        \
    }},
-#define QV_PACKED_TO_BIPLANAR(name, walk_fn, layout, chroma, bytes, cut)                         \
-  {#name, chroma, bytes, walk::cut, [](Images& m, int w, int h, const walk::Band* b) {           \
-     return b ? walk_fn<layout>(m.packed.data(), m.packed.stride(), m.y.data(), m.y.stride(),    \
-                                m.uv.data(), m.uv.stride(), w, h, *b)                            \
-              : name(m.packed.data(), m.packed.stride(), m.y.data(), m.y.stride(), m.uv.data(),  \
-                     m.uv.stride(), w, h);                                                       \
+#define QV_PACKED_TO_BIPLANAR(name, walk_fn, layout, chroma, bytes, cut)                        \
+  {#name, chroma, bytes, walk::cut, [](Images& m, int w, int h, const walk::Band* b) {          \
+     return b ? walk_fn<layout>(m.packed.data(), m.packed.stride(), m.y.data(), m.y.stride(),   \
+                                m.uv.data(), m.uv.stride(), w, h, *b)                           \
+              : name(m.packed.data(), m.packed.stride(), m.y.data(), m.y.stride(), m.uv.data(), \
+                     m.uv.stride(), w, h);                                                      \
    }},
-#define QV_PLANAR_TO_PACKED(name, walk_fn, layout, chroma, bytes, cut)                           \
-  {#name, chroma, bytes, walk::cut, [](Images& m, int w, int h, const walk::Band* b) {           \
-     return b ? walk_fn<layout>(m.y.data(), m.y.stride(), m.u.data(), m.u.stride(), m.v.data(),  \
-                                m.v.stride(), m.packed.data(), m.packed.stride(), w, h, *b)      \
-              : name(m.y.data(), m.y.stride(), m.u.data(), m.u.stride(), m.v.data(),             \
-                     m.v.stride(), m.packed.data(), m.packed.stride(), w, h);                    \
+#define QV_PLANAR_TO_PACKED(name, walk_fn, layout, chroma, bytes, cut)                             \
+  {#name, chroma, bytes, walk::cut, [](Images& m, int w, int h, const walk::Band* b) {             \
+     return b ? walk_fn<layout>(m.y.data(), m.y.stride(), m.u.data(), m.u.stride(), m.v.data(),    \
+                                m.v.stride(), m.packed.data(), m.packed.stride(), w, h, *b)        \
+              : name(m.y.data(), m.y.stride(), m.u.data(), m.u.stride(), m.v.data(), m.v.stride(), \
+                     m.packed.data(), m.packed.stride(), w, h);                                    \
    }},
 const std::vector<Member>& Members() {
   static const std::vector<Member> members = {
@@ -93,16 +93,10 @@ const std::vector<Member>& Members() {
 
 TEST(PackedYuvTable, BandsEqualWholeImage) {
   ASSERT_EQ(Members().size(), 13u);
-  for (const Member& m : Members()) {
-    qvtest::ForEachBandCase([&](int w, int h, int sign, int pad) {
-      const uint32_t seed = static_cast<uint32_t>(w * 131 + h * 7 + pad);
-      qvtest::ExpectBandsEqualWhole(
-          m.name + " " + std::to_string(w) + "x" + std::to_string(sign * h) + " pad " +
-              std::to_string(pad),
-          m.cut, h, [&] { return Images(w, h, m.chroma, m.bytes, pad, seed); },
-          [&](Images& images, const walk::Band* band) { return m.run(images, w, sign * h, band); });
-    });
-  }
+  qvtest::ExpectTableBandsEqualWhole(Members(),
+                                     [](const Member& m, int w, int h, int pad, uint32_t seed) {
+                                       return Images(w, h, m.chroma, m.bytes, pad, seed);
+                                     });
 }
 
 // A band of a 4:2:0 row that starts on an odd row is refused and writes nothing.

@@ -30,10 +30,14 @@ struct Member {
   int (*banded)(const uint8_t*, int, uint8_t*, int, int, int, walk::Band);
 };
 
-#define QV_REPACK(name, src_bytes, dst_bytes, kernel, cut)                                   \
-  {#name, src_bytes, dst_bytes, walk::cut, name,                                            \
-   [](const uint8_t* s, int ss, uint8_t* d, int ds, int w, int h, walk::Band b) {           \
-     return qv::SourceToDest<src_bytes, dst_bytes>(s, ss, d, ds, w, h, kernel, b);           \
+#define QV_REPACK(name, src_bytes, dst_bytes, kernel, cut)                         \
+  {#name,                                                                          \
+   src_bytes,                                                                      \
+   dst_bytes,                                                                      \
+   walk::cut,                                                                      \
+   name,                                                                           \
+   [](const uint8_t* s, int ss, uint8_t* d, int ds, int w, int h, walk::Band b) {  \
+     return qv::SourceToDest<src_bytes, dst_bytes>(s, ss, d, ds, w, h, kernel, b); \
    }},
 #define QV_SHUFFLE(name, shuffle, cut)  // the shuffles share ARGBShuffle's one-plane walk
 const std::vector<Member>& Members() {
@@ -56,8 +60,8 @@ TEST(RgbRepackTable, BandsEqualWholeImage) {
             GuardedImage src(m.src_bytes * w, h, pad);
             src.Fill(rng);
             GuardedImage whole(m.dst_bytes * w, h, pad);
-            ASSERT_EQ(0, m.whole(src.data(), src.stride(), whole.data(), whole.stride(), w,
-                                 sign * h))
+            ASSERT_EQ(0,
+                      m.whole(src.data(), src.stride(), whole.data(), whole.stride(), w, sign * h))
                 << m.name;
             for (const std::vector<int>& cut : qvtest::BandCuts(m.cut, h)) {
               GuardedImage banded(m.dst_bytes * w, h, pad);

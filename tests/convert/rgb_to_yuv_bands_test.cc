@@ -54,29 +54,29 @@ struct Member {
   std::function<int(Images&, int, int, const walk::Band*)> run;
 };
 
-#define QV_RGB_BAND_MEMBER(name, half_width, half_rows, cut, walk_call, args)                   \
-  {#name, half_width, half_rows, walk::cut, [](Images& m, int w, int h, const walk::Band* b) {   \
-     return b ? walk_call(QV_UNPAREN args, *b) : name(QV_UNPAREN args);                          \
+#define QV_RGB_BAND_MEMBER(name, half_width, half_rows, cut, walk_call, args)                  \
+  {#name, half_width, half_rows, walk::cut, [](Images& m, int w, int h, const walk::Band* b) { \
+     return b ? walk_call(QV_UNPAREN args, *b) : name(QV_UNPAREN args);                        \
    }},
 #define QV_UNPAREN(...) __VA_ARGS__
-#define QV_PLANAR_ARGS                                                                          \
+#define QV_PLANAR_ARGS                                                                           \
   (m.src.data(), m.src.stride(), m.y.data(), m.y.stride(), m.u.data(), m.u.stride(), m.v.data(), \
    m.v.stride(), w, h)
-#define QV_RGB_TO_I420(name, bytes, pair, chroma_fn, luma_fn, unpack, full, cut)         \
-  QV_RGB_BAND_MEMBER(name, true, true, cut,                                               \
-                     (RgbToI420<bytes, pair, chroma_fn, luma_fn, unpack>), QV_PLANAR_ARGS)
-#define QV_RGB_TO_NV(name, bytes, pair, chroma_fn, luma_fn, v_first, cut)                  \
-  QV_RGB_BAND_MEMBER(name, true, true, cut, (RgbToNV<bytes, pair, chroma_fn, luma_fn, v_first>), \
-                     (m.src.data(), m.src.stride(), m.y.data(), m.y.stride(), m.uv.data(), \
-                      m.uv.stride(), w, h))
-#define QV_RGB_TO_ROWS(name, chroma, row, full, cut)                                       \
-  QV_RGB_BAND_MEMBER(name, Chroma::chroma == Chroma::kHalf, false, cut,                    \
+#define QV_RGB_TO_I420(name, bytes, pair, chroma_fn, luma_fn, unpack, full, cut)                  \
+  QV_RGB_BAND_MEMBER(name, true, true, cut, (RgbToI420<bytes, pair, chroma_fn, luma_fn, unpack>), \
+                     QV_PLANAR_ARGS)
+#define QV_RGB_TO_NV(name, bytes, pair, chroma_fn, luma_fn, v_first, cut)         \
+  QV_RGB_BAND_MEMBER(                                                             \
+      name, true, true, cut, (RgbToNV<bytes, pair, chroma_fn, luma_fn, v_first>), \
+      (m.src.data(), m.src.stride(), m.y.data(), m.y.stride(), m.uv.data(), m.uv.stride(), w, h))
+#define QV_RGB_TO_ROWS(name, chroma, row, full, cut)                    \
+  QV_RGB_BAND_MEMBER(name, Chroma::chroma == Chroma::kHalf, false, cut, \
                      (ArgbToPlanarRows<Chroma::chroma, row>), QV_PLANAR_ARGS)
-#define QV_RGB_TO_LUMA(name, luma_fn, full, cut)                                            \
-  QV_RGB_BAND_MEMBER(name, true, false, cut, ArgbToLuma<luma_fn>,                                 \
+#define QV_RGB_TO_LUMA(name, luma_fn, full, cut)                  \
+  QV_RGB_BAND_MEMBER(name, true, false, cut, ArgbToLuma<luma_fn>, \
                      (m.src.data(), m.src.stride(), m.y.data(), m.y.stride(), w, h))
-#define QV_RGB_TO_PACKED(name, pack, cut)                                                   \
-  QV_RGB_BAND_MEMBER(name, true, false, cut, ArgbToPacked422<pack>,                         \
+#define QV_RGB_TO_PACKED(name, pack, cut)                           \
+  QV_RGB_BAND_MEMBER(name, true, false, cut, ArgbToPacked422<pack>, \
                      (m.src.data(), m.src.stride(), m.packed.data(), m.packed.stride(), w, h))
 const std::vector<Member>& Members() {
   static const std::vector<Member> members = {
@@ -95,17 +95,10 @@ const std::vector<Member>& Members() {
 
 TEST(RgbToYuvTable, BandsEqualWholeImage) {
   ASSERT_EQ(Members().size(), 19u);
-  for (const Member& m : Members()) {
-    qvtest::ForEachBandCase([&](int w, int h, int sign, int pad) {
-      const int cw = m.half_width ? (w + 1) / 2 : w, ch = m.half_rows ? (h + 1) / 2 : h;
-      const uint32_t seed = static_cast<uint32_t>(w * 131 + h * 7 + pad);
-      qvtest::ExpectBandsEqualWhole(
-          m.name + " " + std::to_string(w) + "x" + std::to_string(sign * h) + " pad " +
-              std::to_string(pad),
-          m.cut, h, [&] { return Images(w, h, cw, ch, pad, seed); },
-          [&](Images& images, const walk::Band* band) { return m.run(images, w, sign * h, band); });
-    });
-  }
+  qvtest::ExpectTableBandsEqualWhole(Members(), [](const Member& m, int w, int h, int pad,
+                                                   uint32_t seed) {
+    return Images(w, h, m.half_width ? (w + 1) / 2 : w, m.half_rows ? (h + 1) / 2 : h, pad, seed);
+  });
 }
 
 }  // namespace

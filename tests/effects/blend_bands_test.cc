@@ -39,20 +39,20 @@ struct Member {
   std::function<int(Images&, int, int, const walk::Band*)> run;
 };
 
-#define QV_TWO_SOURCES(name, kernel, cut)                                                        \
-  {#name, 4, 4, walk::cut, [](Images& m, int w, int h, const walk::Band* b) {                    \
-     return b ? qv::TwoSourcesToDest<4>(m.src0.data(), m.src0.stride(), m.src1.data(),           \
-                                        m.src1.stride(), m.dst.data(), m.dst.stride(), w, h,     \
-                                        kernel, *b)                                              \
-              : name(m.src0.data(), m.src0.stride(), m.src1.data(), m.src1.stride(),             \
-                     m.dst.data(), m.dst.stride(), w, h);                                        \
+#define QV_TWO_SOURCES(name, kernel, cut)                                                          \
+  {#name, 4, 4, walk::cut, [](Images& m, int w, int h, const walk::Band* b) {                      \
+     return b ? qv::TwoSourcesToDest<4>(m.src0.data(), m.src0.stride(), m.src1.data(),             \
+                                        m.src1.stride(), m.dst.data(), m.dst.stride(), w, h,       \
+                                        kernel, *b)                                                \
+              : name(m.src0.data(), m.src0.stride(), m.src1.data(), m.src1.stride(), m.dst.data(), \
+                     m.dst.stride(), w, h);                                                        \
    }},
-#define QV_ONE_SOURCE(name, src_bytes, dst_bytes, kernel, cut)                                   \
-  {#name, src_bytes, dst_bytes, walk::cut, [](Images& m, int w, int h, const walk::Band* b) {    \
-     return b ? qv::SourceToDest<src_bytes, dst_bytes>(m.src0.data(), m.src0.stride(),           \
-                                                       m.dst.data(), m.dst.stride(), w, h,       \
-                                                       kernel, *b)                               \
-              : name(m.src0.data(), m.src0.stride(), m.dst.data(), m.dst.stride(), w, h);        \
+#define QV_ONE_SOURCE(name, src_bytes, dst_bytes, kernel, cut)                                     \
+  {#name, src_bytes, dst_bytes, walk::cut, [](Images& m, int w, int h, const walk::Band* b) {      \
+     return b ? qv::SourceToDest<src_bytes, dst_bytes>(m.src0.data(), m.src0.stride(),             \
+                                                       m.dst.data(), m.dst.stride(), w, h, kernel, \
+                                                       *b)                                         \
+              : name(m.src0.data(), m.src0.stride(), m.dst.data(), m.dst.stride(), w, h);          \
    }},
 const std::vector<Member>& Members() {
   static const std::vector<Member> members = {
@@ -65,16 +65,10 @@ const std::vector<Member>& Members() {
 
 TEST(BlendTable, BandsEqualWholeImage) {
   ASSERT_EQ(Members().size(), 8u);
-  for (const Member& m : Members()) {
-    qvtest::ForEachBandCase([&](int w, int h, int sign, int pad) {
-      const uint32_t seed = static_cast<uint32_t>(w * 131 + h * 7 + pad);
-      qvtest::ExpectBandsEqualWhole(
-          m.name + " " + std::to_string(w) + "x" + std::to_string(sign * h) + " pad " +
-              std::to_string(pad),
-          m.cut, h, [&] { return Images(w, h, m.src_bytes, m.dst_bytes, pad, seed); },
-          [&](Images& images, const walk::Band* band) { return m.run(images, w, sign * h, band); });
-    });
-  }
+  qvtest::ExpectTableBandsEqualWhole(Members(),
+                                     [](const Member& m, int w, int h, int pad, uint32_t seed) {
+                                       return Images(w, h, m.src_bytes, m.dst_bytes, pad, seed);
+                                     });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #define QV_YUV_TESTS_SUPPORT_BAND_CUTS_H_
 
 #include <gtest/gtest.h>
+#include <stdint.h>
 
 #include <string>
 #include <vector>
@@ -57,6 +58,25 @@ void ExpectBandsEqualWhole(const std::string& what, qv::walk::Cut cut, int h, Ma
     }
     EXPECT_TRUE(banded.Outputs() == whole.Outputs()) << what << " cut of " << edges.size() - 1;
     EXPECT_TRUE(banded.guards_intact()) << what;
+  }
+}
+
+// The band test of a family table: for each member (with fields name, cut and
+// run(images, w, h, band or nullptr)) and each case of ForEachBandCase, the images from
+// make(member, w, h, pad, seed) through ExpectBandsEqualWhole.
+template <typename Member, typename MakeImages>
+void ExpectTableBandsEqualWhole(const std::vector<Member>& members, MakeImages make) {
+  for (const Member& m : members) {
+    ForEachBandCase([&](int w, int h, int sign, int pad) {
+      const uint32_t seed = static_cast<uint32_t>(w * 131 + h * 7 + pad);
+      ExpectBandsEqualWhole(
+          m.name + " " + std::to_string(w) + "x" + std::to_string(sign * h) + " pad " +
+              std::to_string(pad),
+          m.cut, h, [&] { return make(m, w, h, pad, seed); },
+          [&](auto& images, const qv::walk::Band* band) {
+            return m.run(images, w, sign * h, band);
+          });
+    });
   }
 }
 
