@@ -9,6 +9,7 @@
 #include "qv_yuv/scale.h"
 #include "src/common/frame.h"
 #include "src/common/walk.h"
+#include "src/convert/yuv_layouts_walk.h"
 
 namespace {
 
@@ -134,16 +135,6 @@ int ResampleToNV21(ToI420Fn to_i420, const uint8_t* src_y, int src_stride_y, con
       },
       walk::Optional(walk::InPlane(src_y, src_stride_y)), walk::InPlane(src_u, src_stride_u),
       walk::InPlane(src_v, src_stride_v));
-}
-
-// One plane through a bit-depth row kernel: the destination flips, tight rows coalesce.
-template <auto RowFn, typename S, typename D>
-void DepthPlane(const S* src, int src_stride, D* dst, int dst_stride, int scale, int width,
-                int height) {
-  walk::Walk(
-      walk::kDst, walk::kFoldTight, width, height, walk::kWhole,
-      [scale](const S* s, D* d, int n) { RowFn(s, d, scale, n); }, walk::In(src, src_stride, width),
-      walk::Out(dst, dst_stride, width));
 }
 
 // An I420 image through a bit-depth plane function with a fixed scale; the source flips.
@@ -316,24 +307,23 @@ int I400ToNV21(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_s
 
 // ---- Split and merge of interleaved chroma, bit-depth planes and images ----
 
-#define QV_SPLIT_UV(name, kernel, cut)                                                        \
-  void name(const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_u, int dst_stride_u,       \
-            uint8_t* dst_v, int dst_stride_v, int width, int height) {                        \
-    walk::Walk(walk::kDst, walk::kFoldTight, width, height, walk::kWhole, kernel,             \
-               walk::In(src_uv, src_stride_uv, 2 * int64_t{width}),                           \
-               walk::Out(dst_u, dst_stride_u, width), walk::Out(dst_v, dst_stride_v, width)); \
+#define QV_SPLIT_UV(name, kernel, cut)                                                  \
+  void name(const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_u, int dst_stride_u, \
+            uint8_t* dst_v, int dst_stride_v, int width, int height) {                  \
+    qv::layouts::SplitPairs<kernel>(src_uv, src_stride_uv, dst_u, dst_stride_u, dst_v,  \
+                                    dst_stride_v, width, height);                       \
   }
 #define QV_MERGE_UV(name, kernel, cut)                                                      \
   void name(const uint8_t* src_u, int src_stride_u, const uint8_t* src_v, int src_stride_v, \
             uint8_t* dst_uv, int dst_stride_uv, int width, int height) {                    \
-    walk::Walk(walk::kDst, walk::kFoldTight, width, height, walk::kWhole, kernel,           \
-               walk::In(src_u, src_stride_u, width), walk::In(src_v, src_stride_v, width),  \
-               walk::Out(dst_uv, dst_stride_uv, 2 * int64_t{width}));                       \
+    qv::layouts::MergePairs<kernel>(src_u, src_stride_u, src_v, src_stride_v, dst_uv,       \
+                                    dst_stride_uv, width, height);                          \
   }
 #define QV_DEPTH_PLANE(name, src_sample, dst_sample, kernel, cut)                           \
   void name(const src_sample* src_y, int src_stride_y, dst_sample* dst_y, int dst_stride_y, \
             int scale, int width, int height) {                                             \
-    DepthPlane<kernel>(src_y, src_stride_y, dst_y, dst_stride_y, scale, width, height);     \
+    qv::layouts::DepthPlane<kernel>(src_y, src_stride_y, dst_y, dst_stride_y, scale, width, \
+                                    height);                                                \
   }
 #define QV_DEPTH_IMAGE(name, src_sample, dst_sample, plane, scale, cut)                          \
   int name(const src_sample* src_y, int src_stride_y, const src_sample* src_u, int src_stride_u, \
