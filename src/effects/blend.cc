@@ -11,12 +11,15 @@
 
 namespace {
 
-using qv::AnyNull;
-using qv::BadSize;
-using qv::FlipPlane;
-using qv::TakeFlip;
-
 constexpr int kARGBBytes = 4;
+
+int BlendI420Planes(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0,
+                    int src_stride_u0, const uint8_t* src_v0, int src_stride_v0,
+                    const uint8_t* src_y1, int src_stride_y1, const uint8_t* src_u1,
+                    int src_stride_u1, const uint8_t* src_v1, int src_stride_v1,
+                    const uint8_t* alpha, int alpha_stride, uint8_t* dst_y, int dst_stride_y,
+                    uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+                    int height);
 
 }  // namespace
 
@@ -62,15 +65,36 @@ int I420Blend(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0, i
               const uint8_t* alpha, int alpha_stride, uint8_t* dst_y, int dst_stride_y,
               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
               int height) {
-  if (AnyNull(src_y0, src_u0, src_v0, src_y1, src_u1, src_v1, alpha, dst_y, dst_u, dst_v) ||
-      BadSize(width, height)) {
-    return -1;
-  }
-  if (TakeFlip(height)) {
-    FlipPlane(dst_y, dst_stride_y, height);
-    FlipPlane(dst_u, dst_stride_u, qv::HalfUp(height));
-    FlipPlane(dst_v, dst_stride_v, qv::HalfUp(height));
-  }
+  // The destination flips: the blend of the flipped planes, each by its own rows.
+  return qv::walk::WalkPlanes(
+      qv::walk::kDst, width, height,
+      [&](const auto& y0, const auto& u0, const auto& v0, const auto& y1, const auto& u1,
+          const auto& v1, const auto& a, const auto& y, const auto& u, const auto& v, int w,
+          int h) {
+        return BlendI420Planes(y0.p, y0.stride, u0.p, u0.stride, v0.p, v0.stride, y1.p, y1.stride,
+                               u1.p, u1.stride, v1.p, v1.stride, a.p, a.stride, y.p, y.stride, u.p,
+                               u.stride, v.p, v.stride, w, h);
+      },
+      qv::walk::InPlane(src_y0, src_stride_y0), qv::walk::InPlane(src_u0, src_stride_u0),
+      qv::walk::InPlane(src_v0, src_stride_v0), qv::walk::InPlane(src_y1, src_stride_y1),
+      qv::walk::InPlane(src_u1, src_stride_u1), qv::walk::InPlane(src_v1, src_stride_v1),
+      qv::walk::InPlane(alpha, alpha_stride), qv::walk::OutPlane(dst_y, dst_stride_y),
+      qv::walk::OutPlane(dst_u, dst_stride_u, qv::walk::kChroma420),
+      qv::walk::OutPlane(dst_v, dst_stride_v, qv::walk::kChroma420));
+}
+
+}  // extern "C"
+
+namespace {
+
+// The planes of an I420 blend, the flip taken.
+int BlendI420Planes(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0,
+                    int src_stride_u0, const uint8_t* src_v0, int src_stride_v0,
+                    const uint8_t* src_y1, int src_stride_y1, const uint8_t* src_u1,
+                    int src_stride_u1, const uint8_t* src_v1, int src_stride_v1,
+                    const uint8_t* alpha, int alpha_stride, uint8_t* dst_y, int dst_stride_y,
+                    uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+                    int height) {
   // The half-width alpha row is taken before anything is written, so that a failed
   // allocation leaves every plane as it was.
   const int hw = qv::HalfUp(width);
@@ -100,4 +124,4 @@ int I420Blend(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0, i
   return 0;
 }
 
-}  // extern "C"
+}  // namespace
