@@ -23,6 +23,8 @@ foreach(set IN LISTS SETS)
     string(REGEX MATCHALL "[0-9a-fA-F]+ [A-Zuvw] [^\n]+" symbols "${out}")
     foreach(line IN LISTS symbols)
       string(REGEX REPLACE "^[0-9a-fA-F]+ [A-Zuvw] " "" symbol "${line}")
+      # AddressSanitizer's one-definition indicators carry the name of the global they guard.
+      string(REGEX REPLACE "^__odr_asan[._]" "" symbol "${symbol}")
       math(EXPR checked "${checked} + 1")
       if(symbol MATCHES "_qv_${set}$" OR symbol MATCHES "^_Z(Z|GVZ)?NK?${ns_length}${ns}[0-9]")
         continue()
