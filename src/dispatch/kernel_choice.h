@@ -1,5 +1,5 @@
-/* Which kernel set this processor runs: 0 for the baseline, 1 for the wider set (x86-64-v3
- * on x86-64, NEON on ARM). Called by the indirect-function resolvers while the dynamic
+/* Which kernel set this processor runs, as an index into the build's list of sets: 0 for the
+ * baseline; on x86-64 1 for x86-64-v3 and 2 for x86-64-v4; on ARM 1 for NEON. Called by the indirect-function resolvers while the dynamic
  * loader relocates the library, so it reads only the processor (CPUID, or the hwcap word the
  * loader passes on ARM): no library state, no environment, nothing that needs relocating. */
 #ifndef QV_YUV_SRC_DISPATCH_KERNEL_CHOICE_H_
@@ -13,8 +13,9 @@
 #define QV_RESOLVER_ARGS void
 #define QV_RESOLVER_HWCAP 0
 
-/* Every feature that -march=x86-64-v3 lets the compiler use, and the operating system's
- * saving of the XMM and YMM registers (XCR0 bits 1 and 2), without which AVX faults. */
+/* Every feature that -march=x86-64-v3 (or -v4) lets the compiler use, and the operating
+ * system's saving of the XMM and YMM registers (XCR0 bits 1 and 2), and for v4 of the mask
+ * and ZMM registers (bits 5 to 7), without which those instructions fault. */
 static inline int QvKernelSetIndex(unsigned long hwcap) {
   (void)hwcap;
   unsigned a, b, c, d;
@@ -30,9 +31,13 @@ static inline int QvKernelSetIndex(unsigned long hwcap) {
   __cpuid_count(7, 0, a, b, c, d);
   const unsigned leaf7 = bit_BMI | bit_AVX2 | bit_BMI2;
   if ((b & leaf7) != leaf7) return 0;
+  const unsigned leaf7_v4 = bit_AVX512F | bit_AVX512DQ | bit_AVX512CD | bit_AVX512BW |
+                            bit_AVX512VL;
+  const int v4 = (b & leaf7_v4) == leaf7_v4 && (xcr0_lo & 0xe6u) == 0xe6u;
   if (!__get_cpuid(0x80000001u, &a, &b, &c, &d)) return 0;
   const unsigned ext = bit_LAHF_LM | bit_LZCNT;
-  return (c & ext) == ext ? 1 : 0;
+  if ((c & ext) != ext) return 0;
+  return v4 ? 2 : 1;
 }
 
 #elif defined(__arm__)

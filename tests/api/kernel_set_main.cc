@@ -52,6 +52,7 @@ std::string ExpectedSet(const std::string& arg) {
   if (env != nullptr && *env != '\0') return env;
   if (arg != "auto") return arg;
 #if defined(__x86_64__)
+  if (__builtin_cpu_supports("x86-64-v4")) return "v4";
   return __builtin_cpu_supports("x86-64-v3") ? "v3" : "base";
 #elif defined(__arm__)
   return (getauxval(AT_HWCAP) & HWCAP_ARM_NEON) != 0 ? "neon" : "base";
