@@ -42,40 +42,46 @@ const float kPoly[16] = {0.5f, 1.0f, -2.0f, 3.0f,  0.9f,  1.1f,  0.25f, 1.0f,
 const float kAffine[4] = {0.5f, 0.25f, 1.0f, 0.01f};
 
 // Scalers: down to about 2/3 and up to about 3/2 x 2, every filter.
+struct Size {
+  int w, h;
+};
+
+template <bool Up>
+Size ScaledSize(const Args& a) {
+  return Up ? Size{a.width * 3 / 2 + 1, Abs(a.height) * 2}
+            : Size{(a.width * 2 + 2) / 3, (Abs(a.height) * 2 + 2) / 3};
+}
+
 template <int Filter, bool Up>
 uint64_t ScalePlaneCase(const Args& a) {
-  const int dw = Up ? a.width * 3 / 2 + 1 : (a.width * 2 + 2) / 3;
-  const int dh = Up ? Abs(a.height) * 2 : (Abs(a.height) * 2 + 2) / 3;
-  ScalePlane(a.src[0], a.src_stride[0], a.width, a.height, a.dst[0], a.dst_stride[0], dw, dh,
+  const Size d = ScaledSize<Up>(a);
+  ScalePlane(a.src[0], a.src_stride[0], a.width, a.height, a.dst[0], a.dst_stride[0], d.w, d.h,
              static_cast<ScaleFilterKind>(Filter));
   return 0;
 }
 
 template <int Filter, bool Up>
 uint64_t ScalePlane16Case(const Args& a) {
-  const int dw = Up ? a.width * 3 / 2 + 1 : (a.width * 2 + 2) / 3;
-  const int dh = Up ? Abs(a.height) * 2 : (Abs(a.height) * 2 + 2) / 3;
+  const Size d = ScaledSize<Up>(a);
   ScalePlane_16(As<const uint16_t>(a.src[0]), a.src_stride[0] / 2, a.width, a.height,
-                As<uint16_t>(a.dst[0]), a.dst_stride[0] / 2, dw, dh,
+                As<uint16_t>(a.dst[0]), a.dst_stride[0] / 2, d.w, d.h,
                 static_cast<ScaleFilterKind>(Filter));
   return 0;
 }
 
 template <int Filter, bool Up>
 uint64_t ARGBScaleCase(const Args& a) {
-  const int dw = Up ? a.width * 3 / 2 + 1 : (a.width * 2 + 2) / 3;
-  const int dh = Up ? Abs(a.height) * 2 : (Abs(a.height) * 2 + 2) / 3;
-  return ARGBScale(a.src[0], a.src_stride[0], a.width, a.height, a.dst[0], a.dst_stride[0], dw,
-                   dh, static_cast<ScaleFilterKind>(Filter)) + 1;
+  const Size d = ScaledSize<Up>(a);
+  return ARGBScale(a.src[0], a.src_stride[0], a.width, a.height, a.dst[0], a.dst_stride[0], d.w,
+                   d.h, static_cast<ScaleFilterKind>(Filter)) + 1;
 }
 
 template <int Filter, bool Up>
 uint64_t I420ScaleCase(const Args& a) {
-  const int dw = Up ? a.width * 3 / 2 + 1 : (a.width * 2 + 2) / 3;
-  const int dh = Up ? Abs(a.height) * 2 : (Abs(a.height) * 2 + 2) / 3;
+  const Size d = ScaledSize<Up>(a);
   return I420Scale(a.src[0], a.src_stride[0], a.src[1], a.src_stride[1], a.src[2],
                    a.src_stride[2], a.width, a.height, a.dst[0], a.dst_stride[0], a.dst[1],
-                   a.dst_stride[1], a.dst[2], a.dst_stride[2], dw, dh,
+                   a.dst_stride[1], a.dst[2], a.dst_stride[2], d.w, d.h,
                    static_cast<ScaleFilterKind>(Filter)) + 1;
 }
 
