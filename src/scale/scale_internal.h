@@ -11,6 +11,7 @@
 #include "qv_yuv/row.h"
 #include "qv_yuv/scale.h"
 #include "src/common/frame.h"
+#include "src/common/memory_access.h"
 
 namespace qv {
 
@@ -78,23 +79,22 @@ inline void FilterColsT(T* __restrict dst, const T* __restrict src, int dst_widt
 // ScaleFilterCols64_C. Sources of one sample have no pair: every column is that sample.
 //
 // The fraction is kept in the form its blend wants. 16-bit samples blend in 32-bit lanes
-// from f itself. 8-bit samples keep f as three pieces, f = 16384 * f2 + 128 * f1 + f0 with
-// f0, f1 < 128 and f2 < 4, so that every product with d = s[i + 1] - s[i] (|d| <= 255) fits
-// 16 bits and the blend runs in 16-bit lanes, twice as many per vector:
-//   c0 = 256 + ((f0 * d) >> 7), p1 = f1 * d, s1 = (p1 >> 7) + (((p1 & 127) + c0) >> 7),
-//   result = s[i] + ((f2 * d + s1) >> 2)
-// (arithmetic shifts), which peels floor((f * d + 32768) / 65536) apart 7 bits at a time.
+// from f itself. 8-bit samples keep g = f - 32768, which fits a signed 16-bit lane, so that
+// the blend runs in 16-bit lanes, twice as many per vector. With d = s[i + 1] - s[i]
+// (|d| <= 255), f * d + 32768 = g * d + 32768 * (d + 1), and the full 32-bit product g * d
+// is its high half h (a signed high multiply) and its low half l (a low multiply), so
+//   floor((f * d + 32768) / 65536) = h + ((d + 1) >> 1) + c,
+// where the carry c out of l + 32768 * ((d + 1) & 1) is 1 exactly when d is even and the top
+// bit of l is set (arithmetic shifts; checked for every f, s[i] and s[i + 1]).
 template <typename T>
 struct TapFrac;
 template <>
 struct TapFrac<uint8_t> {
   using Type = int16_t;
-  static constexpr int kPieces = 3;
+  static constexpr int kPieces = 1;
   static constexpr uint32_t kRight = 65535;
   static void Set(Type* const frac[kPieces], int j, uint32_t f) {
-    frac[0][j] = static_cast<Type>(f & 127);
-    frac[1][j] = static_cast<Type>((f >> 7) & 127);
-    frac[2][j] = static_cast<Type>(f >> 14);
+    frac[0][j] = static_cast<Type>(static_cast<int32_t>(f) - 32768);
   }
 };
 template <>
@@ -131,34 +131,44 @@ inline void FilterColsTaps(T* __restrict dst, const T* __restrict src, const Fil
     for (int j = 0; j < dst_width; ++j) dst[j] = src[0];
     return;
   }
-  // Each column's two samples, copied side by side (one two-sample copy per column).
-  T pair[2 * kBlock];
   for (int j0 = 0; j0 < dst_width; j0 += kBlock) {
     const int m = dst_width - j0 < kBlock ? dst_width - j0 : kBlock;
     const int32_t* __restrict ix = taps.index + j0;
-    int k = 0;
-    for (; k + 4 <= m; k += 4) {  // four independent loads in flight
-      memcpy(pair + 2 * k, src + ix[k], 2 * sizeof(T));
-      memcpy(pair + 2 * k + 2, src + ix[k + 1], 2 * sizeof(T));
-      memcpy(pair + 2 * k + 4, src + ix[k + 2], 2 * sizeof(T));
-      memcpy(pair + 2 * k + 6, src + ix[k + 3], 2 * sizeof(T));
-    }
-    for (; k < m; ++k) memcpy(pair + 2 * k, src + ix[k], 2 * sizeof(T));
+    const F* __restrict fr = taps.frac[0] + j0;
     T* __restrict out = dst + j0;
-    if constexpr (TapFrac<T>::kPieces == 3) {
-      const F* __restrict f0 = taps.frac[0] + j0;
-      const F* __restrict f1 = taps.frac[1] + j0;
-      const F* __restrict f2 = taps.frac[2] + j0;
+    if constexpr (sizeof(T) == 1) {
+      // Each column's two samples as one 16-bit word, low byte the left sample.
+      uint16_t pair[kBlock];
+      int k = 0;
+      for (; k + 4 <= m; k += 4) {  // four independent loads in flight
+        pair[k] = Load16(src + ix[k]);
+        pair[k + 1] = Load16(src + ix[k + 1]);
+        pair[k + 2] = Load16(src + ix[k + 2]);
+        pair[k + 3] = Load16(src + ix[k + 3]);
+      }
+      for (; k < m; ++k) pair[k] = Load16(src + ix[k]);
       for (k = 0; k < m; ++k) {
-        const int16_t a = pair[2 * k];
-        const int16_t d = static_cast<int16_t>(pair[2 * k + 1] - a);
-        const int16_t c0 = static_cast<int16_t>(256 + (static_cast<int16_t>(f0[k] * d) >> 7));
-        const int16_t p1 = static_cast<int16_t>(f1[k] * d);
-        const int16_t s1 = static_cast<int16_t>((p1 >> 7) + (((p1 & 127) + c0) >> 7));
-        out[k] = static_cast<T>(a + ((static_cast<int16_t>(f2[k] * d) + s1) >> 2));
+        const int16_t a = static_cast<int16_t>(pair[k] & 0xFF);
+        const int16_t d = static_cast<int16_t>((pair[k] >> 8) - a);
+        // High and low halves as two multiplies, so that each maps onto one 16-bit lane op.
+        const int16_t h = static_cast<int16_t>((static_cast<int32_t>(fr[k]) * d) >> 16);
+        const uint16_t l = static_cast<uint16_t>(static_cast<uint16_t>(fr[k]) * static_cast<uint16_t>(d));
+        const int16_t half = static_cast<int16_t>(static_cast<int16_t>(d + 1) >> 1);
+        const uint16_t even = static_cast<uint16_t>(~(static_cast<uint16_t>(d) << 15));
+        const uint16_t c = static_cast<uint16_t>((l & even) >> 15);
+        out[k] = static_cast<T>(a + h + half + c);
       }
     } else {
-      const F* __restrict fr = taps.frac[0] + j0;
+      // Each column's two samples, copied side by side (one two-sample copy per column).
+      T pair[2 * kBlock];
+      int k = 0;
+      for (; k + 4 <= m; k += 4) {  // four independent loads in flight
+        memcpy(pair + 2 * k, src + ix[k], 2 * sizeof(T));
+        memcpy(pair + 2 * k + 2, src + ix[k + 1], 2 * sizeof(T));
+        memcpy(pair + 2 * k + 4, src + ix[k + 2], 2 * sizeof(T));
+        memcpy(pair + 2 * k + 6, src + ix[k + 3], 2 * sizeof(T));
+      }
+      for (; k < m; ++k) memcpy(pair + 2 * k, src + ix[k], 2 * sizeof(T));
       for (k = 0; k < m; ++k) {
         const uint32_t a = pair[2 * k], b = pair[2 * k + 1], f = fr[k];
         out[k] = static_cast<T>(((a << 16) + f * b - f * a + 32768u) >> 16);
