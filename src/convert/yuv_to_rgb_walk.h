@@ -10,6 +10,7 @@
 
 #include "qv_yuv/basic_types.h"
 #include "src/common/frame.h"
+#include "src/row/yuv_to_rgb_pair.h"
 
 namespace qv {
 namespace yuv2rgb {
@@ -59,8 +60,18 @@ using PlanarRowFn = void (*)(const T*, const T*, const T*, uint8_t*, const YuvCo
 template <typename T, PlanarRowFn<T> kRow, int kChromaShift>
 inline void PlanarRows(Plane<const T> y, Plane<const T> u, Plane<const T> v, Plane<uint8_t> dst,
                        const YuvColorConstants* k, int width, int height) {
-  WalkRows<kChromaShift>(
-      height, [&](int r, int c) { kRow(y.Row(r), u.Row(c), v.Row(c), dst.Row(r), k, width); });
+  if constexpr (kChromaShift == kChromaHalfRows && RowPair<kRow>::kHas) {
+    // Each pair of rows on its chroma row through the two-row twin; an odd last row alone.
+    int r = 0;
+    for (; r + 1 < height; r += 2) {
+      RowPair<kRow>::kPair(y.Row(r), y.Row(r + 1), u.Row(r >> 1), v.Row(r >> 1), dst.Row(r),
+                           dst.Row(r + 1), k, width);
+    }
+    if (r < height) kRow(y.Row(r), u.Row(r >> 1), v.Row(r >> 1), dst.Row(r), k, width);
+  } else {
+    WalkRows<kChromaShift>(
+        height, [&](int r, int c) { kRow(y.Row(r), u.Row(c), v.Row(c), dst.Row(r), k, width); });
+  }
 }
 
 // A planar conversion: checks, destination flip, coalescing, rows. The caller passes the
@@ -92,8 +103,17 @@ using BiplanarRowFn = void (*)(const uint8_t*, const uint8_t*, uint8_t*, const Y
 template <BiplanarRowFn kRow>
 inline void BiplanarRows(Plane<const uint8_t> y, Plane<const uint8_t> chroma, Plane<uint8_t> dst,
                          const YuvColorConstants* k, int width, int height) {
-  WalkRows<kChromaHalfRows>(
-      height, [&](int r, int c) { kRow(y.Row(r), chroma.Row(c), dst.Row(r), k, width); });
+  if constexpr (RowPair<kRow>::kHas) {
+    int r = 0;
+    for (; r + 1 < height; r += 2) {
+      RowPair<kRow>::kPair(y.Row(r), y.Row(r + 1), chroma.Row(r >> 1), dst.Row(r),
+                           dst.Row(r + 1), k, width);
+    }
+    if (r < height) kRow(y.Row(r), chroma.Row(r >> 1), dst.Row(r), k, width);
+  } else {
+    WalkRows<kChromaHalfRows>(
+        height, [&](int r, int c) { kRow(y.Row(r), chroma.Row(c), dst.Row(r), k, width); });
+  }
 }
 
 template <BiplanarRowFn kRow>
