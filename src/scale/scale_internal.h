@@ -137,8 +137,8 @@ struct FilterTaps {
 };
 
 // The (period, advance) pairs with a loop of their own, as period * 8 + advance: the
-// shapes the compiler turns into shuffles well (an even period gives it interleaved stores
-// it splits back into scalar code). Mirrored rows step backwards and have none.
+// shapes the compiler turns into shuffles well (the loops of even periods came out slower
+// than the gather). Mirrored rows step backwards and have none.
 constexpr bool PeriodicShape(int period, int advance) {
   if (period < 1 || period > 4 || advance < 1 || advance > 4) return false;
   const int key = period * 8 + advance;
@@ -166,7 +166,7 @@ inline uint8_t BlendPair8(uint16_t pair, int16_t g) {
   return static_cast<uint8_t>(a + h + half + c);
 }
 
-// The whole periods of a periodic block (see FilterTaps): `groups` periods of P columns,
+// The whole periods of a periodic run (see FilterTaps): `groups` periods of P columns,
 // each pair read at its column's offset from a position stepping by Q.
 template <int P, int Q>
 inline void BlendPeriodic(uint8_t* __restrict out, const uint8_t* __restrict src,
