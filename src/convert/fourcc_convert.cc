@@ -56,7 +56,7 @@ struct Window {
 };
 
 // The frame a code and the source size describe, and the crop window in it. Every size is
-// computed in 64-bit arithmetic; Locate() fails when the frame is larger than the sample,
+// computed in 64-bit arithmetic from bounded factors; Locate() fails when the frame is larger than the sample,
 // when the window does not lie inside the frame, when a crop position is odd for a layout
 // whose rows or pixels come in pairs, or when a stride does not fit an int.
 class Frame {
@@ -121,8 +121,12 @@ class Frame {
   int64_t PackedStride() const { return layout_.pairs ? 2 * aw_ : layout_.bpp * w_; }
 
   // Bytes from the first byte of the frame to the end of the last byte any window reads.
+  // W and |H| are below 2^31, so W x |H| is exact in 64 bits; a frame whose luma alone is
+  // larger than any sample is refused before the products of three or four factors below,
+  // which would pass 2^63 (each of them is at most a few times W x |H| once that is bounded).
   int64_t Size() const {
     const int64_t luma = w_ * ah_;
+    if (luma > int64_t{UINT32_MAX}) return INT64_MAX;
     switch (layout_.shape) {
       case Shape::kPlanar:
         return luma + 2 * ChromaStride() * ChromaRows();

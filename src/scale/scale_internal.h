@@ -17,6 +17,15 @@ namespace qv {
 // Sources at least this wide need 64-bit positions: x + j * dx passes 2^31.
 constexpr int kWideSource = 32768;
 
+// ---- Filter arguments --------------------------------------------------------------------
+// The filter is a plain int. Values outside the four kinds are refused (-1, nothing written)
+// by the int-returning scalers; the void plane scalers take them as the box filter, so that
+// every value has one defined result and the geometry and the kernels always agree.
+inline bool FilterKnown(int f) { return f >= kScaleFilterPoint && f <= kScaleFilterBox; }
+inline ScaleFilterKind KnownFilter(int f) {
+  return FilterKnown(f) ? static_cast<ScaleFilterKind>(f) : kScaleFilterBox;
+}
+
 // ---- Position arithmetic ---------------------------------------------------------------
 // 32-bit positions wrap like the hardware adder (uint32 underneath, so no signed overflow);
 // 64-bit positions are exact.
