@@ -373,9 +373,11 @@ int ConvertToI420(const uint8_t* sample, uint32_t sample_size, uint8_t* dst_y, i
       crop_height == 0 || src_height == 0) {
     return -1;
   }
+  // A code outside the table is refused before the temporary image is taken: its crop
+  // window is never checked against a frame, so its size would be the caller's word alone.
   const ToI420Entry* entry = Find(kToI420, code);
   Window win;
-  if (entry != nullptr &&
+  if (entry == nullptr ||
       !Frame(*entry->layout, src_width, src_height)
            .Locate(sample, sample_size, crop_x, crop_y, crop_width, crop_rows, &win)) {
     return -1;
@@ -391,7 +393,6 @@ int ConvertToI420(const uint8_t* sample, uint32_t sample_size, uint8_t* dst_y, i
     if (!temp.fits()) return -1;
     if (temp.data() == nullptr) return 1;
   }
-  if (entry == nullptr) return -1;
   if (!use_temp) {
     const I420Planes dst = {{dst_y, dst_u, dst_v}, {dst_stride_y, dst_stride_u, dst_stride_v}};
     return ToI420FirstStage(*entry, win, dst, crop_width, height, rotation);
@@ -417,9 +418,9 @@ int ConvertToARGB(const uint8_t* sample, uint32_t sample_size, uint8_t* dst_argb
       src_height == 0) {
     return -1;
   }
-  const ToARGBEntry* entry = Find(kToARGB, code);
+  const ToARGBEntry* entry = Find(kToARGB, code);  // unknown codes: as in ConvertToI420
   Window win;
-  if (entry != nullptr &&
+  if (entry == nullptr ||
       !Frame(*entry->layout, src_width, src_height)
            .Locate(sample, sample_size, crop_x, crop_y, crop_width, crop_rows, &win)) {
     return -1;
@@ -433,7 +434,6 @@ int ConvertToARGB(const uint8_t* sample, uint32_t sample_size, uint8_t* dst_argb
     if (!temp.fits() || temp_stride > INT_MAX) return -1;
     if (temp.data() == nullptr) return 1;
   }
-  if (entry == nullptr) return -1;
   if (!use_temp) {
     if (code == kFourccARGB && rotation != kRotationDegrees0) {
       // Rotated straight from the sample.
