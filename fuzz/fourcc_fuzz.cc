@@ -69,6 +69,15 @@ RotationDegrees PickRotation(Input& in) {
 
 bool Turned(RotationDegrees r) { return r == kRotationDegrees90 || r == kRotationDegrees270; }
 
+// Codes each converter takes (the ones with a frame layout, less the 4:2:0 and 4:2:2
+// matrix variants and 10-bit packed RGB for I420); any other code must give -1.
+bool TakenByI420(uint32_t code) {
+  const uint32_t c = CanonicalFourCC(code);
+  return FrameBytes(c, 1, 1) >= 0 && c != kFourccJ420 && c != kFourccH420 && c != kFourccH422 &&
+         c != kFourccAR30 && c != kFourccAB30;
+}
+bool TakenByARGB(uint32_t code) { return FrameBytes(code, 1, 1) >= 0; }
+
 struct Call {
   uint32_t code;
   int src_w, src_h, crop_x, crop_y, crop_w, crop_h;
@@ -87,6 +96,7 @@ void ToI420(Input& in, const Call& c, const Plane8& sample, uint32_t sample_size
   const int r = ConvertToI420(sample.data(), sample_size, y.data(), y.stride(), u.data(),
                               u.stride(), v.data(), v.stride(), c.crop_x, c.crop_y, c.src_w,
                               c.src_h, c.crop_w, c.crop_h, c.rot, c.code);
+  if (!TakenByI420(c.code)) QV_FUZZ_CHECK(r == -1);
   if (r != 0) {
     QV_FUZZ_CHECK(y.Same(sy) && u.Same(su) && v.Same(sv));
     return;
@@ -115,6 +125,7 @@ void ToARGB(Input& in, const Call& c, const Plane8& sample, uint32_t sample_size
   const auto sd = d.Snapshot();
   const int r = ConvertToARGB(sample.data(), sample_size, d.data(), d.stride(), c.crop_x,
                               c.crop_y, c.src_w, c.src_h, c.crop_w, c.crop_h, c.rot, c.code);
+  if (!TakenByARGB(c.code)) QV_FUZZ_CHECK(r == -1);
   if (r != 0) {
     QV_FUZZ_CHECK(d.Same(sd));
     return;

@@ -47,6 +47,8 @@ void PlaneCase(Input& in, const Pattern& pat, const Sizes& s, ScaleFilterKind f,
     src.Fill(pat, 11);
   }
   Plane<T> dst = MakePlane<T>(in, pat, s.dw, s.dh, 12);
+  Plane<T> box(s.dw, s.dh, s.dw);
+  box.Fill(pat, 12);  // the same start as dst, for scales that write nothing
   const auto before = src.Snapshot();
   if constexpr (sizeof(T) == 1) {
     ScalePlane(src.data(), src.stride(), s.sw, s.sh, dst.data(), dst.stride(), s.dw, s.dh, f);
@@ -54,6 +56,17 @@ void PlaneCase(Input& in, const Pattern& pat, const Sizes& s, ScaleFilterKind f,
     ScalePlane_16(src.data(), src.stride(), s.sw, s.sh, dst.data(), dst.stride(), s.dw, s.dh, f);
   }
   QV_FUZZ_CHECK(src.Same(before));
+  if (f < 0 || f > 3) {
+    // Filter values outside the four kinds scale as the box filter does.
+    if constexpr (sizeof(T) == 1) {
+      ScalePlane(src.data(), src.stride(), s.sw, s.sh, box.data(), box.stride(), s.dw, s.dh,
+                 kScaleFilterBox);
+    } else {
+      ScalePlane_16(src.data(), src.stride(), s.sw, s.sh, box.data(), box.stride(), s.dw, s.dh,
+                    kScaleFilterBox);
+    }
+    QV_FUZZ_CHECK(box.Pixels() == dst.Pixels());
+  }
   if (!uniform) return;
   const uint32_t loss = sizeof(T) == 1 ? 1 : 257;
   for (T px : dst.Pixels()) QV_FUZZ_CHECK(px <= value && px + loss >= value);

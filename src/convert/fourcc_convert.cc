@@ -385,7 +385,9 @@ int ConvertToI420(const uint8_t* sample, uint32_t sample_size, uint8_t* dst_y, i
   // The window's rows fit an int: they lie inside the source frame.
   const int rows = static_cast<int>(crop_rows);
   const int height = src_height < 0 ? -rows : rows;
-  const int half_w = (crop_width + 1) >> 1, half_h = (rows + 1) >> 1;
+  // A window as wide as the largest int is possible when the sample claims 2 GiB or more.
+  const int half_w = static_cast<int>((static_cast<int64_t>(crop_width) + 1) >> 1);
+  const int half_h = static_cast<int>((static_cast<int64_t>(rows) + 1) >> 1);
   const uint64_t y_bytes = static_cast<uint64_t>(crop_width) * static_cast<uint64_t>(rows);
   const uint64_t c_bytes = static_cast<uint64_t>(half_w) * static_cast<uint64_t>(half_h);
   TemporaryImage temp(use_temp, y_bytes + 2 * c_bytes);
