@@ -63,17 +63,20 @@ class Input {
   size_t n_;
 };
 
-// Pixel contents: the rest of the input repeated, mixed with the position so that a short
-// input still gives varied samples.
+// Pixel contents: the input repeated over a 4096-byte period, mixed with the position so that
+// a short input still gives varied samples.
 class Pattern {
  public:
-  explicit Pattern(std::vector<uint8_t> bytes) : b_(std::move(bytes)) {}
-  uint8_t At(size_t i) const {
-    const uint8_t base = b_.empty() ? 0 : b_[i % b_.size()];
-    return static_cast<uint8_t>(base ^ (b_.size() > 1 ? 0 : (i * 151u + (i >> 8) * 7u)));
+  explicit Pattern(const std::vector<uint8_t>& bytes) : b_(kPeriod) {
+    for (size_t i = 0; i < kPeriod; ++i) {
+      const uint8_t base = bytes.empty() ? 0 : bytes[i % bytes.size()];
+      b_[i] = static_cast<uint8_t>(base + (bytes.size() > 64 ? 0 : i * 151u + (i >> 8) * 7u));
+    }
   }
+  uint8_t At(size_t i) const { return b_[i & (kPeriod - 1)]; }
 
  private:
+  static constexpr size_t kPeriod = 4096;
   std::vector<uint8_t> b_;
 };
 

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs what the machine lacks, then configures, builds and runs the whole test suite in
-# each build: host release, host sanitizers, ARM baseline and ARM NEON (under qemu-arm).
+# each build: host release, host sanitizers, ARM baseline and ARM NEON (under qemu-arm); then
+# the fuzz harnesses (preset "fuzz", tools/fuzz.sh: regression inputs and a bounded run).
 # Pass preset names to run only those, for example: tools/test.sh release
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install_deps.sh
 presets=("$@")
-((${#presets[@]})) || presets=(release sanitize arm-baseline arm-neon)
+((${#presets[@]})) || presets=(release sanitize arm-baseline arm-neon fuzz)
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 summary=()
@@ -14,6 +15,17 @@ passed=0
 failed=0
 for preset in "${presets[@]}"; do
   echo "=== ${preset} ==="
+  # ---- Fuzzing: its own script builds, replays and runs the harnesses ----
+  if [ "$preset" = fuzz ]; then
+    if ! tools/fuzz.sh; then
+      printf '%s\n' "${summary[@]}"
+      echo "FAILED in fuzz"
+      exit 1
+    fi
+    summary+=("fuzz: regression inputs replayed, bounded run without findings")
+    continue
+  fi
+  # ---- end of fuzzing ----
   log="build/${preset}-ctest.log"
   mkdir -p build
   cmake --preset "$preset" >/dev/null
