@@ -5,6 +5,8 @@
 // code stays inside the buffer its layout names.
 #include <stdint.h>
 
+#include <limits>
+
 #include "fuzz/fuzz_support.h"
 #include "qv_yuv/qv_yuv.h"
 
@@ -25,6 +27,7 @@ constexpr int64_t kMaxSample = int64_t{4} << 20;
 
 // Bytes of the whole frame a code describes (-1 for codes without a frame layout).
 int64_t FrameBytes(uint32_t code, int64_t w, int64_t h) {
+  if (w * h > (int64_t{1} << 40)) return INT64_MAX;  // far past any sample; no product overflows
   const int64_t aw = (w + 1) & ~int64_t{1}, hw = (w + 1) / 2, hh = (h + 1) / 2;
   switch (CanonicalFourCC(code)) {
     case kFourccI420: case kFourccYV12: case kFourccJ420: case kFourccH420:

@@ -45,7 +45,7 @@ class Input {
     return static_cast<int>(lo + static_cast<int64_t>(v % span));
   }
   // Mostly small sizes, now and then larger ones (several paths start at large steps).
-  int Size(int small, int large) { return Bool() ? Range(1, small) : Range(1, large); }
+  int Size(int small, int large) { return Range(0, 3) != 0 ? Range(1, small) : Range(1, large); }
   template <typename T, size_t N>
   const T& Pick(const T (&items)[N]) {
     return items[Range(0, static_cast<int>(N) - 1)];

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes a seed corpus for one harness: inputs that start with each of the harness's mode
 # selectors, followed by deterministic pseudo-random bytes, plus the harness's regression
-# inputs. Usage: fuzz/make_seeds.sh <harness> <directory>
+# inputs (except those named slow-*, which are only replayed: as seeds their mutations would
+# spend the run on frames of millions of pixels). Usage: fuzz/make_seeds.sh <harness> <dir>
 set -euo pipefail
 name=$1
 mkdir -p "$2"
@@ -10,7 +11,7 @@ cd "$(dirname "$0")"
 # Leading bytes that select each mode or table row of the harness.
 case $name in
   fourcc) prefixes=$(seq 0 3) ;;
-  scale) prefixes=$(seq 0 7) ;;
+  scale) prefixes=$(seq 0 6) ;;  # mode 7 takes its sizes as given: replay only
   rotate | effects) prefixes=$(seq 0 6) ;;
   compare) prefixes=$(seq 0 3) ;;
   jpeg) prefixes=$(seq 0 7) ;;
@@ -44,6 +45,8 @@ for prefix in $prefixes; do
   done
 done
 if [ -d "regression/$name" ]; then
-  cp regression/"$name"/* "$out"/
+  for f in regression/"$name"/*; do
+    case ${f##*/} in slow-*) ;; *) cp "$f" "$out"/ ;; esac
+  done
 fi
 echo "$name: $(ls "$out" | wc -l) seeds in $out"
