@@ -1,5 +1,7 @@
 // A plain driver for builds without libFuzzer: feeds each file named on the command line, or
 // each file in each directory named, to the harness's entry point once, in name order.
+// 64-bit file offsets and inode numbers, which 32-bit targets need to list large filesystems.
+#define _FILE_OFFSET_BITS 64
 #include <dirent.h>
 #include <stdio.h>
 #include <sys/stat.h>
