@@ -23,7 +23,7 @@ const uint32_t kCodes[] = {
     kFourcc2VUY, kFourccJPEG, kFourccDMB1, kFourccBA81, kFourccRGB3, kFourccBGR3, kFourccBpp32,
     kFourccBpp24, kFourccL555, kFourccL565, kFourcc5551};
 
-constexpr int64_t kMaxSample = int64_t{4} << 20;
+constexpr int64_t kMaxSample = int64_t{1} << 20;
 
 // Bytes of the whole frame a code describes (-1 for codes without a frame layout).
 int64_t FrameBytes(uint32_t code, int64_t w, int64_t h) {

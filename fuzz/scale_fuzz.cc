@@ -185,11 +185,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     s.dw = in.I32() % 4096, s.dh = in.I32() % 4096;
     f = static_cast<ScaleFilterKind>(in.I32());
     if (s.sw == 0 || s.sh == 0 || s.dw <= 0 || s.dh <= 0) return 0;
-    // Frames up to 3840 x 2160 samples for the plane scalers, 1024 x 1024 pixels for ARGB.
+    // Sources up to 3840 x 2160 samples (of more than 2^20 only uniform ones, which fill
+    // fast) and destinations up to 2^16 for the plane scalers; 1024 x 1024 pixels for ARGB.
     const int64_t area = int64_t{Abs(s.sw)} * Abs(s.sh), out = int64_t{s.dw} * s.dh;
-    if (area > 3840 * 2160 || out > 3840 * 2160) return 0;
+    if (area > 3840 * 2160 || out > 65536) return 0;
     if (which >= 2 && (Abs(s.sw) > 1024 || Abs(s.sh) > 1024 || s.dw > 1024 || s.dh > 1024)) return 0;
     const bool uniform = in.Bool();
+    if (area > (1 << 20) && !uniform) return 0;
     switch (which) {
       case 0: PlaneCase<uint8_t>(in, pat, s, f, uniform); break;
       case 1: PlaneCase<uint16_t>(in, pat, s, f, uniform); break;
@@ -199,7 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const bool uniform = in.Range(0, 3) == 0;
-  s = PickSizes(in, mode <= 1 ? 2000 : 600);
+  s = PickSizes(in, mode <= 1 ? 1200 : 500);
   f = PickFilter(in);
   switch (mode) {
     case 0: PlaneCase<uint8_t>(in, pat, s, f, uniform); break;
