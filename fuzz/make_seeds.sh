@@ -15,7 +15,7 @@ case $name in
   rotate | effects) prefixes=$(seq 0 6) ;;
   compare) prefixes=$(seq 0 3) ;;
   jpeg) prefixes=$(seq 0 7) ;;
-  convert_table) prefixes=$(for row in $(seq 0 35); do echo "0,$row" "1,$row"; done) ;;
+  convert_table) prefixes=$(for shape in 0 1 2 3 4; do for row in $(seq 0 35); do echo "$shape,$row"; done; done) ;;
   *) prefixes=0 ;;
 esac
 state=$(( $(printf '%s' "$name" | cksum | cut -d' ' -f1) & 0x7fffffff ))
@@ -27,12 +27,13 @@ i=0
 for prefix in $prefixes; do
   for copy in 1 2; do
     esc=""
-    for b in ${prefix//,/ }; do esc+=$(printf '\\x%02x' "$b"); done
+    for b in ${prefix//,/ }; do printf -v hex '\\x%02x' "$b"; esc+=$hex; done
     next_byte
     len=$(( 16 + byte % 80 ))
     for ((k = 0; k < len; ++k)); do
       next_byte
-      esc+=$(printf '\\x%02x' "$byte")
+      printf -v hex '\\x%02x' "$byte"
+      esc+=$hex
     done
     if [ "$name" = jpeg ] && [ "$copy" = 2 ]; then
       # A plausible stream: start marker, filler, an end marker at the end.
@@ -40,7 +41,8 @@ for prefix in $prefixes; do
       for ((k = 0; k < 64 + 40 * prefix; ++k)); do esc+="\\x00"; done
       esc+="\\xff\\xd9"
     fi
-    printf '%b' "$esc" > "$out/seed-$(printf '%03d' $i)"
+    printf -v file '%s/seed-%03d' "$out" "$i"
+    printf '%b' "$esc" >"$file"
     i=$((i + 1))
   done
 done
