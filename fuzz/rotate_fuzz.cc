@@ -37,7 +37,7 @@ void Expect(const Plane8& src, int sbpp, int lane, const Plane8& dst, int bpp, i
   const int dw = Swaps(t) ? h : w, dh = Swaps(t) ? w : h;
   for (int r = 0; r < dh; ++r) {
     for (int c = 0; c < dw; ++c) {
-      int sc, sr;
+      int sc = 0, sr = 0;
       SourceOf(t, w, h, c, r, &sc, &sr);
       if (flipped) sr = h - 1 - sr;
       for (int k = 0; k < bpp; ++k) {
