@@ -147,7 +147,7 @@ void Interpolate(Input& in, const Pattern& pat, int w, int h0) {
 
 // The rest, for their reads and writes and their refusals.
 void Others(Input& in, const Pattern& pat, int w, int h0) {
-  const int which = in.Range(0, 11);
+  const int which = in.Range(0, 13);
   const bool flip = in.Bool();
   const int h = flip ? -h0 : h0;
   Plane8 s = MakePlane<uint8_t>(in, pat, 4 * w, h0, 11), d = MakePlane<uint8_t>(in, pat, 4 * w, h0, 12);
@@ -174,6 +174,26 @@ void Others(Input& in, const Pattern& pat, int w, int h0) {
     case 8: ARGBSobel(s.data(), s.stride(), d.data(), d.stride(), w, h); break;
     case 9: ARGBSobelToPlane(s.data(), s.stride(), pd.data(), pd.stride(), w, h); break;
     case 10: ARGBSobelXY(s.data(), s.stride(), d.data(), d.stride(), w, h); break;
+    case 12:
+    case 13: {
+      // I420 blend through a full-size alpha plane, and I420 interpolation.
+      const int cw = Half(w), ch = Half(h0);
+      Plane8 c[6] = {MakePlane<uint8_t>(in, pat, cw, ch, 24), MakePlane<uint8_t>(in, pat, cw, ch, 25),
+                     MakePlane<uint8_t>(in, pat, cw, ch, 26), MakePlane<uint8_t>(in, pat, cw, ch, 27),
+                     MakePlane<uint8_t>(in, pat, cw, ch, 28), MakePlane<uint8_t>(in, pat, cw, ch, 29)};
+      const int r =
+          which == 12
+              ? I420Blend(p0.data(), p0.stride(), c[0].data(), c[0].stride(), c[1].data(),
+                          c[1].stride(), p1.data(), p1.stride(), c[2].data(), c[2].stride(),
+                          c[3].data(), c[3].stride(), pa.data(), pa.stride(), pd.data(),
+                          pd.stride(), c[4].data(), c[4].stride(), c[5].data(), c[5].stride(), w, h)
+              : I420Interpolate(p0.data(), p0.stride(), c[0].data(), c[0].stride(), c[1].data(),
+                                c[1].stride(), p1.data(), p1.stride(), c[2].data(), c[2].stride(),
+                                c[3].data(), c[3].stride(), pd.data(), pd.stride(), c[4].data(),
+                                c[4].stride(), c[5].data(), c[5].stride(), w, h, in.Range(0, 255));
+      QV_FUZZ_CHECK(r == 0);
+      break;
+    }
     default: {
       const int interval = in.Range(-1, 300);
       const auto snap = s.Snapshot();

@@ -67,6 +67,18 @@ void PlaneCase(Input& in, const Pattern& pat, const Sizes& s, ScaleFilterKind f,
     }
     QV_FUZZ_CHECK(box.Pixels() == dst.Pixels());
   }
+  if (s.sh < 0) {
+    // A flipped source is the source read bottom row first.
+    Plane<T> up(s.dw, s.dh, s.dw);
+    up.Fill(pat, 12);
+    if constexpr (sizeof(T) == 1) {
+      ScalePlane(src.row(ah - 1), -src.stride(), s.sw, ah, up.data(), up.stride(), s.dw, s.dh, f);
+    } else {
+      ScalePlane_16(src.row(ah - 1), -src.stride(), s.sw, ah, up.data(), up.stride(), s.dw, s.dh,
+                    f);
+    }
+    QV_FUZZ_CHECK(up.Pixels() == dst.Pixels());
+  }
   if (!uniform) return;
   const uint32_t loss = sizeof(T) == 1 ? 1 : 257;
   for (T px : dst.Pixels()) QV_FUZZ_CHECK(px <= value && px + loss >= value);
