@@ -174,7 +174,8 @@ Plane<T> MakePlane(Input& in, const Pattern& p, int row_elems, int rows, size_t 
   return pl;
 }
 
-inline int Abs(int v) { return v < 0 ? -v : v; }
+// |v|, with INT_MIN taken as INT_MAX (only ever compared with bounds far below it).
+inline int Abs(int v) { return v >= 0 ? v : v == INT32_MIN ? INT32_MAX : -v; }
 inline int Half(int v) { return (v + 1) >> 1; }
 
 }  // namespace qvfuzz
