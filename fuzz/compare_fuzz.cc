@@ -67,7 +67,8 @@ void Planes(Input& in, const Pattern& pat) {
     if (in.Bool()) b.row(in.Range(0, h - 1))[in.Range(0, w - 1)] ^= 1;
   }
   const uint64_t sse = SsePlane(a, b, w, h);
-  QV_FUZZ_CHECK(ComputeSumSquareErrorPlane(a.data(), a.stride(), b.data(), b.stride(), w, h) == sse);
+  QV_FUZZ_CHECK(ComputeSumSquareErrorPlane(a.data(), a.stride(), b.data(), b.stride(), w, h) ==
+                sse);
   const double psnr = SumSquareErrorToPsnr(sse, static_cast<uint64_t>(w) * h);
   QV_FUZZ_CHECK(SameDouble(CalcFramePsnr(a.data(), a.stride(), b.data(), b.stride(), w, h), psnr));
   QV_FUZZ_CHECK(psnr <= 128.0 && psnr >= 0.0);
@@ -85,8 +86,8 @@ void I420(Input& in, const Pattern& pat) {
   Plane8 p[6] = {MakePlane<uint8_t>(in, pat, w, h, 5),   MakePlane<uint8_t>(in, pat, cw, ch, 6),
                  MakePlane<uint8_t>(in, pat, cw, ch, 7), MakePlane<uint8_t>(in, pat, w, h, 8),
                  MakePlane<uint8_t>(in, pat, cw, ch, 9), MakePlane<uint8_t>(in, pat, cw, ch, 10)};
-  const uint64_t sse = SsePlane(p[0], p[3], w, h) + SsePlane(p[1], p[4], cw, ch) +
-                       SsePlane(p[2], p[5], cw, ch);
+  const uint64_t sse =
+      SsePlane(p[0], p[3], w, h) + SsePlane(p[1], p[4], cw, ch) + SsePlane(p[2], p[5], cw, ch);
   const uint64_t count = static_cast<uint64_t>(w) * h + 2 * static_cast<uint64_t>(cw) * ch;
   const double psnr = I420Psnr(p[0].data(), p[0].stride(), p[1].data(), p[1].stride(), p[2].data(),
                                p[2].stride(), p[3].data(), p[3].stride(), p[4].data(),
@@ -127,10 +128,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Input in(data, size);
   const Pattern pat(std::vector<uint8_t>(data, data + size));
   switch (in.Range(0, 3)) {
-    case 0: Buffers(in, pat); break;
-    case 1: Planes(in, pat); break;
-    case 2: I420(in, pat); break;
-    default: Detect(in, pat); break;
+    case 0:
+      Buffers(in, pat);
+      break;
+    case 1:
+      Planes(in, pat);
+      break;
+    case 2:
+      I420(in, pat);
+      break;
+    default:
+      Detect(in, pat);
+      break;
   }
   return 0;
 }

@@ -1,8 +1,8 @@
 // One table per argument shape shared by many converters: one packed or single plane to
 // another, three planes (4:2:0, 4:2:2 or 4:4:4) to one packed plane, one plane to three
-// planes or to luma and interleaved chroma, and luma with interleaved chroma to one plane. Every row names the
-// row sizes of its planes; the harness gives each plane a block of exactly its bytes and
-// checks that a refused call writes nothing, that padded or bottom-up strides give the same
+// planes or to luma and interleaved chroma, and luma with interleaved chroma to one plane. Every
+// row names the row sizes of its planes; the harness gives each plane a block of exactly its bytes
+// and checks that a refused call writes nothing, that padded or bottom-up strides give the same
 // pixels as tight ones, and that a flipped call gives the plain result upside down.
 #include <stdint.h>
 
@@ -25,24 +25,25 @@ struct OneRow {
   int src_bpp, dst_bpp;
 };
 
-#define QV_ROW(f, ...) {#f, f, __VA_ARGS__}
+#define QV_ROW(f, ...) \
+  { #f, f, __VA_ARGS__ }
 const OneRow kOne[] = {
-    QV_ROW(I400Copy, 1, 1),        QV_ROW(I400ToI400, 1, 1),       QV_ROW(ARGBCopy, 4, 4),
-    QV_ROW(I400ToARGB, 1, 4),      QV_ROW(J400ToARGB, 1, 4),       QV_ROW(YUY2ToARGB, kPairs, 4),
-    QV_ROW(UYVYToARGB, kPairs, 4), QV_ROW(ARGBToYUY2, 4, kPairs),  QV_ROW(ARGBToUYVY, 4, kPairs),
-    QV_ROW(ARGBToI400, 4, 1),      QV_ROW(ARGBToJ400, 4, 1),       QV_ROW(BGRAToARGB, 4, 4),
-    QV_ROW(ARGBToBGRA, 4, 4),      QV_ROW(ABGRToARGB, 4, 4),       QV_ROW(ARGBToABGR, 4, 4),
-    QV_ROW(RGBAToARGB, 4, 4),      QV_ROW(ARGBToRGBA, 4, 4),       QV_ROW(RGB24ToARGB, 3, 4),
-    QV_ROW(RAWToARGB, 3, 4),       QV_ROW(RAWToRGB24, 3, 3),       QV_ROW(RGB565ToARGB, 2, 4),
-    QV_ROW(ARGB1555ToARGB, 2, 4),  QV_ROW(ARGB4444ToARGB, 2, 4),   QV_ROW(AR30ToARGB, 4, 4),
-    QV_ROW(AR30ToABGR, 4, 4),      QV_ROW(AR30ToAB30, 4, 4),       QV_ROW(ARGBToRGB24, 4, 3),
-    QV_ROW(ARGBToRAW, 4, 3),       QV_ROW(ARGBToRGB565, 4, 2),     QV_ROW(ARGBToARGB1555, 4, 2),
-    QV_ROW(ARGBToARGB4444, 4, 2),  QV_ROW(ABGRToAR30, 4, 4),       QV_ROW(ARGBToAR30, 4, 4),
+    QV_ROW(I400Copy, 1, 1),        QV_ROW(I400ToI400, 1, 1),      QV_ROW(ARGBCopy, 4, 4),
+    QV_ROW(I400ToARGB, 1, 4),      QV_ROW(J400ToARGB, 1, 4),      QV_ROW(YUY2ToARGB, kPairs, 4),
+    QV_ROW(UYVYToARGB, kPairs, 4), QV_ROW(ARGBToYUY2, 4, kPairs), QV_ROW(ARGBToUYVY, 4, kPairs),
+    QV_ROW(ARGBToI400, 4, 1),      QV_ROW(ARGBToJ400, 4, 1),      QV_ROW(BGRAToARGB, 4, 4),
+    QV_ROW(ARGBToBGRA, 4, 4),      QV_ROW(ABGRToARGB, 4, 4),      QV_ROW(ARGBToABGR, 4, 4),
+    QV_ROW(RGBAToARGB, 4, 4),      QV_ROW(ARGBToRGBA, 4, 4),      QV_ROW(RGB24ToARGB, 3, 4),
+    QV_ROW(RAWToARGB, 3, 4),       QV_ROW(RAWToRGB24, 3, 3),      QV_ROW(RGB565ToARGB, 2, 4),
+    QV_ROW(ARGB1555ToARGB, 2, 4),  QV_ROW(ARGB4444ToARGB, 2, 4),  QV_ROW(AR30ToARGB, 4, 4),
+    QV_ROW(AR30ToABGR, 4, 4),      QV_ROW(AR30ToAB30, 4, 4),      QV_ROW(ARGBToRGB24, 4, 3),
+    QV_ROW(ARGBToRAW, 4, 3),       QV_ROW(ARGBToRGB565, 4, 2),    QV_ROW(ARGBToARGB1555, 4, 2),
+    QV_ROW(ARGBToARGB4444, 4, 2),  QV_ROW(ABGRToAR30, 4, 4),      QV_ROW(ARGBToAR30, 4, 4),
     QV_ROW(YUY2ToY, kPairs, 1),
 };
 
-using ThreeToOne = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int,
-                           uint8_t*, int, int, int);
+using ThreeToOne = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int, uint8_t*,
+                           int, int, int);
 enum Chroma { k420, k422, k444 };
 struct ThreeRow {
   const char* name;
@@ -51,18 +52,24 @@ struct ThreeRow {
   int dst_bpp;
 };
 const ThreeRow kThree[] = {
-    QV_ROW(I420ToI400, k420, 1),     QV_ROW(I420ToARGB, k420, 4),     QV_ROW(I420ToABGR, k420, 4),
-    QV_ROW(J420ToARGB, k420, 4),     QV_ROW(J420ToABGR, k420, 4),     QV_ROW(H420ToARGB, k420, 4),
-    QV_ROW(H420ToABGR, k420, 4),     QV_ROW(I420ToRGBA, k420, 4),     QV_ROW(I420ToBGRA, k420, 4),
-    QV_ROW(I420ToRGB24, k420, 3),    QV_ROW(I420ToRAW, k420, 3),      QV_ROW(H420ToRGB24, k420, 3),
-    QV_ROW(H420ToRAW, k420, 3),      QV_ROW(I420ToARGB1555, k420, 2), QV_ROW(I420ToARGB4444, k420, 2),
-    QV_ROW(I420ToAR30, k420, 4),     QV_ROW(H420ToAR30, k420, 4),     QV_ROW(I420ToRGB565, k420, 2),
-    QV_ROW(J420ToRGB565, k420, 2),   QV_ROW(H420ToRGB565, k420, 2),   QV_ROW(I422ToARGB, k422, 4),
-    QV_ROW(I422ToABGR, k422, 4),     QV_ROW(J422ToARGB, k422, 4),     QV_ROW(J422ToABGR, k422, 4),
-    QV_ROW(H422ToARGB, k422, 4),     QV_ROW(H422ToABGR, k422, 4),     QV_ROW(I422ToRGBA, k422, 4),
-    QV_ROW(I422ToBGRA, k422, 4),     QV_ROW(I422ToRGB565, k422, 2),   QV_ROW(I444ToARGB, k444, 4),
-    QV_ROW(I444ToABGR, k444, 4),     QV_ROW(J444ToARGB, k444, 4),     QV_ROW(I422ToYUY2, k422, kPairs),
-    QV_ROW(I422ToUYVY, k422, kPairs), QV_ROW(I420ToYUY2, k420, kPairs), QV_ROW(I420ToUYVY, k420, kPairs),
+    QV_ROW(I420ToI400, k420, 1),      QV_ROW(I420ToARGB, k420, 4),
+    QV_ROW(I420ToABGR, k420, 4),      QV_ROW(J420ToARGB, k420, 4),
+    QV_ROW(J420ToABGR, k420, 4),      QV_ROW(H420ToARGB, k420, 4),
+    QV_ROW(H420ToABGR, k420, 4),      QV_ROW(I420ToRGBA, k420, 4),
+    QV_ROW(I420ToBGRA, k420, 4),      QV_ROW(I420ToRGB24, k420, 3),
+    QV_ROW(I420ToRAW, k420, 3),       QV_ROW(H420ToRGB24, k420, 3),
+    QV_ROW(H420ToRAW, k420, 3),       QV_ROW(I420ToARGB1555, k420, 2),
+    QV_ROW(I420ToARGB4444, k420, 2),  QV_ROW(I420ToAR30, k420, 4),
+    QV_ROW(H420ToAR30, k420, 4),      QV_ROW(I420ToRGB565, k420, 2),
+    QV_ROW(J420ToRGB565, k420, 2),    QV_ROW(H420ToRGB565, k420, 2),
+    QV_ROW(I422ToARGB, k422, 4),      QV_ROW(I422ToABGR, k422, 4),
+    QV_ROW(J422ToARGB, k422, 4),      QV_ROW(J422ToABGR, k422, 4),
+    QV_ROW(H422ToARGB, k422, 4),      QV_ROW(H422ToABGR, k422, 4),
+    QV_ROW(I422ToRGBA, k422, 4),      QV_ROW(I422ToBGRA, k422, 4),
+    QV_ROW(I422ToRGB565, k422, 2),    QV_ROW(I444ToARGB, k444, 4),
+    QV_ROW(I444ToABGR, k444, 4),      QV_ROW(J444ToARGB, k444, 4),
+    QV_ROW(I422ToYUY2, k422, kPairs), QV_ROW(I422ToUYVY, k422, kPairs),
+    QV_ROW(I420ToYUY2, k420, kPairs), QV_ROW(I420ToUYVY, k420, kPairs),
 };
 
 // One packed or single plane to three planes, and to luma plus interleaved chroma.
@@ -75,12 +82,15 @@ struct SplitRow {
   Chroma chroma;
 };
 const SplitRow kSplit[] = {
-    QV_ROW(I400ToI420, 1, k420),         QV_ROW(ARGBToI420, 4, k420),     QV_ROW(BGRAToI420, 4, k420),
-    QV_ROW(ABGRToI420, 4, k420),         QV_ROW(RGBAToI420, 4, k420),     QV_ROW(RGB24ToI420, 3, k420),
-    QV_ROW(RAWToI420, 3, k420),          QV_ROW(RGB565ToI420, 2, k420),   QV_ROW(ARGB1555ToI420, 2, k420),
-    QV_ROW(ARGB4444ToI420, 2, k420),     QV_ROW(ARGBToJ420, 4, k420),     QV_ROW(ARGBToI444, 4, k444),
-    QV_ROW(ARGBToI422, 4, k422),         QV_ROW(ARGBToJ422, 4, k422),     QV_ROW(YUY2ToI420, kPairs, k420),
-    QV_ROW(UYVYToI420, kPairs, k420),    QV_ROW(YUY2ToI422, kPairs, k422), QV_ROW(UYVYToI422, kPairs, k422),
+    QV_ROW(I400ToI420, 1, k420),      QV_ROW(ARGBToI420, 4, k420),
+    QV_ROW(BGRAToI420, 4, k420),      QV_ROW(ABGRToI420, 4, k420),
+    QV_ROW(RGBAToI420, 4, k420),      QV_ROW(RGB24ToI420, 3, k420),
+    QV_ROW(RAWToI420, 3, k420),       QV_ROW(RGB565ToI420, 2, k420),
+    QV_ROW(ARGB1555ToI420, 2, k420),  QV_ROW(ARGB4444ToI420, 2, k420),
+    QV_ROW(ARGBToJ420, 4, k420),      QV_ROW(ARGBToI444, 4, k444),
+    QV_ROW(ARGBToI422, 4, k422),      QV_ROW(ARGBToJ422, 4, k422),
+    QV_ROW(YUY2ToI420, kPairs, k420), QV_ROW(UYVYToI420, kPairs, k420),
+    QV_ROW(YUY2ToI422, kPairs, k422), QV_ROW(UYVYToI422, kPairs, k422),
 };
 using OneToTwo = int (*)(const uint8_t*, int, uint8_t*, int, uint8_t*, int, int, int);
 struct BiRow {
@@ -89,8 +99,9 @@ struct BiRow {
   int src_bpp;
 };
 const BiRow kToBiplanar[] = {
-    QV_ROW(I400ToNV21, 1), QV_ROW(ARGBToNV12, 4),      QV_ROW(ARGBToNV21, 4), QV_ROW(YUY2ToNV12, kPairs),
-    QV_ROW(UYVYToNV12, kPairs), QV_ROW(AYUVToNV12, 4), QV_ROW(AYUVToNV21, 4),
+    QV_ROW(I400ToNV21, 1),      QV_ROW(ARGBToNV12, 4),      QV_ROW(ARGBToNV21, 4),
+    QV_ROW(YUY2ToNV12, kPairs), QV_ROW(UYVYToNV12, kPairs), QV_ROW(AYUVToNV12, 4),
+    QV_ROW(AYUVToNV21, 4),
 };
 // Luma plus interleaved chroma to one packed plane.
 using TwoToOne = int (*)(const uint8_t*, int, const uint8_t*, int, uint8_t*, int, int, int);
@@ -100,8 +111,8 @@ struct FromBiRow {
   int dst_bpp;
 };
 const FromBiRow kFromBiplanar[] = {
-    QV_ROW(NV12ToARGB, 4), QV_ROW(NV21ToARGB, 4),   QV_ROW(NV12ToABGR, 4),   QV_ROW(NV21ToABGR, 4),
-    QV_ROW(NV12ToRGB24, 3), QV_ROW(NV21ToRGB24, 3), QV_ROW(NV12ToRAW, 3),    QV_ROW(NV21ToRAW, 3),
+    QV_ROW(NV12ToARGB, 4),   QV_ROW(NV21ToARGB, 4),  QV_ROW(NV12ToABGR, 4), QV_ROW(NV21ToABGR, 4),
+    QV_ROW(NV12ToRGB24, 3),  QV_ROW(NV21ToRGB24, 3), QV_ROW(NV12ToRAW, 3),  QV_ROW(NV21ToRAW, 3),
     QV_ROW(NV12ToRGB565, 2), QV_ROW(NV21ToYUV24, 3),
 };
 #undef QV_ROW
@@ -121,8 +132,8 @@ std::vector<uint8_t> UpsideDown(const Plane8& p) {
 // Runs the call into a destination with the input's stride and into a tight one, with the
 // given height and with it negated; checks the three results agree.
 template <typename Call>
-void CheckCall(Input& in, const Pattern& pat, int dst_row, int h, bool flip_comparable,
-               bool refuse, const Call& call) {
+void CheckCall(Input& in, const Pattern& pat, int dst_row, int h, bool flip_comparable, bool refuse,
+               const Call& call) {
   Plane8 d = MakePlane<uint8_t>(in, pat, dst_row, h, 50);
   const auto snap = d.Snapshot();
   const int r = call(d, h);
@@ -212,16 +223,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Plane8 s = MakePlane<uint8_t>(in, pat, RowBytes(e.src_bpp, w), h, 55);
     const Dst d[3] = {{w, h}, {cwid, crows}, {cwid, crows}};
     CheckMulti(in, pat, d, 3, e.chroma != k420 || (h % 2) == 0, refused, [&](Plane8* p, int sign) {
-      return e.fn(s.data(), s.stride(), p[0].data(), p[0].stride(), bad == 3 ? nullptr : p[1].data(),
-                  p[1].stride(), p[2].data(), p[2].stride(), cw, sign * h);
+      return e.fn(s.data(), s.stride(), p[0].data(), p[0].stride(),
+                  bad == 3 ? nullptr : p[1].data(), p[1].stride(), p[2].data(), p[2].stride(), cw,
+                  sign * h);
     });
   } else if (shape == 3) {
     const BiRow& e = kToBiplanar[row];
     Plane8 s = MakePlane<uint8_t>(in, pat, RowBytes(e.src_bpp, w), h, 56);
     const Dst d[3] = {{w, h}, {2 * hw, hh}, {0, 0}};
     CheckMulti(in, pat, d, 2, (h % 2) == 0, refused, [&](Plane8* p, int sign) {
-      return e.fn(s.data(), s.stride(), p[0].data(), p[0].stride(), bad == 3 ? nullptr : p[1].data(),
-                  p[1].stride(), cw, sign * h);
+      return e.fn(s.data(), s.stride(), p[0].data(), p[0].stride(),
+                  bad == 3 ? nullptr : p[1].data(), p[1].stride(), cw, sign * h);
     });
   } else {
     const FromBiRow& e = kFromBiplanar[row];

@@ -48,8 +48,8 @@ void Blur(Input& in, const Pattern& pat, int w, int h0) {
 void Cumulative(Input& in, const Pattern& pat, int w, int h) {
   Plane8 src = MakePlane<uint8_t>(in, pat, 4 * w, h, 3);
   Plane<int32_t> sums(4 * w, h, 4 * w + (in.Bool() ? 0 : in.Range(1, 9)));
-  QV_FUZZ_CHECK(ARGBComputeCumulativeSum(src.data(), src.stride(), sums.data(), sums.stride(), w,
-                                         h) == 0);
+  QV_FUZZ_CHECK(
+      ARGBComputeCumulativeSum(src.data(), src.stride(), sums.data(), sums.stride(), w, h) == 0);
   // Entry (x, c) of row y: the sum of channel c over columns 0..x of rows 0..y.
   std::vector<uint32_t> col(4 * static_cast<size_t>(w), 0);
   for (int y = 0; y < h; ++y) {
@@ -71,7 +71,8 @@ void Arithmetic(Input& in, const Pattern& pat, int w, int h0) {
   static const TwoToOne kFns[] = {ARGBBlend, ARGBMultiply, ARGBAdd, ARGBSubtract};
   const int which = in.Range(0, 3);
   const bool flip = in.Bool();
-  Plane8 a = MakePlane<uint8_t>(in, pat, 4 * w, h0, 4), b = MakePlane<uint8_t>(in, pat, 4 * w, h0, 5);
+  Plane8 a = MakePlane<uint8_t>(in, pat, 4 * w, h0, 4),
+         b = MakePlane<uint8_t>(in, pat, 4 * w, h0, 5);
   Plane8 d = MakePlane<uint8_t>(in, pat, 4 * w, h0, 6);
   const bool null = in.Range(0, 15) == 0;
   const auto snap = d.Snapshot();
@@ -150,7 +151,8 @@ void Others(Input& in, const Pattern& pat, int w, int h0) {
   const int which = in.Range(0, 13);
   const bool flip = in.Bool();
   const int h = flip ? -h0 : h0;
-  Plane8 s = MakePlane<uint8_t>(in, pat, 4 * w, h0, 11), d = MakePlane<uint8_t>(in, pat, 4 * w, h0, 12);
+  Plane8 s = MakePlane<uint8_t>(in, pat, 4 * w, h0, 11),
+         d = MakePlane<uint8_t>(in, pat, 4 * w, h0, 12);
   Plane8 p0 = MakePlane<uint8_t>(in, pat, w, h0, 13), p1 = MakePlane<uint8_t>(in, pat, w, h0, 14),
          pa = MakePlane<uint8_t>(in, pat, w, h0, 15), pd = MakePlane<uint8_t>(in, pat, w, h0, 16);
   int8_t matrix[16];
@@ -160,27 +162,48 @@ void Others(Input& in, const Pattern& pat, int w, int h0) {
   std::vector<uint8_t> luma(128 * 256);
   for (size_t i = 0; i < luma.size(); ++i) luma[i] = pat.At(i * 3 + 1);
   switch (which) {
-    case 0: ARGBAttenuate(s.data(), s.stride(), d.data(), d.stride(), w, h); break;
-    case 1: ARGBUnattenuate(s.data(), s.stride(), d.data(), d.stride(), w, h); break;
-    case 2: ARGBColorMatrix(s.data(), s.stride(), d.data(), d.stride(), matrix, w, h); break;
-    case 3: ARGBShade(s.data(), s.stride(), d.data(), d.stride(), w, h, in.U32()); break;
-    case 4: ARGBPolynomial(s.data(), s.stride(), d.data(), d.stride(), poly, w, h); break;
-    case 5: ARGBLumaColorTable(s.data(), s.stride(), d.data(), d.stride(), luma.data(), w, h); break;
-    case 6: ARGBGrayTo(s.data(), s.stride(), d.data(), d.stride(), w, h); break;
+    case 0:
+      ARGBAttenuate(s.data(), s.stride(), d.data(), d.stride(), w, h);
+      break;
+    case 1:
+      ARGBUnattenuate(s.data(), s.stride(), d.data(), d.stride(), w, h);
+      break;
+    case 2:
+      ARGBColorMatrix(s.data(), s.stride(), d.data(), d.stride(), matrix, w, h);
+      break;
+    case 3:
+      ARGBShade(s.data(), s.stride(), d.data(), d.stride(), w, h, in.U32());
+      break;
+    case 4:
+      ARGBPolynomial(s.data(), s.stride(), d.data(), d.stride(), poly, w, h);
+      break;
+    case 5:
+      ARGBLumaColorTable(s.data(), s.stride(), d.data(), d.stride(), luma.data(), w, h);
+      break;
+    case 6:
+      ARGBGrayTo(s.data(), s.stride(), d.data(), d.stride(), w, h);
+      break;
     case 7:
       BlendPlane(p0.data(), p0.stride(), p1.data(), p1.stride(), pa.data(), pa.stride(), pd.data(),
                  pd.stride(), w, h);
       break;
-    case 8: ARGBSobel(s.data(), s.stride(), d.data(), d.stride(), w, h); break;
-    case 9: ARGBSobelToPlane(s.data(), s.stride(), pd.data(), pd.stride(), w, h); break;
-    case 10: ARGBSobelXY(s.data(), s.stride(), d.data(), d.stride(), w, h); break;
+    case 8:
+      ARGBSobel(s.data(), s.stride(), d.data(), d.stride(), w, h);
+      break;
+    case 9:
+      ARGBSobelToPlane(s.data(), s.stride(), pd.data(), pd.stride(), w, h);
+      break;
+    case 10:
+      ARGBSobelXY(s.data(), s.stride(), d.data(), d.stride(), w, h);
+      break;
     case 12:
     case 13: {
       // I420 blend through a full-size alpha plane, and I420 interpolation.
       const int cw = Half(w), ch = Half(h0);
-      Plane8 c[6] = {MakePlane<uint8_t>(in, pat, cw, ch, 24), MakePlane<uint8_t>(in, pat, cw, ch, 25),
-                     MakePlane<uint8_t>(in, pat, cw, ch, 26), MakePlane<uint8_t>(in, pat, cw, ch, 27),
-                     MakePlane<uint8_t>(in, pat, cw, ch, 28), MakePlane<uint8_t>(in, pat, cw, ch, 29)};
+      Plane8 c[6] = {
+          MakePlane<uint8_t>(in, pat, cw, ch, 24), MakePlane<uint8_t>(in, pat, cw, ch, 25),
+          MakePlane<uint8_t>(in, pat, cw, ch, 26), MakePlane<uint8_t>(in, pat, cw, ch, 27),
+          MakePlane<uint8_t>(in, pat, cw, ch, 28), MakePlane<uint8_t>(in, pat, cw, ch, 29)};
       const int r =
           which == 12
               ? I420Blend(p0.data(), p0.stride(), c[0].data(), c[0].stride(), c[1].data(),
@@ -197,8 +220,8 @@ void Others(Input& in, const Pattern& pat, int w, int h0) {
     default: {
       const int interval = in.Range(-1, 300);
       const auto snap = s.Snapshot();
-      const int r = ARGBQuantize(s.data(), s.stride(), in.Range(0, 65535), interval, in.Range(0, 255),
-                                 0, 0, w, h0);
+      const int r = ARGBQuantize(s.data(), s.stride(), in.Range(0, 65535), interval,
+                                 in.Range(0, 255), 0, 0, w, h0);
       if (interval < 1 || interval > 255) QV_FUZZ_CHECK(r == -1 && s.Same(snap));
       break;
     }
@@ -213,12 +236,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int mode = in.Range(0, 6);
   const int w = in.Size(40, 400), h = in.Size(30, 200);
   switch (mode) {
-    case 0: Blur(in, pat, w, h); break;
-    case 1: Cumulative(in, pat, w, h); break;
-    case 2: Arithmetic(in, pat, w, h); break;
-    case 3: Tables(in, pat, w, h); break;
-    case 4: Interpolate(in, pat, w, h); break;
-    default: Others(in, pat, w, h); break;
+    case 0:
+      Blur(in, pat, w, h);
+      break;
+    case 1:
+      Cumulative(in, pat, w, h);
+      break;
+    case 2:
+      Arithmetic(in, pat, w, h);
+      break;
+    case 3:
+      Tables(in, pat, w, h);
+      break;
+    case 4:
+      Interpolate(in, pat, w, h);
+      break;
+    default:
+      Others(in, pat, w, h);
+      break;
   }
   return 0;
 }

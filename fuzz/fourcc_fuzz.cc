@@ -15,12 +15,12 @@ using namespace qvfuzz;  // NOLINT: harness-local shorthand
 namespace {
 
 const uint32_t kCodes[] = {
-    kFourccI420, kFourccYV12, kFourccJ420, kFourccH420, kFourccI422, kFourccYV16, kFourccH422,
-    kFourccI444, kFourccYV24, kFourccI400, kFourccNV12, kFourccNV21, kFourccM420, kFourccYUY2,
-    kFourccUYVY, kFourccARGB, kFourccBGRA, kFourccABGR, kFourccRGBA, kFourccAR30, kFourccAB30,
-    kFourcc24BG, kFourccRAW,  kFourccRGBP, kFourccRGBO, kFourccR444, kFourccMJPG, kFourccBGGR,
-    kFourccIYUV, kFourccYU12, kFourccYU16, kFourccYU24, kFourccYUYV, kFourccYUVS, kFourccHDYC,
-    kFourcc2VUY, kFourccJPEG, kFourccDMB1, kFourccBA81, kFourccRGB3, kFourccBGR3, kFourccBpp32,
+    kFourccI420,  kFourccYV12, kFourccJ420, kFourccH420, kFourccI422, kFourccYV16, kFourccH422,
+    kFourccI444,  kFourccYV24, kFourccI400, kFourccNV12, kFourccNV21, kFourccM420, kFourccYUY2,
+    kFourccUYVY,  kFourccARGB, kFourccBGRA, kFourccABGR, kFourccRGBA, kFourccAR30, kFourccAB30,
+    kFourcc24BG,  kFourccRAW,  kFourccRGBP, kFourccRGBO, kFourccR444, kFourccMJPG, kFourccBGGR,
+    kFourccIYUV,  kFourccYU12, kFourccYU16, kFourccYU24, kFourccYUYV, kFourccYUVS, kFourccHDYC,
+    kFourcc2VUY,  kFourccJPEG, kFourccDMB1, kFourccBA81, kFourccRGB3, kFourccBGR3, kFourccBpp32,
     kFourccBpp24, kFourccL555, kFourccL565, kFourcc5551};
 
 constexpr int64_t kMaxSample = int64_t{1} << 20;
@@ -30,26 +30,41 @@ int64_t FrameBytes(uint32_t code, int64_t w, int64_t h) {
   if (w * h > (int64_t{1} << 40)) return INT64_MAX;  // far past any sample; no product overflows
   const int64_t aw = (w + 1) & ~int64_t{1}, hw = (w + 1) / 2, hh = (h + 1) / 2;
   switch (CanonicalFourCC(code)) {
-    case kFourccI420: case kFourccYV12: case kFourccJ420: case kFourccH420:
+    case kFourccI420:
+    case kFourccYV12:
+    case kFourccJ420:
+    case kFourccH420:
       return w * h + 2 * hw * hh;
-    case kFourccI422: case kFourccYV16: case kFourccH422:
+    case kFourccI422:
+    case kFourccYV16:
+    case kFourccH422:
       return w * h + 2 * hw * h;
-    case kFourccI444: case kFourccYV24:
+    case kFourccI444:
+    case kFourccYV24:
       return 3 * w * h;
     case kFourccI400:
       return w * h;
-    case kFourccNV12: case kFourccNV21:
+    case kFourccNV12:
+    case kFourccNV21:
       return w * h + aw * hh;
     case kFourccM420:
       return (3 * hh - 1) * w + aw;
-    case kFourccYUY2: case kFourccUYVY:
+    case kFourccYUY2:
+    case kFourccUYVY:
       return 2 * aw * h;
-    case kFourccARGB: case kFourccBGRA: case kFourccABGR: case kFourccRGBA: case kFourccAR30:
+    case kFourccARGB:
+    case kFourccBGRA:
+    case kFourccABGR:
+    case kFourccRGBA:
+    case kFourccAR30:
     case kFourccAB30:
       return 4 * w * h;
-    case kFourcc24BG: case kFourccRAW:
+    case kFourcc24BG:
+    case kFourccRAW:
       return 3 * w * h;
-    case kFourccRGBP: case kFourccRGBO: case kFourccR444:
+    case kFourccRGBP:
+    case kFourccRGBO:
+    case kFourccR444:
       return 2 * w * h;
     default:
       return -1;
@@ -58,10 +73,14 @@ int64_t FrameBytes(uint32_t code, int64_t w, int64_t h) {
 
 int AnyInt(Input& in, int small) {
   switch (in.Range(0, 15)) {
-    case 0: return in.I32();
-    case 1: return -in.Range(0, small);
-    case 2: return in.Range(0, 1 << 20);
-    default: return in.Range(0, small);
+    case 0:
+      return in.I32();
+    case 1:
+      return -in.Range(0, small);
+    case 2:
+      return in.Range(0, 1 << 20);
+    default:
+      return in.Range(0, small);
   }
 }
 
@@ -126,8 +145,8 @@ void ToARGB(Input& in, const Call& c, const Plane8& sample, uint32_t sample_size
   const int dw = fits ? static_cast<int>(c.dst_w) : 1, dh = fits ? static_cast<int>(c.dst_h) : 1;
   Plane8 d = MakePlane<uint8_t>(in, pat, 4 * dw, dh, 4);
   const auto sd = d.Snapshot();
-  const int r = ConvertToARGB(sample.data(), sample_size, d.data(), d.stride(), c.crop_x,
-                              c.crop_y, c.src_w, c.src_h, c.crop_w, c.crop_h, c.rot, c.code);
+  const int r = ConvertToARGB(sample.data(), sample_size, d.data(), d.stride(), c.crop_x, c.crop_y,
+                              c.src_w, c.src_h, c.crop_w, c.crop_h, c.rot, c.code);
   if (!TakenByARGB(c.code)) QV_FUZZ_CHECK(r == -1);
   if (r != 0) {
     QV_FUZZ_CHECK(d.Same(sd));
@@ -153,17 +172,47 @@ void FromI420(Input& in, const Pattern& pat) {
   const int64_t aw = (w + 1) & ~1, hw = Half(w), hh = Half(h0);
   int64_t bytes = -1;
   switch (CanonicalFourCC(code)) {
-    case kFourccI420: case kFourccYV12: bytes = int64_t{w} * h0 + 2 * hw * hh; break;
-    case kFourccI422: case kFourccYV16: bytes = int64_t{w} * h0 + 2 * hw * h0; break;
-    case kFourccI444: case kFourccYV24: bytes = 3 * int64_t{w} * h0; break;
-    case kFourccNV12: case kFourccNV21: bytes = int64_t{w} * h0 + aw * hh; break;
-    case kFourccI400: bytes = int64_t{w} * h0; break;
-    case kFourccYUY2: case kFourccUYVY: bytes = 2 * aw * h0; break;
-    case kFourccARGB: case kFourccBGRA: case kFourccABGR: case kFourccRGBA: case kFourccAR30:
-      bytes = 4 * int64_t{w} * h0; break;
-    case kFourcc24BG: case kFourccRAW: bytes = 3 * int64_t{w} * h0; break;
-    case kFourccRGBP: case kFourccRGBO: case kFourccR444: bytes = 2 * int64_t{w} * h0; break;
-    default: break;
+    case kFourccI420:
+    case kFourccYV12:
+      bytes = int64_t{w} * h0 + 2 * hw * hh;
+      break;
+    case kFourccI422:
+    case kFourccYV16:
+      bytes = int64_t{w} * h0 + 2 * hw * h0;
+      break;
+    case kFourccI444:
+    case kFourccYV24:
+      bytes = 3 * int64_t{w} * h0;
+      break;
+    case kFourccNV12:
+    case kFourccNV21:
+      bytes = int64_t{w} * h0 + aw * hh;
+      break;
+    case kFourccI400:
+      bytes = int64_t{w} * h0;
+      break;
+    case kFourccYUY2:
+    case kFourccUYVY:
+      bytes = 2 * aw * h0;
+      break;
+    case kFourccARGB:
+    case kFourccBGRA:
+    case kFourccABGR:
+    case kFourccRGBA:
+    case kFourccAR30:
+      bytes = 4 * int64_t{w} * h0;
+      break;
+    case kFourcc24BG:
+    case kFourccRAW:
+      bytes = 3 * int64_t{w} * h0;
+      break;
+    case kFourccRGBP:
+    case kFourccRGBO:
+    case kFourccR444:
+      bytes = 2 * int64_t{w} * h0;
+      break;
+    default:
+      break;
   }
   Plane8 sy = MakePlane<uint8_t>(in, pat, w, h0, 5);
   Plane8 su = MakePlane<uint8_t>(in, pat, Half(w), Half(h0), 6);

@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-#define QV_FUZZ_CHECK(cond)                                                            \
-  do {                                                                                 \
-    if (!(cond)) {                                                                     \
+#define QV_FUZZ_CHECK(cond)                                                          \
+  do {                                                                               \
+    if (!(cond)) {                                                                   \
       fprintf(stderr, "fuzz check failed: %s (%s:%d)\n", #cond, __FILE__, __LINE__); \
-      abort();                                                                         \
-    }                                                                                  \
+      abort();                                                                       \
+    }                                                                                \
   } while (0)
 
 namespace qvfuzz {
@@ -116,7 +116,9 @@ class Plane {
   // The top row (rows_ > 0); for an empty plane the block's one byte, never read.
   T* data() const {
     if (n_ == 0) return block_;
-    return stride_ >= 0 ? block_ : block_ + (static_cast<size_t>(rows_) - 1) * -static_cast<int64_t>(stride_);
+    return stride_ >= 0
+               ? block_
+               : block_ + (static_cast<size_t>(rows_) - 1) * -static_cast<int64_t>(stride_);
   }
   int stride() const { return stride_; }
   int rows() const { return rows_; }
@@ -127,8 +129,9 @@ class Plane {
   void Fill(const Pattern& p, size_t salt) {
     for (int r = 0; r < rows_; ++r)
       for (int x = 0; x < row_; ++x)
-        row(r)[x] = static_cast<T>(p.At(salt + static_cast<size_t>(r) * row_ + x) |
-                                   (sizeof(T) > 1 ? p.At(salt + 7 * (static_cast<size_t>(r) * row_ + x) + 3) << 8 : 0));
+        row(r)[x] = static_cast<T>(
+            p.At(salt + static_cast<size_t>(r) * row_ + x) |
+            (sizeof(T) > 1 ? p.At(salt + 7 * (static_cast<size_t>(r) * row_ + x) + 3) << 8 : 0));
   }
   void FillValue(T v) {
     for (int r = 0; r < rows_; ++r)

@@ -13,27 +13,37 @@ namespace {
 
 enum Turn { kCopy, kCw, kHalf, kCcw, kTranspose, kMirror };
 
-Turn FromDegrees(int d) {
-  return d == 90 ? kCw : d == 180 ? kHalf : d == 270 ? kCcw : kCopy;
-}
+Turn FromDegrees(int d) { return d == 90 ? kCw : d == 180 ? kHalf : d == 270 ? kCcw : kCopy; }
 bool Swaps(Turn t) { return t == kCw || t == kCcw || t == kTranspose; }
 
 // Source (column, row) that destination (c, r) takes, for a w x h source.
 void SourceOf(Turn t, int w, int h, int c, int r, int* sc, int* sr) {
   switch (t) {
-    case kCopy: *sc = c, *sr = r; return;
-    case kCw: *sc = r, *sr = h - 1 - c; return;           // clockwise
-    case kHalf: *sc = w - 1 - c, *sr = h - 1 - r; return;
-    case kCcw: *sc = w - 1 - r, *sr = c; return;          // counter-clockwise
-    case kTranspose: *sc = r, *sr = c; return;
-    case kMirror: *sc = w - 1 - c, *sr = r; return;
+    case kCopy:
+      *sc = c, *sr = r;
+      return;
+    case kCw:
+      *sc = r, *sr = h - 1 - c;
+      return;  // clockwise
+    case kHalf:
+      *sc = w - 1 - c, *sr = h - 1 - r;
+      return;
+    case kCcw:
+      *sc = w - 1 - r, *sr = c;
+      return;  // counter-clockwise
+    case kTranspose:
+      *sc = r, *sr = c;
+      return;
+    case kMirror:
+      *sc = w - 1 - c, *sr = r;
+      return;
   }
 }
 
 // Checks dst (pixels of bpp bytes, byte offset `lane` within a source pixel of sbpp bytes)
 // against the turn of a w x h source, read upside down when flipped.
-void Expect(const Plane8& src, int sbpp, int lane, const Plane8& dst, int bpp, int w, int h,
-            Turn t, bool flipped) {
+void Expect(const Plane8& src, int sbpp, int lane, const Plane8& dst, int bpp, int w, int h, Turn t,
+            bool flipped) {
   const int dw = Swaps(t) ? h : w, dh = Swaps(t) ? w : h;
   for (int r = 0; r < dh; ++r) {
     for (int c = 0; c < dw; ++c) {
@@ -78,11 +88,21 @@ void FixedPlaneCase(Input& in, const Pattern& pat, int w, int h) {
   Plane8 src = MakePlane<uint8_t>(in, pat, w, h, 3);
   Plane8 dst = MakePlane<uint8_t>(in, pat, Swaps(t) ? h : w, Swaps(t) ? w : h, 4);
   switch (t) {
-    case kCw: RotatePlane90(src.data(), src.stride(), dst.data(), dst.stride(), w, h); break;
-    case kHalf: RotatePlane180(src.data(), src.stride(), dst.data(), dst.stride(), w, h); break;
-    case kCcw: RotatePlane270(src.data(), src.stride(), dst.data(), dst.stride(), w, h); break;
-    case kTranspose: TransposePlane(src.data(), src.stride(), dst.data(), dst.stride(), w, h); break;
-    default: MirrorPlane(src.data(), src.stride(), dst.data(), dst.stride(), w, h); break;
+    case kCw:
+      RotatePlane90(src.data(), src.stride(), dst.data(), dst.stride(), w, h);
+      break;
+    case kHalf:
+      RotatePlane180(src.data(), src.stride(), dst.data(), dst.stride(), w, h);
+      break;
+    case kCcw:
+      RotatePlane270(src.data(), src.stride(), dst.data(), dst.stride(), w, h);
+      break;
+    case kTranspose:
+      TransposePlane(src.data(), src.stride(), dst.data(), dst.stride(), w, h);
+      break;
+    default:
+      MirrorPlane(src.data(), src.stride(), dst.data(), dst.stride(), w, h);
+      break;
   }
   Expect(src, 1, 0, dst, 1, w, h, t, false);
 }
@@ -95,10 +115,18 @@ void UVCase(Input& in, const Pattern& pat, int w, int h) {
   const int dw = Swaps(t) ? h : w, dh = Swaps(t) ? w : h;
   Plane8 u = MakePlane<uint8_t>(in, pat, dw, dh, 6), v = MakePlane<uint8_t>(in, pat, dw, dh, 7);
   switch (t) {
-    case kCw: RotateUV90(src.data(), src.stride(), u.data(), u.stride(), v.data(), v.stride(), w, h); break;
-    case kHalf: RotateUV180(src.data(), src.stride(), u.data(), u.stride(), v.data(), v.stride(), w, h); break;
-    case kCcw: RotateUV270(src.data(), src.stride(), u.data(), u.stride(), v.data(), v.stride(), w, h); break;
-    default: TransposeUV(src.data(), src.stride(), u.data(), u.stride(), v.data(), v.stride(), w, h); break;
+    case kCw:
+      RotateUV90(src.data(), src.stride(), u.data(), u.stride(), v.data(), v.stride(), w, h);
+      break;
+    case kHalf:
+      RotateUV180(src.data(), src.stride(), u.data(), u.stride(), v.data(), v.stride(), w, h);
+      break;
+    case kCcw:
+      RotateUV270(src.data(), src.stride(), u.data(), u.stride(), v.data(), v.stride(), w, h);
+      break;
+    default:
+      TransposeUV(src.data(), src.stride(), u.data(), u.stride(), v.data(), v.stride(), w, h);
+      break;
   }
   Expect(src, 2, 0, u, 1, w, h, t, false);
   Expect(src, 2, 1, v, 1, w, h, t, false);
@@ -119,12 +147,11 @@ void I420Case(Input& in, const Pattern& pat, int w, int h0, bool nv12) {
   const auto a = dy.Snapshot(), b = du.Snapshot(), c = dv.Snapshot();
   const int h = flip ? -h0 : h0;
   const RotationDegrees mode = static_cast<RotationDegrees>(deg);
-  const int r = nv12 ? NV12ToI420Rotate(y.data(), y.stride(), u.data(), u.stride(), dy.data(),
-                                        dy.stride(), du.data(), du.stride(), dv.data(), dv.stride(),
-                                        w, h, mode)
-                     : I420Rotate(y.data(), y.stride(), u.data(), u.stride(), v.data(), v.stride(),
-                                  dy.data(), dy.stride(), du.data(), du.stride(), dv.data(),
-                                  dv.stride(), w, h, mode);
+  const int r =
+      nv12 ? NV12ToI420Rotate(y.data(), y.stride(), u.data(), u.stride(), dy.data(), dy.stride(),
+                              du.data(), du.stride(), dv.data(), dv.stride(), w, h, mode)
+           : I420Rotate(y.data(), y.stride(), u.data(), u.stride(), v.data(), v.stride(), dy.data(),
+                        dy.stride(), du.data(), du.stride(), dv.data(), dv.stride(), w, h, mode);
   if (!Valid(deg)) {
     QV_FUZZ_CHECK(r == -1 && dy.Same(a) && du.Same(b) && dv.Same(c));
     return;
@@ -189,8 +216,8 @@ void MirrorCase(Input& in, const Pattern& pat, int w, int h0) {
   Plane8 dy = MakePlane<uint8_t>(in, pat, w, h0, 21), du = MakePlane<uint8_t>(in, pat, cw, ch, 22),
          dv = MakePlane<uint8_t>(in, pat, cw, ch, 23);
   QV_FUZZ_CHECK(I420Mirror(y.data(), y.stride(), u.data(), u.stride(), v.data(), v.stride(),
-                           dy.data(), dy.stride(), du.data(), du.stride(), dv.data(), dv.stride(), w,
-                           h) == 0);
+                           dy.data(), dy.stride(), du.data(), du.stride(), dv.data(), dv.stride(),
+                           w, h) == 0);
   Expect(y, 1, 0, dy, 1, w, h0, kMirror, flip);
   Expect(u, 1, 0, du, 1, cw, ch, kMirror, flip);
   Expect(v, 1, 0, dv, 1, cw, ch, kMirror, flip);
@@ -204,13 +231,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int mode = in.Range(0, 6);
   const int w = in.Size(40, 700), h = in.Size(40, 300);
   switch (mode) {
-    case 0: PlaneCase(in, pat, w, h); break;
-    case 1: FixedPlaneCase(in, pat, w, h); break;
-    case 2: UVCase(in, pat, w, h); break;
-    case 3: I420Case(in, pat, w, h, false); break;
-    case 4: I420Case(in, pat, w, h, true); break;
-    case 5: ARGBCase(in, pat, w, h); break;
-    default: MirrorCase(in, pat, w, h); break;
+    case 0:
+      PlaneCase(in, pat, w, h);
+      break;
+    case 1:
+      FixedPlaneCase(in, pat, w, h);
+      break;
+    case 2:
+      UVCase(in, pat, w, h);
+      break;
+    case 3:
+      I420Case(in, pat, w, h, false);
+      break;
+    case 4:
+      I420Case(in, pat, w, h, true);
+      break;
+    case 5:
+      ARGBCase(in, pat, w, h);
+      break;
+    default:
+      MirrorCase(in, pat, w, h);
+      break;
   }
   return 0;
 }

@@ -109,11 +109,12 @@ void ARGBCase(Input& in, const Pattern& pat, const Sizes& s, ScaleFilterKind f, 
   }
   // The destination holds exactly the rows and columns the window covers; dst_argb
   // addresses pixel (0, 0) of the full image, which may lie outside the block.
-  const bool window_fits = cx >= 0 && cy >= 0 && cw > 0 && ch > 0 &&
-                           int64_t{cx} + cw <= s.dw && int64_t{cy} + ch <= s.dh;
+  const bool window_fits = cx >= 0 && cy >= 0 && cw > 0 && ch > 0 && int64_t{cx} + cw <= s.dw &&
+                           int64_t{cy} + ch <= s.dh;
   const int bw = window_fits ? cw : 1, bh = window_fits ? ch : 1;
   Plane8 dst = MakePlane<uint8_t>(in, pat, 4 * bw, bh, 22);
-  uint8_t* origin = dst.data() - static_cast<ptrdiff_t>(cy) * dst.stride() - 4 * static_cast<ptrdiff_t>(cx);
+  uint8_t* origin =
+      dst.data() - static_cast<ptrdiff_t>(cy) * dst.stride() - 4 * static_cast<ptrdiff_t>(cx);
   if (!window_fits) origin = dst.data();
   const auto snap = dst.Snapshot();
   int r;
@@ -142,7 +143,8 @@ void ARGBCase(Input& in, const Pattern& pat, const Sizes& s, ScaleFilterKind f, 
     QV_FUZZ_CHECK(ARGBScale(src.data(), src.stride(), s.sw, s.sh, full.data(), full.stride(), s.dw,
                             s.dh, f) == 0);
     for (int y = 0; y < ch; ++y) {
-      QV_FUZZ_CHECK(memcmp(full.row(cy + y) + 4 * cx, dst.row(y), 4 * static_cast<size_t>(cw)) == 0);
+      QV_FUZZ_CHECK(memcmp(full.row(cy + y) + 4 * cx, dst.row(y), 4 * static_cast<size_t>(cw)) ==
+                    0);
     }
   }
 }
@@ -172,7 +174,8 @@ void I420Case(Input& in, const Pattern& pat, const Sizes& s, ScaleFilterKind f) 
 
 void YuvToArgbCase(Input& in, const Pattern& pat, const Sizes& s, ScaleFilterKind f) {
   const int aw = Abs(s.sw), ah = Abs(s.sh);
-  Plane8 y = MakePlane<uint8_t>(in, pat, aw, ah, 41), u = MakePlane<uint8_t>(in, pat, Half(aw), Half(ah), 42),
+  Plane8 y = MakePlane<uint8_t>(in, pat, aw, ah, 41),
+         u = MakePlane<uint8_t>(in, pat, Half(aw), Half(ah), 42),
          v = MakePlane<uint8_t>(in, pat, Half(aw), Half(ah), 43);
   Plane8 d = MakePlane<uint8_t>(in, pat, 4 * s.dw, s.dh, 44);
   const auto snap = d.Snapshot();
@@ -201,14 +204,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // fast) and destinations up to 2^16 for the plane scalers; 1024 x 1024 pixels for ARGB.
     const int64_t area = int64_t{Abs(s.sw)} * Abs(s.sh), out = int64_t{s.dw} * s.dh;
     if (area > 3840 * 2160 || out > 65536) return 0;
-    if (which >= 2 && (Abs(s.sw) > 1024 || Abs(s.sh) > 1024 || s.dw > 1024 || s.dh > 1024)) return 0;
+    if (which >= 2 && (Abs(s.sw) > 1024 || Abs(s.sh) > 1024 || s.dw > 1024 || s.dh > 1024))
+      return 0;
     const bool uniform = in.Bool();
     if (area > (1 << 20) && !uniform) return 0;
     switch (which) {
-      case 0: PlaneCase<uint8_t>(in, pat, s, f, uniform); break;
-      case 1: PlaneCase<uint16_t>(in, pat, s, f, uniform); break;
-      case 2: ARGBCase(in, pat, s, f, uniform, false); break;
-      default: ARGBCase(in, pat, s, f, uniform, true); break;
+      case 0:
+        PlaneCase<uint8_t>(in, pat, s, f, uniform);
+        break;
+      case 1:
+        PlaneCase<uint16_t>(in, pat, s, f, uniform);
+        break;
+      case 2:
+        ARGBCase(in, pat, s, f, uniform, false);
+        break;
+      default:
+        ARGBCase(in, pat, s, f, uniform, true);
+        break;
     }
     return 0;
   }
@@ -216,13 +228,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   s = PickSizes(in, mode <= 1 ? 1200 : 500);
   f = PickFilter(in);
   switch (mode) {
-    case 0: PlaneCase<uint8_t>(in, pat, s, f, uniform); break;
-    case 1: PlaneCase<uint16_t>(in, pat, s, f, uniform); break;
-    case 2: ARGBCase(in, pat, s, f, uniform, false); break;
-    case 3: ARGBCase(in, pat, s, f, uniform, true); break;
-    case 4: I420Case<uint8_t>(in, pat, s, f); break;
-    case 5: I420Case<uint16_t>(in, pat, s, f); break;
-    default: YuvToArgbCase(in, pat, s, f); break;
+    case 0:
+      PlaneCase<uint8_t>(in, pat, s, f, uniform);
+      break;
+    case 1:
+      PlaneCase<uint16_t>(in, pat, s, f, uniform);
+      break;
+    case 2:
+      ARGBCase(in, pat, s, f, uniform, false);
+      break;
+    case 3:
+      ARGBCase(in, pat, s, f, uniform, true);
+      break;
+    case 4:
+      I420Case<uint8_t>(in, pat, s, f);
+      break;
+    case 5:
+      I420Case<uint16_t>(in, pat, s, f);
+      break;
+    default:
+      YuvToArgbCase(in, pat, s, f);
+      break;
   }
   return 0;
 }

@@ -14,6 +14,7 @@
 namespace {
 
 using qv::AnyNull;
+using qv::TemporaryImage;
 
 // ---- Source frames ---------------------------------------------------------------------
 
@@ -56,7 +57,7 @@ struct Window {
 };
 
 // The frame a code and the source size describe, and the crop window in it. Every size is
-// computed in 64-bit arithmetic from bounded factors; Locate() fails when the frame is larger than the sample,
+// computed in 64-bit arithmetic; Locate() fails when the frame is larger than the sample,
 // when the window does not lie inside the frame, when a crop position is odd for a layout
 // whose rows or pixels come in pairs, or when a stride does not fit an int.
 class Frame {
@@ -286,25 +287,6 @@ const Entry* Find(const Entry (&table)[N], uint32_t code) {
   }
   return nullptr;
 }
-
-// The temporary image: one plain heap block of exactly its size, taken only when needed
-// and released on scope exit.
-class TemporaryImage {
- public:
-  TemporaryImage(bool needed, uint64_t bytes) {
-    fits_ = bytes <= SIZE_MAX;
-    if (needed && fits_) data_ = static_cast<uint8_t*>(malloc(static_cast<size_t>(bytes)));
-  }
-  ~TemporaryImage() { free(data_); }
-  TemporaryImage(const TemporaryImage&) = delete;
-  TemporaryImage& operator=(const TemporaryImage&) = delete;
-  bool fits() const { return fits_; }
-  uint8_t* data() const { return data_; }
-
- private:
-  bool fits_ = false;
-  uint8_t* data_ = nullptr;
-};
 
 // ---- ConvertFromI420 -------------------------------------------------------------------
 

@@ -24,9 +24,9 @@ struct Huge {
 };
 // Each size product is far past what a 64-byte sample holds, and several pass 2^63 once
 // multiplied by the bytes per pixel or the three planes.
-const Huge kHuge[] = {{INT_MAX, INT_MAX},     {INT_MAX, -INT_MAX},     {INT_MAX, INT_MIN + 1},
-                      {65536, 65537},         {INT_MAX - 1, INT_MAX},  {1 << 30, 1 << 30},
-                      {INT_MAX, 3},           {3, INT_MAX}};
+const Huge kHuge[] = {
+    {INT_MAX, INT_MAX},     {INT_MAX, -INT_MAX}, {INT_MAX, INT_MIN + 1}, {65536, 65537},
+    {INT_MAX - 1, INT_MAX}, {1 << 30, 1 << 30},  {INT_MAX, 3},           {3, INT_MAX}};
 
 TEST(FourccFrameSize, OverflowingFrameToI420IsRefusedUntouched) {
   std::vector<uint8_t> sample(64, 0x55);

@@ -121,7 +121,7 @@ void ExpectMeanOfLargeBoxes(int bw, int bh, uint32_t seed) {
 
 TEST(ScaleBoxAverage, LargeBoxesGiveTheirMean) {
   ExpectMeanOfLargeBoxes<uint8_t>(17, 86, 1);
-  ExpectMeanOfLargeBoxes<uint8_t>(3, 300, 2);     // wide accumulators
+  ExpectMeanOfLargeBoxes<uint8_t>(3, 300, 2);  // wide accumulators
   ExpectMeanOfLargeBoxes<uint16_t>(120, 120, 3);
   ExpectMeanOfLargeBoxes<uint16_t>(300, 258, 4);  // past 65536 samples: divided
 }

@@ -32,12 +32,13 @@ struct ArgbSizes {
   int sw, sh, dw, dh;
 };
 // Sizes reaching each ARGB path: even steps, halving, quarter, bilinear both ways, mirror.
-const ArgbSizes kArgb[] = {{-8, 8, 4, 4}, {8, 8, 4, 4}, {16, 16, 4, 4}, {8, 8, 2, 2},
-                           {7, 5, 13, 11}, {13, 11, 5, 4}, {8, -8, 4, 4}, {9, 9, 3, 3}};
+const ArgbSizes kArgb[] = {{-8, 8, 4, 4},  {8, 8, 4, 4},   {16, 16, 4, 4}, {8, 8, 2, 2},
+                           {7, 5, 13, 11}, {13, 11, 5, 4}, {8, -8, 4, 4},  {9, 9, 3, 3}};
 
 TEST(ScaleFilterArg, ARGBScalersRefuseUnknownFilters) {
   for (const ArgbSizes& s : kArgb) {
-    const std::vector<uint8_t> src = Exact<uint8_t>(static_cast<size_t>(4 * (s.sw < 0 ? -s.sw : s.sw)) * (s.sh < 0 ? -s.sh : s.sh), 7);
+    const std::vector<uint8_t> src = Exact<uint8_t>(
+        static_cast<size_t>(4 * (s.sw < 0 ? -s.sw : s.sw)) * (s.sh < 0 ? -s.sh : s.sh), 7);
     const int ss = 4 * (s.sw < 0 ? -s.sw : s.sw);
     for (int f : kOutside) {
       GuardedImage d(4 * s.dw, s.dh, 8);
@@ -71,9 +72,9 @@ TEST(ScaleFilterArg, I420ScalersRefuseUnknownFilters) {
     const uint64_t h[6] = {dy.Hash(), du.Hash(), dv.Hash(), ey.Hash(), eu.Hash(), ev.Hash()};
     EXPECT_EQ(-1, I420Scale(y.data(), 8, u.data(), 4, v.data(), 4, 8, 8, dy.data(), dy.stride(),
                             du.data(), du.stride(), dv.data(), dv.stride(), 3, 3, F(f)));
-    EXPECT_EQ(-1, I420Scale_16(y16.data(), 8, u16.data(), 4, v16.data(), 4, 8, 8, ey.data(),
-                               ey.stride(), eu.data(), eu.stride(), ev.data(), ev.stride(), 3, 3,
-                               F(f)));
+    EXPECT_EQ(
+        -1, I420Scale_16(y16.data(), 8, u16.data(), 4, v16.data(), 4, 8, 8, ey.data(), ey.stride(),
+                         eu.data(), eu.stride(), ev.data(), ev.stride(), 3, 3, F(f)));
     const uint64_t after[6] = {dy.Hash(), du.Hash(), dv.Hash(), ey.Hash(), eu.Hash(), ev.Hash()};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(h[i], after[i]) << f;
   }
@@ -83,9 +84,9 @@ struct PlaneSizes {
   int sw, sh, dw, dh;
 };
 // Copy, vertical, 3/4, 1/2, 3/8, 1/4, box, enlargement, reduction, mirror and flip.
-const PlaneSizes kPlane[] = {{9, 7, 9, 7},   {9, 7, 9, 3},    {16, 16, 12, 12}, {16, 16, 8, 8},
-                             {16, 16, 6, 6}, {16, 16, 4, 4},  {33, 17, 5, 3},   {7, 5, 19, 13},
-                             {19, 13, 7, 9}, {-17, 9, 5, 3},  {17, -9, 5, 4}};
+const PlaneSizes kPlane[] = {{9, 7, 9, 7},   {9, 7, 9, 3},   {16, 16, 12, 12}, {16, 16, 8, 8},
+                             {16, 16, 6, 6}, {16, 16, 4, 4}, {33, 17, 5, 3},   {7, 5, 19, 13},
+                             {19, 13, 7, 9}, {-17, 9, 5, 3}, {17, -9, 5, 4}};
 
 template <typename T, typename Fn>
 void ExpectBoxBehaviour(Fn scale) {
