@@ -13,21 +13,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t how = data[0];
   const uint8_t* body = data + 1;
   const size_t n = size - 1;
-  qvfuzz::Plane8 buf(static_cast<int>(n), n > 0 ? 1 : 0, 0);
-  if (n > 0) memcpy(buf.data(), body, n);
-  uint8_t* p = buf.data();
+  // A block of exactly the n bytes, so that a read past them is seen.
+  uint8_t* p = static_cast<uint8_t*>(malloc(n > 0 ? n : 1));
+  if (p == nullptr) return 0;
+  if (n > 0) memcpy(p, body, n);
   if (how & 1) {
     // Give the stream a start marker, so that the scans are reached.
     if (n > 0) p[0] = 0xFF;
     if (n > 1) p[1] = 0xD8;
   }
   uint32_t claimed = static_cast<uint32_t>(n);
-  if ((how & 6) == 6) claimed = 0x80000000u + (how >> 3);  // too large: must not be read
+  if ((how & 6) == 6) claimed = 0x80000000u + (how >> 3);      // too large: must not be read
+  if ((how & 6) == 2 && n >= (how >> 3)) claimed -= how >> 3;  // a prefix of the block
   const int got = ValidateJpeg(n > 0 ? p : nullptr, claimed);
   bool want = false;
   if (n > 0 && claimed >= 64 && claimed <= 0x7FFFFFFFu && p[0] == 0xFF && p[1] == 0xD8) {
     for (uint32_t i = 2; i + 1 < claimed && !want; ++i) want = p[i] == 0xFF && p[i + 1] == 0xD9;
   }
+  free(p);
   QV_FUZZ_CHECK(got == (want ? 1 : 0));
   return 0;
 }
