@@ -3,6 +3,7 @@
 // sample sizes around the exact frame size. Checks: a refused call writes nothing; a rotated
 // conversion equals the unrotated one turned by the rotators; I420 written into one buffer by
 // code stays inside the buffer its layout names.
+#include <limits.h>
 #include <stdint.h>
 
 #include <limits>
@@ -255,7 +256,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     c.code = in.Range(0, 15) == 0 ? in.U32() : in.Pick(kCodes);
     c.src_w = in.Range(0, 7) == 0 ? AnyInt(in, 70000) : in.Size(48, 1500);
     c.src_h = in.Range(0, 7) == 0 ? AnyInt(in, 70000) : in.Size(24, 400);
-    if (in.Bool() && in.Bool()) c.src_h = -c.src_h;
+    if (in.Bool() && in.Bool() && c.src_h != INT_MIN) c.src_h = -c.src_h;
     const bool whole = in.Bool();
     c.crop_x = whole ? 0 : AnyInt(in, 8);
     c.crop_y = whole ? 0 : AnyInt(in, 8);
