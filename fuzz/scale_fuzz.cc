@@ -190,9 +190,10 @@ void YuvToArgbCase(Input& in, const Pattern& pat, const Sizes& s, ScaleFilterKin
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Input in(data, size);
   const Pattern pat(std::vector<uint8_t>(data, data + size));
-  const int mode = in.Range(0, 7);
+  int mode = in.Range(0, 7);
   Sizes s;
   ScaleFilterKind f;
+  bool uniform;
   if (mode == 7) {
     // Arguments as given, for replaying a call exactly: the case, four sizes, the filter.
     const int which = in.Range(0, 3);
@@ -206,27 +207,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (area > 3840 * 2160 || out > 65536) return 0;
     if (which >= 2 && (Abs(s.sw) > 1024 || Abs(s.sh) > 1024 || s.dw > 1024 || s.dh > 1024))
       return 0;
-    const bool uniform = in.Bool();
+    uniform = in.Bool();
     if (area > (1 << 20) && !uniform) return 0;
-    switch (which) {
-      case 0:
-        PlaneCase<uint8_t>(in, pat, s, f, uniform);
-        break;
-      case 1:
-        PlaneCase<uint16_t>(in, pat, s, f, uniform);
-        break;
-      case 2:
-        ARGBCase(in, pat, s, f, uniform, false);
-        break;
-      default:
-        ARGBCase(in, pat, s, f, uniform, true);
-        break;
-    }
-    return 0;
+    mode = which;  // the cases 0 to 3 below
+  } else {
+    uniform = in.Range(0, 3) == 0;
+    s = PickSizes(in, mode <= 1 ? 1200 : 500);
+    f = PickFilter(in);
   }
-  const bool uniform = in.Range(0, 3) == 0;
-  s = PickSizes(in, mode <= 1 ? 1200 : 500);
-  f = PickFilter(in);
   switch (mode) {
     case 0:
       PlaneCase<uint8_t>(in, pat, s, f, uniform);
