@@ -168,7 +168,10 @@ inline uint8_t BlendPair8(uint16_t pair, int16_t g) {
   const int16_t a = static_cast<int16_t>(pair & 0xFF);
   const int16_t d = static_cast<int16_t>((pair >> 8) - a);
   const int16_t h = static_cast<int16_t>((static_cast<int32_t>(g) * d) >> 16);
-  const uint16_t l = static_cast<uint16_t>(static_cast<uint16_t>(g) * static_cast<uint16_t>(d));
+  // The low half in 32-bit unsigned arithmetic: two uint16_t operands would be promoted to
+  // int, whose product overflows.
+  const uint16_t l = static_cast<uint16_t>(static_cast<uint32_t>(static_cast<uint16_t>(g)) *
+                                           static_cast<uint16_t>(d));
   const int16_t half = static_cast<int16_t>(static_cast<int16_t>(d + 1) >> 1);
   const uint16_t even = static_cast<uint16_t>(~(static_cast<uint16_t>(d) << 15));
   const uint16_t c = static_cast<uint16_t>((l & even) >> 15);
