@@ -12,6 +12,11 @@ done
 for pkg in pybind11-dev python3-dev python3-numpy python3-pytest python3-setuptools python3-pip; do
   have "$pkg" || need+=("$pkg")
 done
+# ---- Fuzzing (fuzz/, tools/fuzz.sh): clang with libFuzzer and the sanitizer runtimes ----
+for pkg in clang-14 libclang-rt-14-dev; do
+  have "$pkg" || need+=("$pkg")
+done
+# ---- end of fuzzing ----
 if ((${#need[@]})); then
   echo "installing: ${need[*]}"
   sudo_cmd=""
