@@ -84,26 +84,55 @@ inline int PlanarToRgb(const T* src_y, int stride_y, const T* src_u, int stride_
   return 0;
 }
 
-// ---- Biplanar sources (Y plane and one interleaved chroma plane, 4:2:0) -------------------
+// ---- Biplanar sources (Y plane and one interleaved chroma plane) --------------------------
 
-using BiplanarRowFn = void (*)(const uint8_t*, const uint8_t*, uint8_t*, const YuvColorConstants*,
-                               int);
+// Samples of type T (8-bit bytes or 16-bit words, strides in samples); the chroma plane
+// holds one pair per chroma sample of the walk's kind.
+template <typename T>
+using BiplanarRowFnT = void (*)(const T*, const T*, uint8_t*, const YuvColorConstants*, int);
+using BiplanarRowFn = BiplanarRowFnT<uint8_t>;
 
+template <typename T, BiplanarRowFnT<T> kRow, int kChromaShift>
+inline void BiplanarRowsT(Plane<const T> y, Plane<const T> chroma, Plane<uint8_t> dst,
+                          const YuvColorConstants* k, int width, int height) {
+  WalkRows<kChromaShift>(
+      height, [&](int r, int c) { kRow(y.Row(r), chroma.Row(c), dst.Row(r), k, width); });
+}
+
+// 4:2:0 rows of 8-bit samples.
 template <BiplanarRowFn kRow>
 inline void BiplanarRows(Plane<const uint8_t> y, Plane<const uint8_t> chroma, Plane<uint8_t> dst,
                          const YuvColorConstants* k, int width, int height) {
-  WalkRows<kChromaHalfRows>(
-      height, [&](int r, int c) { kRow(y.Row(r), chroma.Row(c), dst.Row(r), k, width); });
+  BiplanarRowsT<uint8_t, kRow, kChromaHalfRows>(y, chroma, dst, k, width, height);
+}
+
+// A biplanar conversion: checks, destination flip, coalescing (kFold444: pairs of width
+// samples; kFold422: even widths, width / 2 pairs), rows.
+template <typename T, BiplanarRowFnT<T> kRow, int kChromaShift, Fold kFold, int kDstBytes>
+inline int BiplanarToRgbT(const T* src_y, int stride_y, const T* src_c, int stride_c,
+                          uint8_t* dst, int dst_stride, const YuvColorConstants* k, int width,
+                          int height) {
+  if (AnyNull(src_y, src_c, dst, k) || BadSize(width, height)) return -1;
+  if (TakeFlip(height)) FlipPlane(dst, dst_stride, height);
+  if constexpr (kFold == kFold444 || kFold == kFold422) {
+    const bool even = kFold == kFold444 || (width & 1) == 0;
+    const int chroma_len = kFold == kFold444 ? 2 * width : width;
+    if (even && FoldFits(width, height, kDstBytes > 2 ? kDstBytes : 2)) {
+      CoalesceRows(width, height, stride_y, width, stride_c, chroma_len, dst_stride,
+                   width * kDstBytes);
+    }
+  }
+  BiplanarRowsT<T, kRow, kChromaShift>({src_y, stride_y}, {src_c, stride_c}, {dst, dst_stride}, k,
+                                       width, height);
+  return 0;
 }
 
 template <BiplanarRowFn kRow>
 inline int BiplanarToRgb(const uint8_t* src_y, int stride_y, const uint8_t* src_c, int stride_c,
                          uint8_t* dst, int dst_stride, const YuvColorConstants* k, int width,
                          int height) {
-  if (AnyNull(src_y, src_c, dst) || BadSize(width, height)) return -1;
-  if (TakeFlip(height)) FlipPlane(dst, dst_stride, height);
-  BiplanarRows<kRow>({src_y, stride_y}, {src_c, stride_c}, {dst, dst_stride}, k, width, height);
-  return 0;
+  return BiplanarToRgbT<uint8_t, kRow, kChromaHalfRows, kNoFold, 4>(
+      src_y, stride_y, src_c, stride_c, dst, dst_stride, k, width, height);
 }
 
 // ---- Single-plane sources (packed 4:2:2, grey) ---------------------------------------------
