@@ -94,4 +94,21 @@ void BM_NV12ToI420_1080p(benchmark::State& state) {
 }
 BENCHMARK(BM_NV12ToI420_1080p);
 
+// ==== Additions: formats ====
+// NV12 turned into NV12, beside BM_NV12ToI420Rotate90_1080p.
+void BM_NV12Rotate1080p(benchmark::State& state) {
+  auto src = qvbench::Pattern(static_cast<size_t>(kW) * kH * 3 / 2);
+  std::vector<uint8_t> dst(src.size());
+  const bool quarter = state.range(0) != 180;
+  const int dw = quarter ? kH : kW;
+  for (auto _ : state) {
+    NV12Rotate(src.data(), kW, src.data() + kW * kH, kW, dst.data(), dw, dst.data() + kW * kH, dw,
+               kW, kH, static_cast<RotationDegrees>(state.range(0)));
+    benchmark::ClobberMemory();
+  }
+  qvbench::SetPixels(state, int64_t{kW} * kH);
+}
+BENCHMARK(BM_NV12Rotate1080p)->Arg(90)->Arg(180)->Arg(270);
+// ---- end of additions: formats ----
+
 }  // namespace
