@@ -5,28 +5,28 @@
 #define QV_YUV_TESTS_CONVERT_YUV_FORMATS_MEMBERS_H_
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "qv_yuv/qv_yuv.h"
+#include "tests/convert/yuv_to_rgb_members.h"
 #include "tests/support/test_util.h"
 
 namespace fmttest {
 
 using qvtest::GuardedImage;
 using qvtest::GuardedImage16;
-
-enum class Kind { k420, k422, k444 };
-enum class Layout { kTight, kPadded, kBottomUp };
+// The chroma kinds and stride layouts of the defined members' table.
+using yuvtest::Kind;
+using yuvtest::Layout;
 // How samples sit in their words: bytes; 10 or 12 bits in the low bits of 16-bit words;
 // 10 bits in the high bits (P010); all 16 bits (P016).
 enum class Depth { k8, k10, k12, kHigh10, k16 };
 enum class Out { kARGB, kAR30 };
 
-inline int Pad(Layout l, int pad) { return l == Layout::kTight ? 0 : pad; }
-inline bool Up(Layout l) { return l == Layout::kBottomUp; }
+inline int Pad(Layout l, int pad) { return yuvtest::Frame::Pad(l, pad); }
+inline bool Up(Layout l) { return yuvtest::Frame::Up(l); }
 
 // One random source image in every form a member reads: 8-bit and 16-bit luma, planar 16-bit
 // chroma and interleaved chroma of bytes and of words, sized for the kind, with the samples

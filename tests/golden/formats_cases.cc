@@ -37,11 +37,11 @@ uint64_t HashFormatMember(const char* name) {
   return h;
 }
 
-template <typename T>
+// 10-bit samples, shifted up by shift.
 void FillWords(GuardedImage16& p, Rng& rng, int shift) {
   for (int r = 0; r < p.rows(); ++r)
     for (int x = 0; x < p.width(); ++x)
-      p.row(r)[x] = static_cast<T>((rng.Next() % 1024) << shift);
+      p.row(r)[x] = static_cast<uint16_t>((rng.Next() % 1024) << shift);
 }
 
 }  // namespace
@@ -74,10 +74,10 @@ QV_GOLDEN(P010_P210_I010_I210_9x5_flipped) {
   for (bool full : {false, true}) {
     const int ch = full ? 5 : 3;
     GuardedImage16 sy(9, 5, 2), suv(10, ch, 1, true), su(5, ch), sv(5, ch, 3);
-    FillWords<uint16_t>(sy, rng, 6);
-    FillWords<uint16_t>(suv, rng, 6);
-    FillWords<uint16_t>(su, rng, 0);
-    FillWords<uint16_t>(sv, rng, 0);
+    FillWords(sy, rng, 6);
+    FillWords(suv, rng, 6);
+    FillWords(su, rng, 0);
+    FillWords(sv, rng, 0);
     GuardedImage16 dy(9, 5, 1, true), du(5, ch), dv(5, ch, 2), wy(9, 5), wuv(10, ch, 3);
     (full ? P210ToI210 : P010ToI010)(sy.data(), sy.stride(), suv.data(), suv.stride(), dy.data(),
                                      dy.stride(), du.data(), du.stride(), dv.data(), dv.stride(),
