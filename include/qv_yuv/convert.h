@@ -683,6 +683,22 @@ QV_API int I012ToARGB(const uint16_t* src_y, int src_stride_y, const uint16_t* s
 QV_API int I012ToAR30(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
                       int src_stride_u, const uint16_t* src_v, int src_stride_v,
                       uint8_t* dst_ar30, int dst_stride_ar30, int width, int height);
+QV_API int I210ToARGBMatrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                            int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                            uint8_t* dst_argb, int dst_stride_argb,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I210ToAR30Matrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                            int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                            uint8_t* dst_ar30, int dst_stride_ar30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I410ToARGBMatrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                            int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                            uint8_t* dst_argb, int dst_stride_argb,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I410ToAR30Matrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                            int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                            uint8_t* dst_ar30, int dst_stride_ar30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
 QV_API int I012ToARGBMatrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
                             int src_stride_u, const uint16_t* src_v, int src_stride_v,
                             uint8_t* dst_argb, int dst_stride_argb,

@@ -345,6 +345,10 @@ QV_PLANAR(I410ToARGB, uint16_t, I410ToARGBRow, kEvery, kFold444, 4, kYuvI601Cons
 QV_PLANAR(I410ToAR30, uint16_t, I410ToAR30Row, kEvery, kFold444, 4, kYuvI601Constants, QV_UV)
 QV_PLANAR(I012ToARGB, uint16_t, I212ToARGBRow, kHalf, kNoFold, 4, kYuvI601Constants, QV_UV)
 QV_PLANAR(I012ToAR30, uint16_t, I212ToAR30Row, kHalf, kNoFold, 4, kYuvI601Constants, QV_UV)
+QV_PLANAR_MATRIX(I210ToARGBMatrix, uint16_t, I210ToARGBRow_C, kEvery, kFold422, 4)
+QV_PLANAR_MATRIX(I210ToAR30Matrix, uint16_t, I210ToAR30Row_C, kEvery, kFold422, 4)
+QV_PLANAR_MATRIX(I410ToARGBMatrix, uint16_t, I410ToARGBRow, kEvery, kFold444, 4)
+QV_PLANAR_MATRIX(I410ToAR30Matrix, uint16_t, I410ToAR30Row, kEvery, kFold444, 4)
 QV_PLANAR_MATRIX(I012ToARGBMatrix, uint16_t, I212ToARGBRow, kHalf, kNoFold, 4)
 QV_PLANAR_MATRIX(I012ToAR30Matrix, uint16_t, I212ToAR30Row, kHalf, kNoFold, 4)
 
