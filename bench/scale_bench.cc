@@ -54,7 +54,8 @@ void ScaleNV12(benchmark::State& state, int sw, int sh, int dw, int dh, ScaleFil
   const int scw = (sw + 1) / 2, dcw = (dw + 1) / 2;
   auto y = qvbench::Pattern(static_cast<size_t>(sw) * sh, 1);
   auto uv = qvbench::Pattern(static_cast<size_t>(scw) * 2 * ((sh + 1) / 2), 2);
-  std::vector<uint8_t> dy(static_cast<size_t>(dw) * dh), duv(static_cast<size_t>(dcw) * 2 * ((dh + 1) / 2));
+  std::vector<uint8_t> dy(static_cast<size_t>(dw) * dh),
+      duv(static_cast<size_t>(dcw) * 2 * ((dh + 1) / 2));
   for (auto _ : state) {
     NV12Scale(y.data(), sw, uv.data(), 2 * scw, sw, sh, dy.data(), dw, duv.data(), 2 * dcw, dw, dh,
               f);

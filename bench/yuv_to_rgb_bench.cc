@@ -54,7 +54,8 @@ std::vector<T> Samples(size_t n, uint32_t seed, int bits, int shift) {
   std::vector<uint8_t> bytes = qvbench::Pattern(2 * n, seed);
   std::vector<T> out(n);
   for (size_t i = 0; i < n; ++i) {
-    out[i] = static_cast<T>((((bytes[2 * i] << 8) | bytes[2 * i + 1]) & ((1 << bits) - 1)) << shift);
+    out[i] =
+        static_cast<T>((((bytes[2 * i] << 8) | bytes[2 * i + 1]) & ((1 << bits) - 1)) << shift);
   }
   return out;
 }

@@ -139,8 +139,7 @@ void TransposePairs(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst, ptrd
   }
 }
 
-void MirrorPairsRow(const uint8_t* __restrict src, uint8_t* __restrict dst, int width,
-                    bool swap) {
+void MirrorPairsRow(const uint8_t* __restrict src, uint8_t* __restrict dst, int width, bool swap) {
   const int first = swap ? 1 : 0, second = 1 - first;
   for (int i = 0; i < width; ++i) {
     const uint8_t* s = src + 2 * static_cast<ptrdiff_t>(width - 1 - i);

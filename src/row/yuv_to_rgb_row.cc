@@ -22,9 +22,9 @@
 #include <type_traits>
 
 #include "qv_yuv/row.h"
-#include "src/row/yuv_formats_row.h"
 #include "src/common/memory_access.h"
 #include "src/row/pixel_layouts.h"
+#include "src/row/yuv_formats_row.h"
 
 namespace {
 
@@ -54,20 +54,8 @@ struct Depth10 {
 // ---- Stores -------------------------------------------------------------------------------
 
 // Little-endian 16- and 32-bit stores at any alignment.
-inline void St16(uint8_t* p, uint16_t v) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  memcpy(p, &v, 2);
-#else
-  qv::Store16(p, v);
-#endif
-}
-inline void St32(uint8_t* p, uint32_t v) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  memcpy(p, &v, 4);
-#else
-  qv::Store32(p, v);
-#endif
-}
+inline void St16(uint8_t* p, uint16_t v) { qv::StoreHalfLE(p, v); }
+inline void St32(uint8_t* p, uint32_t v) { qv::StoreWordLE(p, v); }
 
 // ---- Destination layouts ------------------------------------------------------------------
 // A writer names its result precision (kShift: the sum is shifted by 6 for 8-bit channels,
@@ -197,24 +185,8 @@ struct ChromaChunk {
 // own plane; interleaved and packed rows load one little-endian word per pair or group and
 // take their bytes from it, so every load is unit-stride.
 
-inline uint32_t Ld16(const uint8_t* p) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  uint16_t w;
-  memcpy(&w, p, 2);
-  return w;
-#else
-  return qv::Load16(p);
-#endif
-}
-inline uint32_t Ld32(const uint8_t* p) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  uint32_t w;
-  memcpy(&w, p, 4);
-  return w;
-#else
-  return qv::Load32(p);
-#endif
-}
+inline uint32_t Ld16(const uint8_t* p) { return qv::LoadHalfLE(p); }
+inline uint32_t Ld32(const uint8_t* p) { return qv::LoadWordLE(p); }
 
 template <class D>
 struct LumaPlane {
@@ -631,14 +603,14 @@ void P210ToAR30Row(const uint16_t* src_y, const uint16_t* src_uv, uint8_t* dst_a
 // Interleaved 4:4:4 chroma: one UV (NV24) or VU (NV42) pair per pixel.
 void NV24ToARGBRow(const uint8_t* src_y, const uint8_t* src_uv, uint8_t* dst_argb,
                    const YuvColorConstants* yuvconstants, int width) {
-  ConvertRow<WriteARGB, LumaPlane<Depth8>, ChromaGroups<2, 0, 1>, 1>(
-      src_y, src_uv, src_uv, nullptr, dst_argb, yuvconstants, width);
+  ConvertRow<WriteARGB, LumaPlane<Depth8>, ChromaGroups<2, 0, 1>, 1>(src_y, src_uv, src_uv, nullptr,
+                                                                     dst_argb, yuvconstants, width);
 }
 
 void NV42ToARGBRow(const uint8_t* src_y, const uint8_t* src_vu, uint8_t* dst_argb,
                    const YuvColorConstants* yuvconstants, int width) {
-  ConvertRow<WriteARGB, LumaPlane<Depth8>, ChromaGroups<2, 1, 0>, 1>(
-      src_y, src_vu, src_vu, nullptr, dst_argb, yuvconstants, width);
+  ConvertRow<WriteARGB, LumaPlane<Depth8>, ChromaGroups<2, 1, 0>, 1>(src_y, src_vu, src_vu, nullptr,
+                                                                     dst_argb, yuvconstants, width);
 }
 
 }  // namespace row

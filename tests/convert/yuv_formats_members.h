@@ -127,7 +127,7 @@ struct Member {
   Kind kind;
   Depth depth;
   Source source;
-  bool vu;   // interleaved chroma with V first
+  bool vu;  // interleaved chroma with V first
   Out out;
   const YuvColorConstants* record;
   int pointers;  // source pointers (and record) that must not be null
@@ -166,6 +166,7 @@ struct Member {
 #define QV_FUV f.N(1, f.uv.data()), f.uv.stride()
 #define QV_FRUN [](Frame & f, uint8_t * d, int ds, int w, int h) -> int
 
+// clang-format off
 // Planar 16-bit members with the built-in record, and with a record argument.
 #define QV_F3(fn, kind, depth, out)                                                          \
   Member {                                                                                   \
@@ -189,6 +190,8 @@ struct Member {
     #fn, Kind::kind, Depth::k8, Source::kPairs8, vu, Out::kARGB, &rec, 3,                        \
         QV_FRUN { return fn(QV_FY, QV_FUV, d, ds, f.N(2, &rec), w, h); }                         \
   }
+
+// clang-format on
 
 inline const std::vector<Member>& Members() {
   static const std::vector<Member> m = {

@@ -159,8 +159,8 @@ TEST(YuvFormatsToRgb, WordFormatsConvertAsTheirPlanarTwins) {
 
 using ToPlanar8 = int (*)(const uint8_t*, int, const uint8_t*, int, uint8_t*, int, uint8_t*, int,
                           uint8_t*, int, int, int);
-using ToBiplanar8 = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int,
-                            uint8_t*, int, uint8_t*, int, int, int);
+using ToBiplanar8 = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int, uint8_t*,
+                            int, uint8_t*, int, int, int);
 using PairsToArgb = int (*)(const uint8_t*, int, const uint8_t*, int, uint8_t*, int,
                             const YuvColorConstants*, int, int);
 using PlanarToArgb = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int,
@@ -188,16 +188,15 @@ TEST(YuvFormatsToRgb, PairFormatsConvertAsTheirPlanarTwins) {
     for (const Size s : kSizes) {
       const int cw = p.full_width ? s.w : (s.w + 1) / 2;
       Rng rng(static_cast<uint32_t>(s.w * 7 + s.h));
-      GuardedImage sy(s.w, s.h, 1), suv(2 * cw, s.h, 3, true), y(s.w, s.h), u(cw, s.h),
-          v(cw, s.h);
+      GuardedImage sy(s.w, s.h, 1), suv(2 * cw, s.h, 3, true), y(s.w, s.h), u(cw, s.h), v(cw, s.h);
       sy.Fill(rng);
       suv.Fill(rng);
       ASSERT_EQ(0, p.to_planar(sy.data(), sy.stride(), suv.data(), suv.stride(), y.data(),
                                y.stride(), u.data(), u.stride(), v.data(), v.stride(), s.w, s.h));
       for (int sign : {1, -1}) {
         GuardedImage want(4 * s.w, s.h, 2), got(4 * s.w, s.h, 0, true);
-        ASSERT_EQ(0, p.planar_argb(y.data(), y.stride(), u.data(), u.stride(), v.data(),
-                                   v.stride(), want.data(), want.stride(), s.w, sign * s.h));
+        ASSERT_EQ(0, p.planar_argb(y.data(), y.stride(), u.data(), u.stride(), v.data(), v.stride(),
+                                   want.data(), want.stride(), s.w, sign * s.h));
         ASSERT_EQ(0, p.to_argb(sy.data(), sy.stride(), suv.data(), suv.stride(), got.data(),
                                got.stride(), &kYuvI601Constants, s.w, sign * s.h));
         EXPECT_EQ(want.Pixels(), got.Pixels()) << p.name << " " << s.w << "x" << sign * s.h;
@@ -224,11 +223,11 @@ TEST(YuvFormatsLayouts, PairLayoutsSplitAndMergeExactly) {
               v(cw, s.h, Pad(layout, 5));
           sy.Fill(rng);
           suv.Fill(rng);
-          const std::string where = std::string(p.name) + " " + std::to_string(s.w) + "x" +
-                                    std::to_string(sign * s.h);
-          ASSERT_EQ(0, p.to_planar(sy.data(), sy.stride(), suv.data(), suv.stride(), y.data(),
-                                   y.stride(), u.data(), u.stride(), v.data(), v.stride(), s.w,
-                                   sign * s.h))
+          const std::string where =
+              std::string(p.name) + " " + std::to_string(s.w) + "x" + std::to_string(sign * s.h);
+          ASSERT_EQ(
+              0, p.to_planar(sy.data(), sy.stride(), suv.data(), suv.stride(), y.data(), y.stride(),
+                             u.data(), u.stride(), v.data(), v.stride(), s.w, sign * s.h))
               << where;
           ASSERT_TRUE(y.guards_intact() && u.guards_intact() && v.guards_intact()) << where;
           for (int i = 0; i < s.h; ++i) {
@@ -240,9 +239,9 @@ TEST(YuvFormatsLayouts, PairLayoutsSplitAndMergeExactly) {
             }
           }
           GuardedImage by(s.w, s.h, Pad(layout, 1), Up(layout)), buv(2 * cw, s.h, Pad(layout, 2));
-          ASSERT_EQ(0, p.to_pairs(y.data(), y.stride(), u.data(), u.stride(), v.data(), v.stride(),
-                                  by.data(), by.stride(), buv.data(), buv.stride(), s.w,
-                                  sign * s.h))
+          ASSERT_EQ(0,
+                    p.to_pairs(y.data(), y.stride(), u.data(), u.stride(), v.data(), v.stride(),
+                               by.data(), by.stride(), buv.data(), buv.stride(), s.w, sign * s.h))
               << where;
           ASSERT_TRUE(by.guards_intact() && buv.guards_intact()) << where;
           EXPECT_EQ(sy.Pixels(), by.Pixels()) << where;
@@ -280,8 +279,8 @@ TEST(YuvFormatsLayouts, WordLayoutsRoundTripExactly) {
           const uint32_t seed = static_cast<uint32_t>(s.w * 17 + s.h * 3 + sign + 9);
           Words words(s.w, s.h, cw, ch, true, layout, seed);
           Words samples(s.w, s.h, cw, ch, false, layout, seed + 1);
-          const std::string where = std::string(p.name) + " " + std::to_string(s.w) + "x" +
-                                    std::to_string(sign * s.h);
+          const std::string where =
+              std::string(p.name) + " " + std::to_string(s.w) + "x" + std::to_string(sign * s.h);
           GuardedImage16 y(s.w, s.h, Pad(layout, 1)), u(cw, ch, 0, Up(layout)),
               v(cw, ch, Pad(layout, 2));
           ASSERT_EQ(0, p.to_planar(words.y.data(), words.y.stride(), words.uv.data(),
@@ -302,9 +301,9 @@ TEST(YuvFormatsLayouts, WordLayoutsRoundTripExactly) {
           }
           // Back to words, with the flip undone by a second negative height.
           GuardedImage16 wy(s.w, s.h, 0, Up(layout)), wuv(2 * cw, ch, Pad(layout, 3));
-          ASSERT_EQ(0, p.to_words(y.data(), y.stride(), u.data(), u.stride(), v.data(),
-                                  v.stride(), wy.data(), wy.stride(), wuv.data(), wuv.stride(),
-                                  s.w, sign * s.h))
+          ASSERT_EQ(0,
+                    p.to_words(y.data(), y.stride(), u.data(), u.stride(), v.data(), v.stride(),
+                               wy.data(), wy.stride(), wuv.data(), wuv.stride(), s.w, sign * s.h))
               << where;
           ASSERT_TRUE(wy.guards_intact() && wuv.guards_intact()) << where;
           EXPECT_EQ(words.y.Pixels(), wy.Pixels()) << where;
@@ -312,18 +311,18 @@ TEST(YuvFormatsLayouts, WordLayoutsRoundTripExactly) {
           // Samples to words and back.
           GuardedImage16 ty(s.w, s.h), tuv(2 * cw, ch, 1), ry(s.w, s.h, 2), ru(cw, ch),
               rv(cw, ch, 0, true);
-          ASSERT_EQ(0, p.to_words(samples.y.data(), samples.y.stride(), samples.u.data(),
-                                  samples.u.stride(), samples.v.data(), samples.v.stride(),
-                                  ty.data(), ty.stride(), tuv.data(), tuv.stride(), s.w,
-                                  sign * s.h));
+          ASSERT_EQ(0,
+                    p.to_words(samples.y.data(), samples.y.stride(), samples.u.data(),
+                               samples.u.stride(), samples.v.data(), samples.v.stride(), ty.data(),
+                               ty.stride(), tuv.data(), tuv.stride(), s.w, sign * s.h));
           for (int x = 0; x < cw; ++x) {
             const int r = sign > 0 ? 0 : ch - 1;
             ASSERT_EQ(samples.u.row(r)[x] << 6, tuv.row(0)[2 * x]) << where;
             ASSERT_EQ(samples.v.row(r)[x] << 6, tuv.row(0)[2 * x + 1]) << where;
           }
           ASSERT_EQ(0, p.to_planar(ty.data(), ty.stride(), tuv.data(), tuv.stride(), ry.data(),
-                                   ry.stride(), ru.data(), ru.stride(), rv.data(), rv.stride(),
-                                   s.w, sign * s.h));
+                                   ry.stride(), ru.data(), ru.stride(), rv.data(), rv.stride(), s.w,
+                                   sign * s.h));
           EXPECT_EQ(samples.y.Pixels(), ry.Pixels()) << where;
           EXPECT_EQ(samples.u.Pixels(), ru.Pixels()) << where;
           EXPECT_EQ(samples.v.Pixels(), rv.Pixels()) << where;

@@ -84,11 +84,11 @@ QV_GOLDEN(P010_P210_I010_I210_9x5_flipped) {
     FillWords(sv, rng, 0);
     GuardedImage16 dy(9, 5, 1, true), du(5, ch), dv(5, ch, 2), wy(9, 5), wuv(10, ch, 3);
     (full ? P210ToI210 : P010ToI010)(sy.data(), sy.stride(), suv.data(), suv.stride(), dy.data(),
-                                     dy.stride(), du.data(), du.stride(), dv.data(), dv.stride(),
-                                     9, -5);
+                                     dy.stride(), du.data(), du.stride(), dv.data(), dv.stride(), 9,
+                                     -5);
     (full ? I210ToP210 : I010ToP010)(sy.data(), sy.stride(), su.data(), su.stride(), sv.data(),
-                                     sv.stride(), wy.data(), wy.stride(), wuv.data(),
-                                     wuv.stride(), 9, 5);
+                                     sv.stride(), wy.data(), wy.stride(), wuv.data(), wuv.stride(),
+                                     9, 5);
     h ^= HashPlanes({&dy, &du, &dv, &wy, &wuv}) + (full ? 1 : 0);
   }
   return h;
@@ -132,8 +132,8 @@ QV_GOLDEN(NV12Scale_35x13_filters) {
     for (int up = 0; up < 2; ++up) {
       Rng rng(static_cast<uint32_t>(30 + 2 * filter + up));
       const int dw = up ? 41 : 17, dh = up ? 27 : 9;
-      GuardedImage sy(35, 13, 3), suv(36, 7, 1, true), dy(dw, dh, 2), duv(2 * ((dw + 1) / 2),
-                                                                             (dh + 1) / 2, 0, true);
+      GuardedImage sy(35, 13, 3), suv(36, 7, 1, true), dy(dw, dh, 2),
+          duv(2 * ((dw + 1) / 2), (dh + 1) / 2, 0, true);
       sy.Fill(rng);
       suv.Fill(rng);
       NV12Scale(sy.data(), sy.stride(), suv.data(), suv.stride(), (filter & 1) ? -35 : 35,

@@ -39,14 +39,14 @@ TEST(NV12Rotate, MatchesTheTurnIntoI420ThenNV12) {
             // The reference: pairs split by the I420 turn (U and V exchanged for NV21), then
             // merged.
             GuardedImage ry(dw, dh), ru(dcw, dch), rv(dcw, dch), ry2(dw, dh), ruv(2 * dcw, dch);
-            ASSERT_EQ(0, NV12ToI420Rotate(sy.data(), sy.stride(), sc.data(), sc.stride(),
-                                          ry.data(), ry.stride(), vu ? rv.data() : ru.data(),
-                                          vu ? rv.stride() : ru.stride(),
-                                          vu ? ru.data() : rv.data(),
-                                          vu ? ru.stride() : rv.stride(), w, sign * h, a));
+            ASSERT_EQ(0,
+                      NV12ToI420Rotate(sy.data(), sy.stride(), sc.data(), sc.stride(), ry.data(),
+                                       ry.stride(), vu ? rv.data() : ru.data(),
+                                       vu ? rv.stride() : ru.stride(), vu ? ru.data() : rv.data(),
+                                       vu ? ru.stride() : rv.stride(), w, sign * h, a));
             ASSERT_EQ(0, I420ToNV12(ry.data(), ry.stride(), ru.data(), ru.stride(), rv.data(),
-                                    rv.stride(), ry2.data(), ry2.stride(), ruv.data(),
-                                    ruv.stride(), dw, dh));
+                                    rv.stride(), ry2.data(), ry2.stride(), ruv.data(), ruv.stride(),
+                                    dw, dh));
             GuardedImage gy(dw, dh, padded ? 0 : 4, padded), guv(2 * dcw, dch, 1, !padded);
             auto fn = vu ? NV21ToNV12Rotate : NV12Rotate;
             const std::string where = std::string(vu ? "NV21 " : "NV12 ") + std::to_string(w) +

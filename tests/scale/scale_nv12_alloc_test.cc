@@ -13,8 +13,8 @@ TEST(ScratchFailure, NV12ScaleWritesNothing) {
   std::vector<uint8_t> src(32 * 32, 9), y(16 * 16, 7), uv(16 * 8, 7);
   for (int filter = 0; filter < 4; ++filter) {
     qvtest::FailAllocations guard;
-    EXPECT_EQ(-1, NV12Scale(src.data(), 32, src.data(), 32, 32, 32, y.data(), 16, uv.data(), 16,
-                            16, 16, static_cast<ScaleFilterKind>(filter)));
+    EXPECT_EQ(-1, NV12Scale(src.data(), 32, src.data(), 32, 32, 32, y.data(), 16, uv.data(), 16, 16,
+                            16, static_cast<ScaleFilterKind>(filter)));
   }
   for (uint8_t b : y) EXPECT_EQ(b, 7);
   for (uint8_t b : uv) EXPECT_EQ(b, 7);

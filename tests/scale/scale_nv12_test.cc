@@ -51,9 +51,8 @@ TEST(NV12Scale, MatchesI420ScaleOfTheSplitPlanes) {
           const std::string where = std::to_string(sx * c.sw) + "x" + std::to_string(sy * c.sh) +
                                     " to " + std::to_string(c.dw) + "x" + std::to_string(c.dh) +
                                     " filter " + std::to_string(filter);
-          ASSERT_EQ(0, NV12Scale(y.data(), y.stride(), uv.data(), uv.stride(), sx * c.sw,
-                                 sy * c.sh, gy.data(), gy.stride(), guv.data(), guv.stride(), c.dw,
-                                 c.dh, f))
+          ASSERT_EQ(0, NV12Scale(y.data(), y.stride(), uv.data(), uv.stride(), sx * c.sw, sy * c.sh,
+                                 gy.data(), gy.stride(), guv.data(), guv.stride(), c.dw, c.dh, f))
               << where;
           EXPECT_TRUE(gy.guards_intact() && guv.guards_intact()) << where;
           EXPECT_EQ(wy.Pixels(), gy.Pixels()) << where;
