@@ -46,9 +46,9 @@ void BM_I422ToARGB1080p(benchmark::State& state) {
 BENCHMARK(BM_I422ToARGB1080p);
 
 // ==== Additions: formats ====
-// The camera and decoder formats, each beside its planar twin: 10-bit 4:2:0 (I010ToARGB) and
-// P010; 10-bit 4:2:2 and P210; 8-bit 4:2:2 (BM_I422ToARGB1080p above) and NV16; 4:4:4 and
-// NV24; 10-bit 4:4:4 and 12-bit 4:2:0. Tight strides, as for the twins.
+// The biplanar formats with a record, each beside its planar twin of the table benchmark
+// (Table/<name>/1080p, yuv_to_rgb_table_bench.cc): P010 and I010ToARGB, P210 and
+// I210ToARGB, NV16 and I422ToARGB, NV24 and I444ToARGB. Tight strides, as for the twins.
 template <typename T>
 std::vector<T> Samples(size_t n, uint32_t seed, int bits, int shift) {
   std::vector<uint8_t> bytes = qvbench::Pattern(2 * n, seed);
@@ -58,20 +58,6 @@ std::vector<T> Samples(size_t n, uint32_t seed, int bits, int shift) {
         static_cast<T>((((bytes[2 * i] << 8) | bytes[2 * i + 1]) & ((1 << bits) - 1)) << shift);
   }
   return out;
-}
-
-// Planar 16-bit images: chroma full height (4:2:2, 4:4:4) or halved (4:2:0).
-template <typename Fn>
-void Planar16(benchmark::State& state, Fn fn, int cw, int ch, int bits) {
-  auto y = Samples<uint16_t>(static_cast<size_t>(kW) * kH, 1, bits, 0);
-  auto u = Samples<uint16_t>(static_cast<size_t>(cw) * ch, 2, bits, 0);
-  auto v = Samples<uint16_t>(u.size(), 3, bits, 0);
-  std::vector<uint8_t> dst(static_cast<size_t>(kW) * kH * 4);
-  for (auto _ : state) {
-    fn(y.data(), kW, u.data(), cw, v.data(), cw, dst.data(), kW * 4, kW, kH);
-    benchmark::ClobberMemory();
-  }
-  qvbench::SetPixels(state, int64_t{kW} * kH);
 }
 
 // Biplanar images through a record: cw pairs a chroma row.
@@ -88,42 +74,22 @@ void Biplanar(benchmark::State& state, Fn fn, int cw, int ch, int bits, int shif
 }
 
 constexpr int kCh = (kH + 1) / 2;
-void BM_I010ToARGB1080p(benchmark::State& s) { Planar16(s, I010ToARGB, kCw, kCh, 10); }
 void BM_P010ToARGBMatrix1080p(benchmark::State& s) {
   Biplanar<uint16_t>(s, P010ToARGBMatrix, kCw, kCh, 10, 6);
 }
-void BM_I210ToARGB1080p(benchmark::State& s) { Planar16(s, I210ToARGB, kCw, kH, 10); }
 void BM_P210ToARGBMatrix1080p(benchmark::State& s) {
   Biplanar<uint16_t>(s, P210ToARGBMatrix, kCw, kH, 10, 6);
 }
 void BM_NV16ToARGBMatrix1080p(benchmark::State& s) {
   Biplanar<uint8_t>(s, NV16ToARGBMatrix, kCw, kH, 8, 0);
 }
-void BM_I444ToARGB1080p(benchmark::State& state) {
-  auto y = qvbench::Pattern(static_cast<size_t>(kW) * kH, 1);
-  auto u = qvbench::Pattern(y.size(), 2);
-  auto v = qvbench::Pattern(y.size(), 3);
-  std::vector<uint8_t> dst(static_cast<size_t>(kW) * kH * 4);
-  for (auto _ : state) {
-    I444ToARGB(y.data(), kW, u.data(), kW, v.data(), kW, dst.data(), kW * 4, kW, kH);
-    benchmark::ClobberMemory();
-  }
-  qvbench::SetPixels(state, int64_t{kW} * kH);
-}
 void BM_NV24ToARGBMatrix1080p(benchmark::State& s) {
   Biplanar<uint8_t>(s, NV24ToARGBMatrix, kW, kH, 8, 0);
 }
-void BM_I410ToARGB1080p(benchmark::State& s) { Planar16(s, I410ToARGB, kW, kH, 10); }
-void BM_I012ToARGB1080p(benchmark::State& s) { Planar16(s, I012ToARGB, kCw, kCh, 12); }
-BENCHMARK(BM_I010ToARGB1080p);
 BENCHMARK(BM_P010ToARGBMatrix1080p);
-BENCHMARK(BM_I210ToARGB1080p);
 BENCHMARK(BM_P210ToARGBMatrix1080p);
 BENCHMARK(BM_NV16ToARGBMatrix1080p);
-BENCHMARK(BM_I444ToARGB1080p);
 BENCHMARK(BM_NV24ToARGBMatrix1080p);
-BENCHMARK(BM_I410ToARGB1080p);
-BENCHMARK(BM_I012ToARGB1080p);
 // ---- end of additions: formats ----
 
 }  // namespace
