@@ -26,7 +26,7 @@ void I212ToARGBRow(const uint16_t* src_y, const uint16_t* src_u, const uint16_t*
 void I212ToAR30Row(const uint16_t* src_y, const uint16_t* src_u, const uint16_t* src_v,
                    uint8_t* dst_ar30, const YuvColorConstants* yuvconstants, int width);
 // Samples in the high bits of 16-bit words, chroma as interleaved U, V word pairs, one pair
-// per two pixels: luma is the word, chroma its top 8 bits (P010, P016, P210, P216 rows).
+// per two pixels: luma is the word, chroma its top 8 bits (the rows of P010, P016 and P210).
 void P210ToARGBRow(const uint16_t* src_y, const uint16_t* src_uv, uint8_t* dst_argb,
                    const YuvColorConstants* yuvconstants, int width);
 void P210ToAR30Row(const uint16_t* src_y, const uint16_t* src_uv, uint8_t* dst_ar30,
