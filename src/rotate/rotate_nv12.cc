@@ -5,16 +5,16 @@
 #include "qv_yuv/rotate.h"
 #include "qv_yuv/row.h"
 #include "src/common/frame.h"
+#include "src/common/walk.h"
 #include "src/rotate/rotate_internal.h"
 
 namespace {
 
 using qv::AnyNull;
-using qv::BadSize;
 using qv::FlipPlane;
 using qv::HalfUp;
 using qv::RowPtr;
-using qv::TakeFlip;
+namespace walk = qv::walk;
 
 // The turn of the chroma plane (cw pairs by ch rows, already unflipped); swap exchanges the
 // two bytes of each pair.
@@ -38,32 +38,21 @@ void TurnPairs(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride,
   }
 }
 
-// The shared body: checks, source flip, the angle, then luma and chroma. Angle 0 copies
-// (exchanging the pairs of an NV21 source).
-int TurnToNV12(const uint8_t* src_y, int src_stride_y, const uint8_t* src_c, int src_stride_c,
+// The planes of a call, the flip taken: luma by its turn, chroma pairs by theirs. Angle 0
+// copies (exchanging the pairs of an NV21 source).
+int TurnPlanes(const uint8_t* src_y, int src_stride_y, const uint8_t* src_c, int src_stride_c,
                uint8_t* dst_y, int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv, int width,
                int height, int angle, bool swap) {
-  if (AnyNull(src_y, src_c, dst_y, dst_uv) || BadSize(width, height)) return -1;
-  if (angle != kRotationDegrees0 && angle != kRotationDegrees90 && angle != kRotationDegrees180 &&
-      angle != kRotationDegrees270) {
-    return -1;
-  }
-  const bool flip = TakeFlip(height);
   const int cw = HalfUp(width), ch = HalfUp(height);
-  if (flip) {
-    FlipPlane(src_y, src_stride_y, height);
-    FlipPlane(src_c, src_stride_c, ch);
-  }
-  if (angle == kRotationDegrees0) {
-    if (swap) {
-      return NV21ToNV12(src_y, src_stride_y, src_c, src_stride_c, dst_y, dst_stride_y, dst_uv,
-                        dst_stride_uv, width, height);
-    }
-    CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
-    CopyPlane(src_c, src_stride_c, dst_uv, dst_stride_uv, 2 * cw, ch);
-    return 0;
-  }
   switch (angle) {
+    case kRotationDegrees0:
+      if (swap) {
+        return NV21ToNV12(src_y, src_stride_y, src_c, src_stride_c, dst_y, dst_stride_y, dst_uv,
+                          dst_stride_uv, width, height);
+      }
+      CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
+      CopyPlane(src_c, src_stride_c, dst_uv, dst_stride_uv, 2 * cw, ch);
+      return 0;
     case kRotationDegrees90:
       RotatePlane90(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
       break;
@@ -80,6 +69,24 @@ int TurnToNV12(const uint8_t* src_y, int src_stride_y, const uint8_t* src_c, int
   }
   TurnPairs(src_c, src_stride_c, dst_uv, dst_stride_uv, cw, ch, angle, swap);
   return 0;
+}
+
+// The shared body: the angle checked, then the multi-size walk (checks, source flip).
+int TurnToNV12(const uint8_t* src_y, int src_stride_y, const uint8_t* src_c, int src_stride_c,
+               uint8_t* dst_y, int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv, int width,
+               int height, int angle, bool swap) {
+  if (angle != kRotationDegrees0 && angle != kRotationDegrees90 && angle != kRotationDegrees180 &&
+      angle != kRotationDegrees270) {
+    return -1;
+  }
+  if (AnyNull(dst_y, dst_uv)) return -1;
+  return walk::WalkPlanes(
+      walk::kSrc, width, height,
+      [&](const auto& y, const auto& c, int w, int h) {
+        return TurnPlanes(y.p, y.stride, c.p, c.stride, dst_y, dst_stride_y, dst_uv, dst_stride_uv,
+                          w, h, angle, swap);
+      },
+      walk::InPlane(src_y, src_stride_y), walk::InPlane(src_c, src_stride_c, walk::kChroma420));
 }
 
 }  // namespace
