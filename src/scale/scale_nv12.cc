@@ -5,6 +5,7 @@
 #include "qv_yuv/convert.h"
 #include "qv_yuv/scale.h"
 #include "src/common/frame.h"
+#include "src/scale/scale_internal.h"
 #include "src/scale/scale_plane.h"
 
 namespace {
@@ -36,7 +37,7 @@ int NV12Scale(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv, int
               int dst_stride_uv, int dst_width, int dst_height, ScaleFilterKind filtering) {
   if (AnyNull(src_y, src_uv, dst_y, dst_uv) || src_width == 0 || src_width > 32768 ||
       src_width < -32768 || src_height == 0 || src_height > 32768 || src_height < -32768 ||
-      dst_width <= 0 || dst_height <= 0) {
+      dst_width <= 0 || dst_height <= 0 || !qv::FilterKnown(filtering)) {
     return -1;
   }
   const int scw = ChromaSize(src_width), sch = ChromaSize(src_height);

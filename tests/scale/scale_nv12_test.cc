@@ -83,6 +83,10 @@ TEST(NV12Scale, InvalidArgumentsWriteNothing) {
   EXPECT_EQ(-1, run(s, s, y.data(), uv.data(), 16, -40000, 8, 8));
   EXPECT_EQ(-1, run(s, s, y.data(), uv.data(), 16, 16, 0, 8));
   EXPECT_EQ(-1, run(s, s, y.data(), uv.data(), 16, 16, 8, -8));
+  for (int filter : {4, -1, 1000}) {
+    EXPECT_EQ(-1, NV12Scale(s, 64, s, 64, 16, 16, y.data(), y.stride(), uv.data(), uv.stride(), 8,
+                            8, static_cast<ScaleFilterKind>(filter)));
+  }
   for (const GuardedImage* g : {&y, &uv}) {
     for (uint8_t b : g->Pixels()) EXPECT_EQ(qvtest::kGuardByte, b);
   }
