@@ -108,7 +108,7 @@ int RunCompare(const Args& args) {
   RunOrdered<Slot, Worker>(
       workers,
       [&](Slot& s, long long i) {
-        if (count >= 0 && i >= count) return false;
+        if (a.input.frames >= 0 && i >= a.input.frames) return false;
         s.index = a.input.start + i;
         const bool got_a = ra->Read(s.index, &s.a);
         const bool got_b = rb->Read(s.index, &s.b);

@@ -100,7 +100,8 @@ int RunConvert(const Args& args) {
   const long long done = RunOrdered<Slot, Worker>(
       workers,
       [&](Slot& s, long long i) {
-        if (count >= 0 && i >= count) return false;
+        // Read to the end of the input, so that a damaged last frame is reported.
+        if (a.input.frames >= 0 && i >= a.input.frames) return false;
         s.index = a.input.start + i;
         return reader->Read(s.index, &s.in);
       },
