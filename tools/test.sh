@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs what the machine lacks, then configures, builds and runs the whole test suite in
-# each build: host release, host sanitizers, ARM baseline and ARM NEON (under qemu-arm).
+# each build: host release, host sanitizers (ASan/UBSan, TSan), ARM baseline and ARM NEON
+# (under qemu-arm).
 # Pass preset names to run only those, for example: tools/test.sh release
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install_deps.sh
 presets=("$@")
-((${#presets[@]})) || presets=(release sanitize arm-baseline arm-neon)
+((${#presets[@]})) || presets=(release sanitize tsan arm-baseline arm-neon)
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 summary=()

@@ -67,6 +67,14 @@ class Y4mReader : public Reader {
 
   bool Read(long long index, std::vector<uint8_t>* frame) override {
     if (!FrameLine(index)) return false;
+    // A header may promise more than the stream holds: check before taking the memory.
+    if (size_ >= 0) {
+      const std::streamoff left = size_ - static_cast<std::streamoff>(in_->tellg());
+      if (left >= 0 && static_cast<uint64_t>(left) < info_.frame_bytes) {
+        throw FrameError(file_, index, "truncated (got " + std::to_string(left) + " of " +
+                                           std::to_string(info_.frame_bytes) + " bytes)");
+      }
+    }
     frame->resize(info_.frame_bytes);
     in_->read(reinterpret_cast<char*>(frame->data()), static_cast<std::streamsize>(frame->size()));
     const uint64_t got = static_cast<uint64_t>(in_->gcount());
@@ -97,6 +105,7 @@ class Y4mReader : public Reader {
     const std::streamoff start = in_->tellg();
     in_->seekg(0, std::ios::end);
     const std::streamoff size = in_->tellg();
+    size_ = size;
     long long n = 0;
     std::streamoff pos = start;
     std::string line;
@@ -116,6 +125,7 @@ class Y4mReader : public Reader {
   std::unique_ptr<std::istream> in_;
   std::string file_;
   StreamInfo info_;
+  std::streamoff size_ = -1;  // bytes in the stream, when it can seek
 };
 
 class Y4mWriter : public Writer {
