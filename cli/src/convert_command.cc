@@ -89,6 +89,14 @@ int RunConvert(const Args& args) {
   out.format = &out_format;
   out.frame_bytes = plan.out_bytes;
   if (plan.rotate == 90 || plan.rotate == 270) out.aspect = {in.aspect.den, in.aspect.num};
+  if (&out_format != in.format) {
+    // A chroma siting comment describes the input's layout only.
+    const size_t at = out.y4m_comments.find(" XYSCSS=");
+    if (at != std::string::npos) {
+      const size_t end = out.y4m_comments.find(' ', at + 1);
+      out.y4m_comments.erase(at, end == std::string::npos ? std::string::npos : end - at);
+    }
+  }
   auto writer = OpenWriter(a.out, out);
 
   SkipTo(*reader, a.input, a.in);

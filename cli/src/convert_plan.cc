@@ -7,6 +7,7 @@
 
 #include "cli/src/error.h"
 #include "qv_yuv/convert.h"
+#include "qv_yuv/fourcc.h"
 #include "qv_yuv/rotate.h"
 #include "qv_yuv/scale.h"
 
@@ -87,28 +88,44 @@ void FrameConverter::Run(const std::vector<uint8_t>& in, std::vector<uint8_t>* o
     return;
   }
   const RotationDegrees rot = static_cast<RotationDegrees>(p.rotate);
-  const uint32_t size = static_cast<uint32_t>(in.size());
+  const uint8_t* sample = in.data();
+  uint32_t size = static_cast<uint32_t>(in.size());
+  uint32_t fourcc = p.in->fourcc;
+  if (p.in->fourcc == 0) {
+    // 10-bit 4:2:0: to 8 bits first; crop and turn then work on that I420 frame.
+    deep_.Allocate(Work::kI420, p.in_w, p.in_h);
+    const uint16_t* y = reinterpret_cast<const uint16_t*>(in.data());
+    const uint16_t* u = y + static_cast<size_t>(p.in_w) * p.in_h;
+    const uint16_t* v = u + static_cast<size_t>(deep_.stride[1]) * ((p.in_h + 1) / 2);
+    Check(I010ToI420(y, p.in_w, u, deep_.stride[1], v, deep_.stride[1], deep_.plane[0],
+                     deep_.stride[0], deep_.plane[1], deep_.stride[1], deep_.plane[2],
+                     deep_.stride[2], p.in_w, p.in_h),
+          "I010ToI420");
+    sample = deep_.bytes.data();
+    size = static_cast<uint32_t>(deep_.bytes.size());
+    fourcc = kFourccI420;
+  }
   const bool custom_matrix = p.matrix->matrix != Matrix::kBt601;
 
   // Decode the crop window, turned, into the working form.
   a_.Allocate(p.work, p.turned_w, p.turned_h);
   if (p.work == Work::kARGB) {
-    Check(ConvertToARGB(in.data(), size, a_.plane[0], a_.stride[0], p.crop_x, p.crop_y, p.in_w,
-                        p.in_h, p.crop_w, p.crop_h, rot, p.in->fourcc),
+    Check(ConvertToARGB(sample, size, a_.plane[0], a_.stride[0], p.crop_x, p.crop_y, p.in_w,
+                        p.in_h, p.crop_w, p.crop_h, rot, fourcc),
           "ConvertToARGB");
   } else if (p.in->family == Family::kRgb && custom_matrix) {
     rgb_.Allocate(Work::kARGB, p.turned_w, p.turned_h);
-    Check(ConvertToARGB(in.data(), size, rgb_.plane[0], rgb_.stride[0], p.crop_x, p.crop_y,
-                        p.in_w, p.in_h, p.crop_w, p.crop_h, rot, p.in->fourcc),
+    Check(ConvertToARGB(sample, size, rgb_.plane[0], rgb_.stride[0], p.crop_x, p.crop_y,
+                        p.in_w, p.in_h, p.crop_w, p.crop_h, rot, fourcc),
           "ConvertToARGB");
     Check(p.matrix->from_argb(rgb_.plane[0], rgb_.stride[0], a_.plane[0], a_.stride[0],
                               a_.plane[1], a_.stride[1], a_.plane[2], a_.stride[2], p.turned_w,
                               p.turned_h),
           "RGB to YUV");
   } else {
-    Check(ConvertToI420(in.data(), size, a_.plane[0], a_.stride[0], a_.plane[1], a_.stride[1],
+    Check(ConvertToI420(sample, size, a_.plane[0], a_.stride[0], a_.plane[1], a_.stride[1],
                         a_.plane[2], a_.stride[2], p.crop_x, p.crop_y, p.in_w, p.in_h, p.crop_w,
-                        p.crop_h, rot, p.in->fourcc),
+                        p.crop_h, rot, fourcc),
           "ConvertToI420");
   }
 
@@ -155,6 +172,14 @@ void FrameConverter::Run(const std::vector<uint8_t>& in, std::vector<uint8_t>* o
           "YUV to RGB");
     Check(p.out->from_argb(rgb_.plane[0], rgb_.stride[0], out->data(), out_stride, p.out_w, h),
           "ARGB to output");
+  } else if (p.out->fourcc == 0) {
+    const int hw = (p.out_w + 1) / 2;
+    uint16_t* y = reinterpret_cast<uint16_t*>(out->data());
+    uint16_t* u = y + static_cast<size_t>(p.out_w) * p.out_h;
+    uint16_t* v = u + static_cast<size_t>(hw) * ((p.out_h + 1) / 2);
+    Check(I420ToI010(a_.plane[0], a_.stride[0], a_.plane[1], a_.stride[1], a_.plane[2],
+                     a_.stride[2], y, p.out_w, u, hw, v, hw, p.out_w, h),
+          "I420ToI010");
   } else {
     Check(ConvertFromI420(a_.plane[0], a_.stride[0], a_.plane[1], a_.stride[1], a_.plane[2],
                           a_.stride[2], out->data(), 0, p.out_w, h, p.out->fourcc),

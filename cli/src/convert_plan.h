@@ -55,7 +55,7 @@ class FrameConverter {
 
  private:
   const Plan& plan_;
-  Image a_, b_, rgb_;
+  Image a_, b_, rgb_, deep_;
 };
 
 }  // namespace qv::cli

@@ -33,6 +33,8 @@ const Format kFormats[] = {
      "planar 4:4:4: Y, U, V"},
     {"YV24", kFourccYV24, Y, false, L::kPlanar444, 0, nullptr,
      "planar 4:4:4: Y, V, U"},
+    {"I010", 0, Y, false, L::kPlanar420, 2, nullptr,
+     "10-bit planar 4:2:0: 16-bit little-endian samples, values up to 1023"},
     {"I400", kFourccI400, Y, false, L::kLuma, 0, nullptr,
      "luma only"},
     {"YUY2", kFourccYUY2, Y, false, L::kPacked422, 0, nullptr,
@@ -94,6 +96,8 @@ uint64_t FrameBytes(const Format& f, int width, int height) {
     case Layout::kPacked422: n = 4 * hw * h; break;
     case Layout::kPacked: n = f.bpp * w * h; break;
   }
+  // Planar layouts of deeper samples store bpp bytes per sample.
+  if (f.layout != Layout::kPacked && f.bpp > 1) n *= f.bpp;
   return n > 0xFFFFFFFFull ? 0 : n;
 }
 

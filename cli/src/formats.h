@@ -33,11 +33,11 @@ using ArgbToI420Fn = int (*)(const uint8_t*, int, uint8_t*, int, uint8_t*, int, 
 
 struct Format {
   const char* name;  // as given to --format and --to
-  uint32_t fourcc;   // the library's code
+  uint32_t fourcc;   // the library's code (0: none; the tool converts it to I420 itself)
   Family family;
   bool alpha;        // carries an alpha channel worth keeping (PNG output is then RGBA)
   Layout layout;     // how a frame is stored, for its size
-  uint8_t bpp;       // packed layouts: bytes per pixel
+  uint8_t bpp;       // packed layouts: bytes per pixel; planar: bytes per sample (0 for 1)
   ArgbPack from_argb;  // RGB layouts: the library's ARGB-to-this conversion
   const char* what;  // one line for the help text
 };

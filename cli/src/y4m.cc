@@ -21,7 +21,7 @@ struct ChromaRow {
 // Every 4:2:0 siting stores the same bytes; the tag is kept and passed on.
 const ChromaRow kChroma[] = {
     {"420jpeg", "I420"}, {"420mpeg2", "I420"}, {"420paldv", "I420"}, {"420", "I420"},
-    {"422", "I422"},     {"444", "I444"},      {"mono", "I400"},
+    {"422", "I422"},     {"444", "I444"},      {"mono", "I400"},     {"420p10", "I010"},
 };
 
 bool ParseInt(const std::string& s, int* out) {
@@ -246,7 +246,7 @@ std::unique_ptr<Reader> OpenY4mReader(std::unique_ptr<std::istream> in, const st
 
 std::unique_ptr<Writer> OpenY4mWriter(const std::string& path, const StreamInfo& info) {
   if (*Y4mChromaTag(*info.format) == '\0') {
-    throw Error(path + ": Y4M holds I420, I422, I444 and I400 frames, not " +
+    throw Error(path + ": Y4M holds I420, I422, I444, I400 and I010 frames, not " +
                 info.format->name + " (use --to)");
   }
   return std::make_unique<Y4mWriter>(path, info);

@@ -132,6 +132,36 @@ TEST_F(Tool, Y4mToRawToY4mIsByteExact) {
   }
 }
 
+TEST_F(Tool, TenBitY4mRoundTripsAndMeetsEightBitsThroughTheLibrary) {
+  const int w = 11, h = 5, hw = 6, hh = 3;
+  const size_t samples = I420Bytes(w, h);
+  Bytes deep = Pattern(2 * samples, 9);
+  for (size_t i = 1; i < deep.size(); i += 2) deep[i] &= 3;  // 10-bit little-endian samples
+  WriteY4m("deep.y4m", w, h, "420p10", {deep});
+  ASSERT_EQ(Run("convert deep.y4m deep.yuv"), 0) << err_;
+  EXPECT_EQ(Slurp(P("deep.yuv")), Str(deep));
+  ASSERT_EQ(Run("convert deep.yuv back.y4m --size 11x5 --format I010"), 0) << err_;
+  EXPECT_EQ(Slurp(P("back.y4m")), Slurp(P("deep.y4m")));
+  // To 8 bits with I010ToI420, and back with I420ToI010.
+  ASSERT_EQ(Run("convert deep.y4m eight.yuv --to I420"), 0) << err_;
+  const uint16_t* y = reinterpret_cast<const uint16_t*>(deep.data());
+  Bytes eight(samples);
+  ASSERT_EQ(I010ToI420(y, w, y + w * h, hw, y + w * h + hw * hh, hw, eight.data(), w,
+                       eight.data() + w * h, hw, eight.data() + w * h + hw * hh, hw, w, h),
+            0);
+  EXPECT_EQ(Slurp(P("eight.yuv")), Str(eight));
+  ASSERT_EQ(Run("convert eight.yuv up.y4m --size 11x5 --format I420 --to I010"), 0) << err_;
+  std::vector<uint16_t> up(samples);
+  ASSERT_EQ(I420ToI010(eight.data(), w, eight.data() + w * h, hw, eight.data() + w * h + hw * hh,
+                       hw, up.data(), w, up.data() + w * h, hw, up.data() + w * h + hw * hh, hw, w,
+                       h),
+            0);
+  const std::string up_y4m = Slurp(P("up.y4m"));
+  EXPECT_EQ(up_y4m.substr(0, up_y4m.find('\n')), "YUV4MPEG2 W11 H5 F25:1 Ip A0:0 C420p10");
+  EXPECT_EQ(up_y4m.substr(up_y4m.find('\n') + 7),
+            std::string(reinterpret_cast<const char*>(up.data()), 2 * samples));
+}
+
 TEST_F(Tool, I420ToArgbToPngReadsBackTheSameArgb) {
   const int w = 13, h = 7;
   const Bytes i420 = Pattern(I420Bytes(w, h), 3);
@@ -254,7 +284,7 @@ TEST_F(Tool, BadInputIsRefusedWithOneLineAndNoOutput) {
       {"convert ok.y4m out.y4m --matrix bt709", "ok.y4m: --matrix: I420 to I420 has no step between YUV and RGB"},
       {"convert in.argb out.y4m --size 8x6 --format ARGB --matrix bt709",
        "in.argb: --matrix bt709: the library has no RGB-to-YUV conversion with this matrix"},
-      {"convert ok.y4m out.y4m --to NV12", "out.y4m: Y4M holds I420, I422, I444 and I400 frames, not NV12"},
+      {"convert ok.y4m out.y4m --to NV12", "out.y4m: Y4M holds I420, I422, I444, I400 and I010 frames, not NV12"},
       {"convert ok.y4m out.png", "out.png: holds one picture but 2 frames would be written"},
       {"convert ok.y4m out.y4m --start 2", "ok.y4m: --start 2: the input has only 2 frames"},
       {"convert missing.y4m out.y4m", "missing.y4m: cannot open"},
