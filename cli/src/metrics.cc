@@ -4,6 +4,7 @@
 #include <math.h>
 #include <stdio.h>
 
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
@@ -174,11 +175,14 @@ std::string PlotSvg(const std::vector<FrameMetrics>& rows, const std::string& me
     }
   }
   if (!(lo <= hi)) lo = 0, hi = psnr ? 50 : 1;
-  // Round the axis out to whole steps.
-  const double step = psnr ? 5 : 0.01;
-  lo = floor(lo / step) * step;
-  hi = ceil(hi / step) * step;
-  if (hi - lo < step) hi = lo + step;
+  // Round the axis out to a whole number of steps of 1, 2 or 5 times a power of ten.
+  double tick = psnr ? 1 : 0.001;
+  for (int i = 0; (hi - lo) / tick > 8; ++i) tick *= i % 3 == 1 ? 2.5 : 2;
+  lo = floor(lo / tick) * tick;
+  hi = ceil(hi / tick) * tick;
+  if (hi - lo < tick) hi = lo + tick;
+  const int ticks = static_cast<int>(lround((hi - lo) / tick));
+  const int decimals = tick >= 1 ? 0 : static_cast<int>(ceil(-log10(tick) - 1e-9));
   const long long first = rows.empty() ? 1 : rows.front().n;
   const long long last = rows.empty() ? 1 : rows.back().n;
   const double span = last > first ? static_cast<double>(last - first) : 1.0;
@@ -205,17 +209,17 @@ std::string PlotSvg(const std::vector<FrameMetrics>& rows, const std::string& me
   snprintf(buf, sizeof(buf), "<text x=\"%.0f\" y=\"24\" font-size=\"15\">", left);
   s += buf + safe + "</text>\n";
   // Axes, grid lines and their labels.
-  const int ticks = 5;
   for (int i = 0; i <= ticks; ++i) {
-    const double v = lo + (hi - lo) * i / ticks, y = y_of(v);
+    const double v = lo + tick * i, y = y_of(v);
     snprintf(buf, sizeof(buf),
              "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"#ddd\"/>\n"
              "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"end\">%s</text>\n",
-             left, y, left + pw, y, left - 6, y + 4, (psnr ? FormatAxis(v, 1) : FormatAxis(v, 3)).c_str());
+             left, y, left + pw, y, left - 6, y + 4, FormatAxis(v, decimals).c_str());
     s += buf;
   }
-  for (int i = 0; i <= ticks; ++i) {
-    const long long n = first + static_cast<long long>((last - first) * i / ticks);
+  const int frame_ticks = static_cast<int>(std::min<long long>(5, last - first));
+  for (int i = 0; i <= frame_ticks; ++i) {
+    const long long n = first + (frame_ticks ? (last - first) * i / frame_ticks : 0);
     snprintf(buf, sizeof(buf), "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">%lld</text>\n",
              x_of(n), top + ph + 18, n);
     s += buf;
@@ -231,18 +235,24 @@ std::string PlotSvg(const std::vector<FrameMetrics>& rows, const std::string& me
   static const char* const kNames[3] = {"Y", "U", "V"};
   static const char* const kColours[3] = {"#1f77b4", "#2ca02c", "#d62728"};
   for (int p = 0; p < 3; ++p) {
-    std::string points;
+    std::string points, marks;
     for (const FrameMetrics& m : rows) {
       const double v = value(m, p);
       if (isnan(v)) continue;
       snprintf(buf, sizeof(buf), "%s%.2f,%.2f", points.empty() ? "" : " ", x_of(m.n), y_of(v));
       points += buf;
+      // Short sequences get a dot per frame, so that even one frame shows.
+      if (rows.size() <= 50) {
+        snprintf(buf, sizeof(buf), "<circle cx=\"%.2f\" cy=\"%.2f\" r=\"2.5\" fill=\"%s\"/>\n",
+                 x_of(m.n), y_of(v), kColours[p]);
+        marks += buf;
+      }
     }
     snprintf(buf, sizeof(buf),
              "<polyline data-plane=\"%s\" fill=\"none\" stroke=\"%s\" stroke-width=\"1.5\" "
              "points=\"",
              kNames[p], kColours[p]);
-    s += buf + points + "\"/>\n";
+    s += buf + points + "\"/>\n" + marks;
     snprintf(buf, sizeof(buf),
              "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" "
              "stroke-width=\"3\"/>\n<text x=\"%.1f\" y=\"%.1f\">%s</text>\n",
