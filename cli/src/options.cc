@@ -27,7 +27,7 @@ bool ParseInts(const std::string& text, char sep, int count, int* out) {
 
 void AddInput(CLI::App* cmd, InputArgs* in, bool frames) {
   cmd->add_option("--size", in->size, "raw input: frame size WxH");
-  cmd->add_option("--format", in->format, "raw input: four-character-code name (I420, NV12, ARGB...)");
+  cmd->add_option("--format", in->format, "raw input: format name, as for --to");
   cmd->add_option("--rate", in->rate, "raw and picture input: frame rate N or N:D");
   if (frames) {
     cmd->add_option("--frames", in->frames, "at most N frames")->check(CLI::NonNegativeNumber);
@@ -63,7 +63,7 @@ std::unique_ptr<CLI::App> BuildApp(Args* a) {
       ->required();
   convert->add_option("OUT", c.out, "output, chosen by the same file name endings")->required();
   AddInput(convert, &c.input, true);
-  convert->add_option("--to", c.to, "output format name");
+  convert->add_option("--to", c.to, "output format: " + FormatNames());
   convert->add_option("--scale", c.scale, "output size WxH");
   convert->add_option("--filter", c.filter, "scaling filter: point, linear, bilinear, box");
   convert->add_option("--crop", c.crop, "crop window X,Y,W,H of the input");
@@ -87,7 +87,8 @@ std::unique_ptr<CLI::App> BuildApp(Args* a) {
   info->add_option("FILE", a->info.file)->required();
   AddInput(info, &a->info.input, false);
 
-  CLI::App* demo = app->add_subcommand("demo", "make a test sequence and show every subcommand on it");
+  CLI::App* demo = app->add_subcommand(
+      "demo", "a moving test sequence made in memory, converted, scaled, turned and compared");
   demo->add_option("--out", a->demo.out, "folder for the files (default qvyuv-demo)");
   demo->add_option("--frames", a->demo.frames, "length of the sequence")
       ->check(CLI::Range(1, 100000));
