@@ -242,6 +242,73 @@ TEST_F(Tool, ThreadsGiveTheBytesOfOneThreadAndOfTheLibraryCalls) {
   }
 }
 
+// Raw-to-raw conversions against the library call each stands for (odd sizes throughout).
+struct LibraryCase {
+  const char* args;  // after "convert in.raw out.raw --size 13x7"
+  size_t in_bytes;
+  Bytes (*expect)(const Bytes& in);
+};
+
+constexpr int kW = 13, kH = 7, kHW = 7, kHH = 4;
+
+TEST_F(Tool, RawConversionsAreTheLibrarysCalls) {
+  const LibraryCase cases[] = {
+      {"--format I420 --to ARGB --matrix jpeg --flip", I420Bytes(kW, kH),
+       [](const Bytes& in) {
+         Bytes out(4 * kW * kH);
+         const uint8_t* u = in.data() + kW * kH;
+         J420ToARGB(in.data(), kW, u, kHW, u + kHW * kHH, kHW, out.data(), 4 * kW, kW, -kH);
+         return out;
+       }},
+      {"--format I420 --to RGB24 --matrix bt709", I420Bytes(kW, kH),
+       [](const Bytes& in) {
+         Bytes argb(4 * kW * kH), out(3 * kW * kH);
+         const uint8_t* u = in.data() + kW * kH;
+         H420ToARGB(in.data(), kW, u, kHW, u + kHW * kHH, kHW, argb.data(), 4 * kW, kW, kH);
+         ARGBToRGB24(argb.data(), 4 * kW, out.data(), 3 * kW, kW, kH);
+         return out;
+       }},
+      {"--format ABGR --to I420 --matrix jpeg", 4 * kW * kH,
+       [](const Bytes& in) {
+         Bytes argb(4 * kW * kH), out(I420Bytes(kW, kH));
+         ABGRToARGB(in.data(), 4 * kW, argb.data(), 4 * kW, kW, kH);
+         uint8_t* u = out.data() + kW * kH;
+         ARGBToJ420(argb.data(), 4 * kW, out.data(), kW, u, kHW, u + kHW * kHH, kHW, kW, kH);
+         return out;
+       }},
+      {"--format I420 --to NV12", I420Bytes(kW, kH),
+       [](const Bytes& in) {
+         Bytes out(I420Bytes(kW, kH));
+         const uint8_t* u = in.data() + kW * kH;
+         I420ToNV12(in.data(), kW, u, kHW, u + kHW * kHH, kHW, out.data(), kW,
+                    out.data() + kW * kH, 2 * kHW, kW, kH);
+         return out;
+       }},
+      {"--format YUY2 --to I420", 4 * kHW * kH,
+       [](const Bytes& in) {
+         Bytes out(I420Bytes(kW, kH));
+         uint8_t* u = out.data() + kW * kH;
+         YUY2ToI420(in.data(), 4 * kHW, out.data(), kW, u, kHW, u + kHW * kHH, kHW, kW, kH);
+         return out;
+       }},
+      {"--format RGBA --to BGRA --mirror", 4 * kW * kH,
+       [](const Bytes& in) {
+         Bytes argb(4 * kW * kH), mirrored(4 * kW * kH), out(4 * kW * kH);
+         RGBAToARGB(in.data(), 4 * kW, argb.data(), 4 * kW, kW, kH);
+         ARGBMirror(argb.data(), 4 * kW, mirrored.data(), 4 * kW, kW, kH);
+         ARGBToBGRA(mirrored.data(), 4 * kW, out.data(), 4 * kW, kW, kH);
+         return out;
+       }},
+  };
+  for (const LibraryCase& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Bytes in = Pattern(c.in_bytes, 77);
+    Spill(P("in.raw"), Str(in));
+    ASSERT_EQ(Run(std::string("convert in.raw out.raw --size 13x7 ") + c.args), 0) << err_;
+    EXPECT_EQ(Slurp(P("out.raw")), Str(c.expect(in)));
+  }
+}
+
 // ---- Errors ---------------------------------------------------------------------------------
 
 struct ErrorCase {
