@@ -184,6 +184,23 @@ TEST_F(Tool, I420ToArgbToPngReadsBackTheSameArgb) {
   EXPECT_EQ(Slurp(P("rgb.raw")), Str(raw));
 }
 
+TEST_F(Tool, NumberedPictureSeriesRoundTrip) {
+  const int w = 6, h = 5;
+  std::string frames;
+  for (int i = 0; i < 3; ++i) frames += Str(Pattern(3 * w * h, 60 + i));
+  Spill(P("in.rgb"), frames);
+  ASSERT_EQ(Run("convert in.rgb pic_%04d.png --size 6x5 --format RAW"), 0) << err_;
+  EXPECT_EQ(Files(), (std::vector<std::string>{"in.rgb", "pic_0000.png", "pic_0001.png", "pic_0002.png"}));
+  ASSERT_EQ(Run("info pic_%04d.png"), 0) << err_;
+  EXPECT_NE(out_.find("frames:      3"), std::string::npos) << out_;
+  ASSERT_EQ(Run("convert pic_%04d.png back.rgb --to RAW"), 0) << err_;
+  EXPECT_EQ(Slurp(P("back.rgb")), frames);
+  ASSERT_EQ(Run("convert pic_%04d.png second.ppm --start 1 --frames 1"), 0) << err_;
+  EXPECT_EQ(Slurp(P("second.ppm")), "P6\n6 5\n255\n" + frames.substr(3 * w * h, 3 * w * h));
+  ASSERT_EQ(Run("convert second.ppm second.rgb --to RAW"), 0) << err_;
+  EXPECT_EQ(Slurp(P("second.rgb")), frames.substr(3 * w * h, 3 * w * h));
+}
+
 TEST_F(Tool, CommittedFixturesHaveTheirKnownContents) {
   ASSERT_EQ(Run("convert " + g_fixtures + "/rgb_3x2.png px.raw --to RAW"), 0) << err_;
   const uint8_t rgb[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 128, 128, 128, 0, 0, 0};
