@@ -18,8 +18,8 @@ namespace {
 
 void FuzzY4m(const std::string& data) {
   try {
-    auto reader = qv::cli::OpenY4mReader(std::make_unique<std::istringstream>(data), "fuzz.y4m",
-                                         true);
+    auto reader =
+        qv::cli::OpenY4mReader(std::make_unique<std::istringstream>(data), "fuzz.y4m", true);
     std::vector<uint8_t> frame;
     for (long long i = 0; i < 64 && reader->Read(i, &frame); ++i) {
     }
@@ -44,8 +44,8 @@ void FuzzOptions(const std::string& data) {
     qv::cli::ParseSteps(parsed.convert);
   } catch (const qv::cli::Error&) {
   }
-  for (const qv::cli::InputArgs* in : {&parsed.convert.input, &parsed.compare.input,
-                                       &parsed.info.input}) {
+  for (const qv::cli::InputArgs* in :
+       {&parsed.convert.input, &parsed.compare.input, &parsed.info.input}) {
     try {
       qv::cli::ParseHints(*in);
     } catch (const qv::cli::Error&) {
@@ -66,9 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
   switch (data[0] % 3) {
-    case 0: FuzzY4m(rest); break;
-    case 1: FuzzOptions(rest); break;
-    default: FuzzPpm(rest); break;
+    case 0:
+      FuzzY4m(rest);
+      break;
+    case 1:
+      FuzzOptions(rest);
+      break;
+    default:
+      FuzzPpm(rest);
+      break;
   }
   return 0;
 }

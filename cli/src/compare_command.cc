@@ -133,8 +133,8 @@ int RunCompare(const Args& args) {
                                         std::string(" per frame: ") + a.b + " against " + a.a);
     WriteWholeFile(a.plot, svg.data(), svg.size());
   }
-  printf("%s against %s: %zu frames, %dx%d\n%s", a.b.c_str(), a.a.c_str(), rows.size(),
-         ia.width, ia.height, Summary(rows, choice).c_str());
+  printf("%s against %s: %zu frames, %dx%d\n%s", a.b.c_str(), a.a.c_str(), rows.size(), ia.width,
+         ia.height, Summary(rows, choice).c_str());
   return 0;
 }
 

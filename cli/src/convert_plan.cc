@@ -35,8 +35,8 @@ Plan MakePlan(const StreamInfo& in, const Format& out, const Steps& steps,
         static_cast<int64_t>(steps.crop_y) + steps.crop_h > in.height) {
       throw Error(file + ": --crop: window " + std::to_string(steps.crop_x) + "," +
                   std::to_string(steps.crop_y) + "," + std::to_string(steps.crop_w) + "," +
-                  std::to_string(steps.crop_h) + " is not inside the " +
-                  std::to_string(in.width) + "x" + std::to_string(in.height) + " frame");
+                  std::to_string(steps.crop_h) + " is not inside the " + std::to_string(in.width) +
+                  "x" + std::to_string(in.height) + " frame");
     }
     if (in.format->layout == Layout::kPacked422 && ((steps.crop_x | steps.crop_y) & 1)) {
       throw Error(file + ": --crop: " + in.format->name +
@@ -110,17 +110,16 @@ void FrameConverter::Run(const std::vector<uint8_t>& in, std::vector<uint8_t>* o
   // Decode the crop window, turned, into the working form.
   a_.Allocate(p.work, p.turned_w, p.turned_h);
   if (p.work == Work::kARGB) {
-    Check(ConvertToARGB(sample, size, a_.plane[0], a_.stride[0], p.crop_x, p.crop_y, p.in_w,
-                        p.in_h, p.crop_w, p.crop_h, rot, fourcc),
+    Check(ConvertToARGB(sample, size, a_.plane[0], a_.stride[0], p.crop_x, p.crop_y, p.in_w, p.in_h,
+                        p.crop_w, p.crop_h, rot, fourcc),
           "ConvertToARGB");
   } else if (p.in->family == Family::kRgb && custom_matrix) {
     rgb_.Allocate(Work::kARGB, p.turned_w, p.turned_h);
-    Check(ConvertToARGB(sample, size, rgb_.plane[0], rgb_.stride[0], p.crop_x, p.crop_y,
-                        p.in_w, p.in_h, p.crop_w, p.crop_h, rot, fourcc),
+    Check(ConvertToARGB(sample, size, rgb_.plane[0], rgb_.stride[0], p.crop_x, p.crop_y, p.in_w,
+                        p.in_h, p.crop_w, p.crop_h, rot, fourcc),
           "ConvertToARGB");
-    Check(p.matrix->from_argb(rgb_.plane[0], rgb_.stride[0], a_.plane[0], a_.stride[0],
-                              a_.plane[1], a_.stride[1], a_.plane[2], a_.stride[2], p.turned_w,
-                              p.turned_h),
+    Check(p.matrix->from_argb(rgb_.plane[0], rgb_.stride[0], a_.plane[0], a_.stride[0], a_.plane[1],
+                              a_.stride[1], a_.plane[2], a_.stride[2], p.turned_w, p.turned_h),
           "RGB to YUV");
   } else {
     Check(ConvertToI420(sample, size, a_.plane[0], a_.stride[0], a_.plane[1], a_.stride[1],

@@ -43,8 +43,7 @@ struct Plan {
 };
 
 // Throws Error (naming `file` and the option) for steps the input cannot honour.
-Plan MakePlan(const StreamInfo& in, const Format& out, const Steps& steps,
-              const std::string& file);
+Plan MakePlan(const StreamInfo& in, const Format& out, const Steps& steps, const std::string& file);
 
 // One per worker thread; its images are reused from frame to frame.
 class FrameConverter {

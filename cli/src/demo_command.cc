@@ -109,10 +109,13 @@ class Worker {
     back_.Allocate(Work::kI420, kWidth, kHeight);
     pattern_.Render(s.index, argb_.plane[0], argb_.stride[0]);
     // convert: RGB to 4:2:0; scale down and back up; compare with the source.
-    Check(ARGBToI420(argb_.plane[0], argb_.stride[0], I420_PLANES(src_), kWidth, kHeight), "ARGBToI420");
-    Check(I420Scale(I420_PLANES(src_), kWidth, kHeight, I420_PLANES(small_), kScaledW, kScaledH, kScaleFilterBilinear),
+    Check(ARGBToI420(argb_.plane[0], argb_.stride[0], I420_PLANES(src_), kWidth, kHeight),
+          "ARGBToI420");
+    Check(I420Scale(I420_PLANES(src_), kWidth, kHeight, I420_PLANES(small_), kScaledW, kScaledH,
+                    kScaleFilterBilinear),
           "I420Scale");
-    Check(I420Scale(I420_PLANES(small_), kScaledW, kScaledH, I420_PLANES(back_), kWidth, kHeight, kScaleFilterBilinear),
+    Check(I420Scale(I420_PLANES(small_), kScaledW, kScaledH, I420_PLANES(back_), kWidth, kHeight,
+                    kScaleFilterBilinear),
           "I420Scale");
     s.metrics = Measure(src_, back_);
     if (!s.keep) return;
@@ -120,14 +123,17 @@ class Worker {
     ToRgb(small_, &s.scaled_rgb);
     ToRgb(back_, &s.restored_rgb);
     turned_.Allocate(Work::kI420, kScaledH, kScaledW);
-    Check(I420Rotate(I420_PLANES(small_), I420_PLANES(turned_), kScaledW, kScaledH, kRotationDegrees90), "I420Rotate");
+    Check(I420Rotate(I420_PLANES(small_), I420_PLANES(turned_), kScaledW, kScaledH,
+                     kRotationDegrees90),
+          "I420Rotate");
     ToRgb(turned_, &s.rotated_rgb);
   }
 
  private:
   static void ToRgb(const Image& img, std::vector<uint8_t>* rgb) {
     rgb->resize(static_cast<size_t>(img.width) * img.height * 3);
-    Check(I420ToRAW(I420_PLANES(img), rgb->data(), img.width * 3, img.width, img.height), "I420ToRAW");
+    Check(I420ToRAW(I420_PLANES(img), rgb->data(), img.width * 3, img.width, img.height),
+          "I420ToRAW");
   }
 
   const Pattern& pattern_;
@@ -153,13 +159,15 @@ int RunDemo(const Args& args) {
   std::filesystem::create_directories(dir, ec);
   if (ec) throw Error(dir + ": cannot create the folder: " + ec.message());
   const long long frames = args.demo.frames;
-  printf("qvyuv demo: %lld frames of %dx%d made in memory (colour bars, a zone plate, ramps, "
-         "a moving square)\n",
-         frames, kWidth, kHeight);
-  printf("  each frame: ARGB -> I420 (ARGBToI420), scaled to %dx%d and back (I420Scale, "
-         "bilinear), compared with the source (PSNR, SSIM); frame 0 also turned a quarter "
-         "(I420Rotate)\n",
-         kScaledW, kScaledH);
+  printf(
+      "qvyuv demo: %lld frames of %dx%d made in memory (colour bars, a zone plate, ramps, "
+      "a moving square)\n",
+      frames, kWidth, kHeight);
+  printf(
+      "  each frame: ARGB -> I420 (ARGBToI420), scaled to %dx%d and back (I420Scale, "
+      "bilinear), compared with the source (PSNR, SSIM); frame 0 also turned a quarter "
+      "(I420Rotate)\n",
+      kScaledW, kScaledH);
 
   const Pattern pattern;
   std::vector<Worker> workers;
@@ -187,8 +195,8 @@ int RunDemo(const Args& args) {
               {"scaled_1280x720_0000.png", &s.scaled_rgb},
               {"rotated_90_0000.png", &s.rotated_rgb},
               {"restored_0000.png", &s.restored_rgb}};
-          const int sizes[4][2] = {{kWidth, kHeight}, {kScaledW, kScaledH},
-                                   {kScaledH, kScaledW}, {kWidth, kHeight}};
+          const int sizes[4][2] = {
+              {kWidth, kHeight}, {kScaledW, kScaledH}, {kScaledH, kScaledW}, {kWidth, kHeight}};
           for (int k = 0; k < 4; ++k) {
             const std::string path = dir + "/" + pics[k].first;
             SavePng(path, *pics[k].second, sizes[k][0], sizes[k][1]);
@@ -204,9 +212,11 @@ int RunDemo(const Args& args) {
   const MetricChoice choice{true, false};
   WriteCsv(dir + "/metrics.csv", rows, choice);
   WriteJson(dir + "/metrics.json", rows, choice, "source", "scaled down and up");
-  const std::string psnr = PlotSvg(rows, "psnr", "PSNR per frame: 1920x1080 -> 1280x720 -> 1920x1080, bilinear");
+  const std::string psnr =
+      PlotSvg(rows, "psnr", "PSNR per frame: 1920x1080 -> 1280x720 -> 1920x1080, bilinear");
   WriteWholeFile(dir + "/psnr.svg", psnr.data(), psnr.size());
-  const std::string ssim = PlotSvg(rows, "ssim", "SSIM per frame: 1920x1080 -> 1280x720 -> 1920x1080, bilinear");
+  const std::string ssim =
+      PlotSvg(rows, "ssim", "SSIM per frame: 1920x1080 -> 1280x720 -> 1920x1080, bilinear");
   WriteWholeFile(dir + "/ssim.svg", ssim.data(), ssim.size());
   for (const char* f : {"metrics.csv", "metrics.json", "psnr.svg", "ssim.svg"}) {
     written.push_back(dir + "/" + f);
@@ -214,10 +224,11 @@ int RunDemo(const Args& args) {
   printf("  %lld frames in %.2f s on %d threads (%.1f fps)\n\n%s\nfiles written:\n", frames,
          seconds, threads, frames / seconds, Summary(rows, MetricChoice{}).c_str());
   for (const std::string& f : written) printf("  %s\n", f.c_str());
-  printf("\nopen the .svg plots in a browser; try also:\n"
-         "  qvyuv info %s/source_0000.png\n"
-         "  qvyuv convert %s/source_0000.png %s/frame.y4m --scale 640x360\n",
-         dir.c_str(), dir.c_str(), dir.c_str());
+  printf(
+      "\nopen the .svg plots in a browser; try also:\n"
+      "  qvyuv info %s/source_0000.png\n"
+      "  qvyuv convert %s/source_0000.png %s/frame.y4m --scale 640x360\n",
+      dir.c_str(), dir.c_str(), dir.c_str());
   return 0;
 }
 

@@ -17,44 +17,27 @@ using L = Layout;
 // memory to the first: "ARGB" is B, G, R, A in memory.
 const Format kFormats[] = {
     // name, code, family, alpha, layout, bytes per pixel, from ARGB, description
-    {"I420", kFourccI420, Y, false, L::kPlanar420, 0, nullptr,
-     "planar 4:2:0: Y, U, V"},
-    {"YV12", kFourccYV12, Y, false, L::kPlanar420, 0, nullptr,
-     "planar 4:2:0: Y, V, U"},
-    {"NV12", kFourccNV12, Y, false, L::kBiplanar, 0, nullptr,
-     "4:2:0: Y, then interleaved U V"},
-    {"NV21", kFourccNV21, Y, false, L::kBiplanar, 0, nullptr,
-     "4:2:0: Y, then interleaved V U"},
-    {"I422", kFourccI422, Y, false, L::kPlanar422, 0, nullptr,
-     "planar 4:2:2: Y, U, V"},
-    {"YV16", kFourccYV16, Y, false, L::kPlanar422, 0, nullptr,
-     "planar 4:2:2: Y, V, U"},
-    {"I444", kFourccI444, Y, false, L::kPlanar444, 0, nullptr,
-     "planar 4:4:4: Y, U, V"},
-    {"YV24", kFourccYV24, Y, false, L::kPlanar444, 0, nullptr,
-     "planar 4:4:4: Y, V, U"},
+    {"I420", kFourccI420, Y, false, L::kPlanar420, 0, nullptr, "planar 4:2:0: Y, U, V"},
+    {"YV12", kFourccYV12, Y, false, L::kPlanar420, 0, nullptr, "planar 4:2:0: Y, V, U"},
+    {"NV12", kFourccNV12, Y, false, L::kBiplanar, 0, nullptr, "4:2:0: Y, then interleaved U V"},
+    {"NV21", kFourccNV21, Y, false, L::kBiplanar, 0, nullptr, "4:2:0: Y, then interleaved V U"},
+    {"I422", kFourccI422, Y, false, L::kPlanar422, 0, nullptr, "planar 4:2:2: Y, U, V"},
+    {"YV16", kFourccYV16, Y, false, L::kPlanar422, 0, nullptr, "planar 4:2:2: Y, V, U"},
+    {"I444", kFourccI444, Y, false, L::kPlanar444, 0, nullptr, "planar 4:4:4: Y, U, V"},
+    {"YV24", kFourccYV24, Y, false, L::kPlanar444, 0, nullptr, "planar 4:4:4: Y, V, U"},
     {"I010", 0, Y, false, L::kPlanar420, 2, nullptr,
      "10-bit planar 4:2:0: 16-bit little-endian samples, values up to 1023"},
-    {"I400", kFourccI400, Y, false, L::kLuma, 0, nullptr,
-     "luma only"},
-    {"YUY2", kFourccYUY2, Y, false, L::kPacked422, 0, nullptr,
-     "packed 4:2:2: Y0 U Y1 V"},
-    {"UYVY", kFourccUYVY, Y, false, L::kPacked422, 0, nullptr,
-     "packed 4:2:2: U Y0 V Y1"},
-    {"ARGB", kFourccARGB, R, true, L::kPacked, 4, ARGBCopy,
-     "B, G, R, A in memory"},
-    {"ABGR", kFourccABGR, R, true, L::kPacked, 4, ARGBToABGR,
-     "R, G, B, A in memory"},
-    {"BGRA", kFourccBGRA, R, true, L::kPacked, 4, ARGBToBGRA,
-     "A, R, G, B in memory"},
-    {"RGBA", kFourccRGBA, R, true, L::kPacked, 4, ARGBToRGBA,
-     "A, B, G, R in memory"},
+    {"I400", kFourccI400, Y, false, L::kLuma, 0, nullptr, "luma only"},
+    {"YUY2", kFourccYUY2, Y, false, L::kPacked422, 0, nullptr, "packed 4:2:2: Y0 U Y1 V"},
+    {"UYVY", kFourccUYVY, Y, false, L::kPacked422, 0, nullptr, "packed 4:2:2: U Y0 V Y1"},
+    {"ARGB", kFourccARGB, R, true, L::kPacked, 4, ARGBCopy, "B, G, R, A in memory"},
+    {"ABGR", kFourccABGR, R, true, L::kPacked, 4, ARGBToABGR, "R, G, B, A in memory"},
+    {"BGRA", kFourccBGRA, R, true, L::kPacked, 4, ARGBToBGRA, "A, R, G, B in memory"},
+    {"RGBA", kFourccRGBA, R, true, L::kPacked, 4, ARGBToRGBA, "A, B, G, R in memory"},
     {"AR30", kFourccAR30, R, false, L::kPacked, 4, ARGBToAR30,
      "10-bit B, G, R, 2-bit A, little-endian word"},
-    {"RGB24", kFourcc24BG, R, false, L::kPacked, 3, ARGBToRGB24,
-     "B, G, R in memory"},
-    {"RAW", kFourccRAW, R, false, L::kPacked, 3, ARGBToRAW,
-     "R, G, B in memory"},
+    {"RGB24", kFourcc24BG, R, false, L::kPacked, 3, ARGBToRGB24, "B, G, R in memory"},
+    {"RAW", kFourccRAW, R, false, L::kPacked, 3, ARGBToRAW, "R, G, B in memory"},
     {"RGB565", kFourccRGBP, R, false, L::kPacked, 2, ARGBToRGB565,
      "5-6-5 bits, little-endian word"},
     {"ARGB1555", kFourccRGBO, R, false, L::kPacked, 2, ARGBToARGB1555,
@@ -88,13 +71,27 @@ uint64_t FrameBytes(const Format& f, int width, int height) {
   const uint64_t w = width, h = height, hw = (w + 1) / 2, hh = (h + 1) / 2;
   uint64_t n = 0;
   switch (f.layout) {
-    case Layout::kPlanar420: n = w * h + 2 * hw * hh; break;
-    case Layout::kPlanar422: n = w * h + 2 * hw * h; break;
-    case Layout::kPlanar444: n = 3 * w * h; break;
-    case Layout::kLuma: n = w * h; break;
-    case Layout::kBiplanar: n = w * h + 2 * hw * hh; break;
-    case Layout::kPacked422: n = 4 * hw * h; break;
-    case Layout::kPacked: n = f.bpp * w * h; break;
+    case Layout::kPlanar420:
+      n = w * h + 2 * hw * hh;
+      break;
+    case Layout::kPlanar422:
+      n = w * h + 2 * hw * h;
+      break;
+    case Layout::kPlanar444:
+      n = 3 * w * h;
+      break;
+    case Layout::kLuma:
+      n = w * h;
+      break;
+    case Layout::kBiplanar:
+      n = w * h + 2 * hw * hh;
+      break;
+    case Layout::kPacked422:
+      n = 4 * hw * h;
+      break;
+    case Layout::kPacked:
+      n = f.bpp * w * h;
+      break;
   }
   // Planar layouts of deeper samples store bpp bytes per sample.
   if (f.layout != Layout::kPacked && f.bpp > 1) n *= f.bpp;

@@ -28,18 +28,18 @@ enum class Layout : uint8_t {
 using ArgbPack = int (*)(const uint8_t*, int, uint8_t*, int, int, int);
 using I420ToArgbFn = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int,
                              uint8_t*, int, int, int);
-using ArgbToI420Fn = int (*)(const uint8_t*, int, uint8_t*, int, uint8_t*, int, uint8_t*, int,
-                             int, int);
+using ArgbToI420Fn = int (*)(const uint8_t*, int, uint8_t*, int, uint8_t*, int, uint8_t*, int, int,
+                             int);
 
 struct Format {
   const char* name;  // as given to --format and --to
   uint32_t fourcc;   // the library's code (0: none; the tool converts it to I420 itself)
   Family family;
-  bool alpha;        // carries an alpha channel worth keeping (PNG output is then RGBA)
-  Layout layout;     // how a frame is stored, for its size
-  uint8_t bpp;       // packed layouts: bytes per pixel; planar: bytes per sample (0 for 1)
+  bool alpha;          // carries an alpha channel worth keeping (PNG output is then RGBA)
+  Layout layout;       // how a frame is stored, for its size
+  uint8_t bpp;         // packed layouts: bytes per pixel; planar: bytes per sample (0 for 1)
   ArgbPack from_argb;  // RGB layouts: the library's ARGB-to-this conversion
-  const char* what;  // one line for the help text
+  const char* what;    // one line for the help text
 };
 
 // Bytes of one tightly stored frame; 0 when it would not fit a 32-bit size.

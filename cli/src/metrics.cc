@@ -20,8 +20,8 @@ FrameMetrics Measure(const Image& a, const Image& b) {
   uint64_t total_sse = 0, total_count = 0;
   for (int i = 0; i < 3; ++i) {
     const uint64_t count = static_cast<uint64_t>(w[i]) * h[i];
-    m.sse[i] = ComputeSumSquareErrorPlane(a.plane[i], a.stride[i], b.plane[i], b.stride[i], w[i],
-                                          h[i]);
+    m.sse[i] =
+        ComputeSumSquareErrorPlane(a.plane[i], a.stride[i], b.plane[i], b.stride[i], w[i], h[i]);
     m.mse[i] = static_cast<double>(m.sse[i]) / static_cast<double>(count);
     m.psnr[i] = CalcFramePsnr(a.plane[i], a.stride[i], b.plane[i], b.stride[i], w[i], h[i]);
     m.ssim[i] = CalcFrameSsim(a.plane[i], a.stride[i], b.plane[i], b.stride[i], w[i], h[i]);
@@ -31,12 +31,12 @@ FrameMetrics Measure(const Image& a, const Image& b) {
     total_count += count;
   }
   m.mse_avg = static_cast<double>(total_sse) / static_cast<double>(total_count);
-  m.psnr_avg = I420Psnr(a.plane[0], a.stride[0], a.plane[1], a.stride[1], a.plane[2],
-                        a.stride[2], b.plane[0], b.stride[0], b.plane[1], b.stride[1],
-                        b.plane[2], b.stride[2], a.width, a.height);
-  m.ssim_all = I420Ssim(a.plane[0], a.stride[0], a.plane[1], a.stride[1], a.plane[2],
-                        a.stride[2], b.plane[0], b.stride[0], b.plane[1], b.stride[1],
-                        b.plane[2], b.stride[2], a.width, a.height);
+  m.psnr_avg = I420Psnr(a.plane[0], a.stride[0], a.plane[1], a.stride[1], a.plane[2], a.stride[2],
+                        b.plane[0], b.stride[0], b.plane[1], b.stride[1], b.plane[2], b.stride[2],
+                        a.width, a.height);
+  m.ssim_all = I420Ssim(a.plane[0], a.stride[0], a.plane[1], a.stride[1], a.plane[2], a.stride[2],
+                        b.plane[0], b.stride[0], b.plane[1], b.stride[1], b.plane[2], b.stride[2],
+                        a.width, a.height);
   return m;
 }
 
@@ -136,8 +136,8 @@ std::string Summary(const std::vector<FrameMetrics>& rows, const MetricChoice& c
   const std::vector<Column> cols = Columns(choice);
   std::string s;
   char line[256];
-  snprintf(line, sizeof(line), "%-12s %14s %14s %8s %14s %8s\n", "metric", "mean", "min",
-           "frame", "max", "frame");
+  snprintf(line, sizeof(line), "%-12s %14s %14s %8s %14s %8s\n", "metric", "mean", "min", "frame",
+           "max", "frame");
   s += line;
   for (size_t c = 1; c < cols.size(); ++c) {
     double sum = 0, lo = INFINITY, hi = -INFINITY;
@@ -153,8 +153,8 @@ std::string Summary(const std::vector<FrameMetrics>& rows, const MetricChoice& c
     if (count == 0) {
       snprintf(line, sizeof(line), "%-12s %14s\n", cols[c].name.c_str(), "n/a");
     } else {
-      snprintf(line, sizeof(line), "%-12s %14.6f %14.6f %8lld %14.6f %8lld\n",
-               cols[c].name.c_str(), sum / count, lo, lo_n, hi, hi_n);
+      snprintf(line, sizeof(line), "%-12s %14.6f %14.6f %8lld %14.6f %8lld\n", cols[c].name.c_str(),
+               sum / count, lo, lo_n, hi, hi_n);
     }
     s += line;
   }
@@ -166,7 +166,9 @@ std::string PlotSvg(const std::vector<FrameMetrics>& rows, const std::string& me
   const bool psnr = metric == "psnr";
   const double width = 900, height = 420, left = 70, right = 110, top = 40, bottom = 50;
   const double pw = width - left - right, ph = height - top - bottom;
-  auto value = [&](const FrameMetrics& m, int plane) { return psnr ? m.psnr[plane] : m.ssim[plane]; };
+  auto value = [&](const FrameMetrics& m, int plane) {
+    return psnr ? m.psnr[plane] : m.ssim[plane];
+  };
   double lo = INFINITY, hi = -INFINITY;
   for (const FrameMetrics& m : rows) {
     for (int p = 0; p < 3; ++p) {
@@ -200,11 +202,16 @@ std::string PlotSvg(const std::vector<FrameMetrics>& rows, const std::string& me
   s += buf;
   std::string safe;
   for (char c : title) {
-    if (c == '<') safe += "&lt;";
-    else if (c == '>') safe += "&gt;";
-    else if (c == '&') safe += "&amp;";
-    else if (c == '"') safe += "&quot;";
-    else safe += c;
+    if (c == '<')
+      safe += "&lt;";
+    else if (c == '>')
+      safe += "&gt;";
+    else if (c == '&')
+      safe += "&amp;";
+    else if (c == '"')
+      safe += "&quot;";
+    else
+      safe += c;
   }
   snprintf(buf, sizeof(buf), "<text x=\"%.0f\" y=\"24\" font-size=\"15\">", left);
   s += buf + safe + "</text>\n";
@@ -256,8 +263,8 @@ std::string PlotSvg(const std::vector<FrameMetrics>& rows, const std::string& me
     snprintf(buf, sizeof(buf),
              "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" "
              "stroke-width=\"3\"/>\n<text x=\"%.1f\" y=\"%.1f\">%s</text>\n",
-             left + pw + 15, top + 20.0 * p + 10, left + pw + 40, top + 20.0 * p + 10,
-             kColours[p], left + pw + 46, top + 20.0 * p + 14, kNames[p]);
+             left + pw + 15, top + 20.0 * p + 10, left + pw + 40, top + 20.0 * p + 10, kColours[p],
+             left + pw + 46, top + 20.0 * p + 14, kNames[p]);
     s += buf;
   }
   s += "</svg>\n";

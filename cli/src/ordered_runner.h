@@ -16,7 +16,8 @@ namespace qv::cli {
 // Slot is the per-frame data (input and result); Worker has `void Run(Slot&)`.
 // read(slot, index) fills a slot and returns false at the end; write(slot, index) consumes it.
 template <class Slot, class Worker>
-long long RunOrdered(std::vector<Worker>& workers, const std::function<bool(Slot&, long long)>& read,
+long long RunOrdered(std::vector<Worker>& workers,
+                     const std::function<bool(Slot&, long long)>& read,
                      const std::function<void(Slot&, long long)>& write) {
   const size_t threads = workers.size();
   std::vector<Slot> slots(threads * 2);
@@ -40,7 +41,8 @@ long long RunOrdered(std::vector<Worker>& workers, const std::function<bool(Slot
       drain(workers[0]);
     } else {
       std::vector<std::thread> pool;
-      for (size_t t = 1; t < threads && t < filled; ++t) pool.emplace_back(drain, std::ref(workers[t]));
+      for (size_t t = 1; t < threads && t < filled; ++t)
+        pool.emplace_back(drain, std::ref(workers[t]));
       drain(workers[0]);
       for (std::thread& th : pool) th.join();
     }

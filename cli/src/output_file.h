@@ -17,7 +17,7 @@ class OutputFile {
   OutputFile& operator=(const OutputFile&) = delete;
 
   void Write(const void* data, size_t bytes);
-  void Close();   // finishes writing; Commit() then only renames
+  void Close();  // finishes writing; Commit() then only renames
   void Commit();
   const std::string& path() const { return path_; }
 

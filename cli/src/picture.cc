@@ -119,8 +119,8 @@ class PictureWriter : public Writer {
     p.height = info_.height;
     p.format = info_.format;
     p.pixels = frame;
-    const std::string name = numbered_ ? Numbered(path_, static_cast<long long>(files_.size()))
-                                       : path_;
+    const std::string name =
+        numbered_ ? Numbered(path_, static_cast<long long>(files_.size())) : path_;
     const std::string bytes = container_ == "png" ? EncodePng(p, name) : EncodePpm(p);
     files_.push_back(std::make_unique<OutputFile>(name));
     files_.back()->Write(bytes.data(), bytes.size());
@@ -146,8 +146,7 @@ bool IsNumberedName(const std::string& path) {
   size_t i = p + 1;
   while (i < path.size() && path[i] >= '0' && path[i] <= '9') ++i;
   // Exactly one conversion, a decimal one, and no other '%'.
-  return i < path.size() && path[i] == 'd' && i - p <= 4 &&
-         path.find('%', i) == std::string::npos;
+  return i < path.size() && path[i] == 'd' && i - p <= 4 && path.find('%', i) == std::string::npos;
 }
 
 Picture DecodePng(const std::string& bytes, const std::string& name) {
@@ -159,9 +158,8 @@ Picture DecodePng(const std::string& bytes, const std::string& name) {
   spng_ihdr ihdr;
   int rc = spng_get_ihdr(ctx.get(), &ihdr);
   if (rc != 0) throw Error(name + ": PNG: " + spng_strerror(rc));
-  if (ihdr.bit_depth != 8 ||
-      (ihdr.color_type != SPNG_COLOR_TYPE_TRUECOLOR &&
-       ihdr.color_type != SPNG_COLOR_TYPE_TRUECOLOR_ALPHA)) {
+  if (ihdr.bit_depth != 8 || (ihdr.color_type != SPNG_COLOR_TYPE_TRUECOLOR &&
+                              ihdr.color_type != SPNG_COLOR_TYPE_TRUECOLOR_ALPHA)) {
     throw Error(name + ": PNG: only 8-bit RGB and RGBA pictures are read (bit depth " +
                 std::to_string(ihdr.bit_depth) + ", colour type " +
                 std::to_string(ihdr.color_type) + ")");
@@ -188,11 +186,11 @@ std::string EncodePng(const Picture& picture, const std::string& name) {
   ihdr.width = static_cast<uint32_t>(picture.width);
   ihdr.height = static_cast<uint32_t>(picture.height);
   ihdr.bit_depth = 8;
-  ihdr.color_type = picture.format->alpha ? SPNG_COLOR_TYPE_TRUECOLOR_ALPHA
-                                          : SPNG_COLOR_TYPE_TRUECOLOR;
+  ihdr.color_type =
+      picture.format->alpha ? SPNG_COLOR_TYPE_TRUECOLOR_ALPHA : SPNG_COLOR_TYPE_TRUECOLOR;
   spng_set_ihdr(ctx.get(), &ihdr);
-  int rc = spng_encode_image(ctx.get(), picture.pixels.data(), picture.pixels.size(),
-                             SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
+  int rc = spng_encode_image(ctx.get(), picture.pixels.data(), picture.pixels.size(), SPNG_FMT_PNG,
+                             SPNG_ENCODE_FINALIZE);
   if (rc != 0) throw Error(name + ": PNG: " + spng_strerror(rc));
   size_t len = 0;
   void* buf = spng_get_png_buffer(ctx.get(), &len, &rc);
@@ -255,8 +253,8 @@ Picture DecodePpm(const std::string& bytes, const std::string& name) {
 }
 
 std::string EncodePpm(const Picture& picture) {
-  std::string out = "P6\n" + std::to_string(picture.width) + " " +
-                    std::to_string(picture.height) + "\n255\n";
+  std::string out =
+      "P6\n" + std::to_string(picture.width) + " " + std::to_string(picture.height) + "\n255\n";
   out.append(reinterpret_cast<const char*>(picture.pixels.data()), picture.pixels.size());
   return out;
 }

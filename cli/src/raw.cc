@@ -14,7 +14,8 @@ namespace {
 
 class RawReader : public Reader {
  public:
-  RawReader(const std::string& path, const RawHints& hints) : in_(path, std::ios::binary), file_(path) {
+  RawReader(const std::string& path, const RawHints& hints)
+      : in_(path, std::ios::binary), file_(path) {
     if (!in_) throw Error(path + ": cannot open: " + strerror(errno));
     if (hints.width <= 0 || hints.height <= 0) {
       throw Error(path + ": raw frames need --size WxH");
@@ -31,10 +32,9 @@ class RawReader : public Reader {
     const uint64_t size = static_cast<uint64_t>(in_.tellg());
     in_.seekg(0);
     if (size % info_.frame_bytes != 0) {
-      throw Error(path + ": length " + std::to_string(size) +
-                  " is not a whole number of frames (" + std::to_string(info_.frame_bytes) +
-                  " bytes each for " + hints.format->name + " " + std::to_string(hints.width) +
-                  "x" + std::to_string(hints.height) + ")");
+      throw Error(path + ": length " + std::to_string(size) + " is not a whole number of frames (" +
+                  std::to_string(info_.frame_bytes) + " bytes each for " + hints.format->name +
+                  " " + std::to_string(hints.width) + "x" + std::to_string(hints.height) + ")");
     }
     info_.frames = static_cast<long long>(size / info_.frame_bytes);
   }

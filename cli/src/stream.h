@@ -24,10 +24,10 @@ struct StreamInfo {
   Ratio rate{25, 1};
   Ratio aspect{0, 0};
   char interlace = 'p';
-  std::string chroma_tag;     // the Y4M C tag, "" when the container has none
-  std::string y4m_comments;   // X tags of a Y4M header, passed on to a Y4M output
-  long long frames = -1;      // -1 when unknown without reading everything
-  uint64_t frame_bytes = 0;   // bytes of one frame in the format
+  std::string chroma_tag;    // the Y4M C tag, "" when the container has none
+  std::string y4m_comments;  // X tags of a Y4M header, passed on to a Y4M output
+  long long frames = -1;     // -1 when unknown without reading everything
+  uint64_t frame_bytes = 0;  // bytes of one frame in the format
 };
 
 class Reader {
@@ -48,7 +48,7 @@ class Writer {
  public:
   virtual ~Writer() = default;  // without Commit(), nothing is left behind
   virtual void Write(const std::vector<uint8_t>& frame) = 0;
-  virtual void Commit() = 0;    // renames the finished output into place
+  virtual void Commit() = 0;  // renames the finished output into place
 };
 
 // Raw frames need --size and --format; the other containers say so themselves (and refuse

@@ -56,8 +56,8 @@ class Y4mReader : public Reader {
       : in_(std::move(in)), file_(file) {
     std::string line;
     if (!GetLine(*in_, &line)) {
-      throw Error(file_ + ": header: " +
-                  (line.size() >= kMaxLine ? "line too long" : "no header line"));
+      throw Error(file_ +
+                  ": header: " + (line.size() >= kMaxLine ? "line too long" : "no header line"));
     }
     info_ = ParseY4mHeader(line, file_);
     if (seekable) info_.frames = CountFrames();
@@ -71,16 +71,18 @@ class Y4mReader : public Reader {
     if (size_ >= 0) {
       const std::streamoff left = size_ - static_cast<std::streamoff>(in_->tellg());
       if (left >= 0 && static_cast<uint64_t>(left) < info_.frame_bytes) {
-        throw FrameError(file_, index, "truncated (got " + std::to_string(left) + " of " +
-                                           std::to_string(info_.frame_bytes) + " bytes)");
+        throw FrameError(file_, index,
+                         "truncated (got " + std::to_string(left) + " of " +
+                             std::to_string(info_.frame_bytes) + " bytes)");
       }
     }
     frame->resize(info_.frame_bytes);
     in_->read(reinterpret_cast<char*>(frame->data()), static_cast<std::streamsize>(frame->size()));
     const uint64_t got = static_cast<uint64_t>(in_->gcount());
     if (got != info_.frame_bytes) {
-      throw FrameError(file_, index, "truncated (got " + std::to_string(got) + " of " +
-                                         std::to_string(info_.frame_bytes) + " bytes)");
+      throw FrameError(file_, index,
+                       "truncated (got " + std::to_string(got) + " of " +
+                           std::to_string(info_.frame_bytes) + " bytes)");
     }
     return true;
   }
@@ -92,8 +94,9 @@ class Y4mReader : public Reader {
     std::string line;
     const bool complete = GetLine(*in_, &line);
     if (line.compare(0, 5, "FRAME") != 0 || (line.size() > 5 && line[5] != ' ')) {
-      throw FrameError(file_, index, "expected a FRAME line (the header's size does not match "
-                                     "the data)");
+      throw FrameError(file_, index,
+                       "expected a FRAME line (the header's size does not match "
+                       "the data)");
     }
     if (!complete) throw FrameError(file_, index, "truncated FRAME line");
     return true;
@@ -185,7 +188,8 @@ StreamInfo ParseY4mHeader(const std::string& line, const std::string& file) {
         }
         break;
       case 'A':
-        if (!ParseRatio(value, &info.aspect) || ((info.aspect.num == 0) != (info.aspect.den == 0))) {
+        if (!ParseRatio(value, &info.aspect) ||
+            ((info.aspect.num == 0) != (info.aspect.den == 0))) {
           throw Error(where + "A: bad aspect ratio '" + value + "'");
         }
         break;
@@ -225,16 +229,16 @@ const char* Y4mChromaTag(const Format& f) {
 }
 
 std::string Y4mHeaderLine(const StreamInfo& info) {
-  std::string s = std::string(kMagic) + " W" + std::to_string(info.width) + " H" +
-                  std::to_string(info.height);
+  std::string s =
+      std::string(kMagic) + " W" + std::to_string(info.width) + " H" + std::to_string(info.height);
   const Ratio rate = info.rate.num > 0 && info.rate.den > 0 ? info.rate : Ratio{25, 1};
   s += " F" + std::to_string(rate.num) + ":" + std::to_string(rate.den);
   s += std::string(" I") + (info.interlace == 0 ? 'p' : info.interlace);
   s += " A" + std::to_string(info.aspect.num) + ":" + std::to_string(info.aspect.den);
   // A 4:2:0 input's siting tag is kept; otherwise the format's own tag.
   const Format& i420 = FormatByName("I420");
-  const bool keep = info.format == &i420 && !info.chroma_tag.empty() &&
-                    info.chroma_tag.compare(0, 3, "420") == 0;
+  const bool keep =
+      info.format == &i420 && !info.chroma_tag.empty() && info.chroma_tag.compare(0, 3, "420") == 0;
   s += " C" + (keep ? info.chroma_tag : std::string(Y4mChromaTag(*info.format)));
   return s + info.y4m_comments + "\n";
 }

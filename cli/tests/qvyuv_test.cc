@@ -1,8 +1,8 @@
 // End-to-end tests of the qvyuv program: it runs on small files made here and on committed
 // fixtures, and its results are checked against the library's own functions.
 #include <dirent.h>
-#include <limits.h>
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -152,10 +152,10 @@ TEST_F(Tool, TenBitY4mRoundTripsAndMeetsEightBitsThroughTheLibrary) {
   EXPECT_EQ(Slurp(P("eight.yuv")), Str(eight));
   ASSERT_EQ(Run("convert eight.yuv up.y4m --size 11x5 --format I420 --to I010"), 0) << err_;
   std::vector<uint16_t> up(samples);
-  ASSERT_EQ(I420ToI010(eight.data(), w, eight.data() + w * h, hw, eight.data() + w * h + hw * hh,
-                       hw, up.data(), w, up.data() + w * h, hw, up.data() + w * h + hw * hh, hw, w,
-                       h),
-            0);
+  ASSERT_EQ(
+      I420ToI010(eight.data(), w, eight.data() + w * h, hw, eight.data() + w * h + hw * hh, hw,
+                 up.data(), w, up.data() + w * h, hw, up.data() + w * h + hw * hh, hw, w, h),
+      0);
   const std::string up_y4m = Slurp(P("up.y4m"));
   EXPECT_EQ(up_y4m.substr(0, up_y4m.find('\n')), "YUV4MPEG2 W11 H5 F25:1 Ip A0:0 C420p10");
   EXPECT_EQ(up_y4m.substr(up_y4m.find('\n') + 7),
@@ -190,7 +190,8 @@ TEST_F(Tool, NumberedPictureSeriesRoundTrip) {
   for (int i = 0; i < 3; ++i) frames += Str(Pattern(3 * w * h, 60 + i));
   Spill(P("in.rgb"), frames);
   ASSERT_EQ(Run("convert in.rgb pic_%04d.png --size 6x5 --format RAW"), 0) << err_;
-  EXPECT_EQ(Files(), (std::vector<std::string>{"in.rgb", "pic_0000.png", "pic_0001.png", "pic_0002.png"}));
+  EXPECT_EQ(Files(),
+            (std::vector<std::string>{"in.rgb", "pic_0000.png", "pic_0001.png", "pic_0002.png"}));
   ASSERT_EQ(Run("info pic_%04d.png"), 0) << err_;
   EXPECT_NE(out_.find("frames:      3"), std::string::npos) << out_;
   ASSERT_EQ(Run("convert pic_%04d.png back.rgb --to RAW"), 0) << err_;
@@ -297,8 +298,8 @@ TEST_F(Tool, RawConversionsAreTheLibrarysCalls) {
        [](const Bytes& in) {
          Bytes out(I420Bytes(kW, kH));
          const uint8_t* u = in.data() + kW * kH;
-         I420ToNV12(in.data(), kW, u, kHW, u + kHW * kHH, kHW, out.data(), kW,
-                    out.data() + kW * kH, 2 * kHW, kW, kH);
+         I420ToNV12(in.data(), kW, u, kHW, u + kHW * kHH, kHW, out.data(), kW, out.data() + kW * kH,
+                    2 * kHW, kW, kH);
          return out;
        }},
       {"--format YUY2 --to I420", 4 * kHW * kH,
@@ -338,7 +339,8 @@ TEST_F(Tool, BadInputIsRefusedWithOneLineAndNoOutput) {
   const size_t frame = I420Bytes(w, h);
   WriteY4m("ok.y4m", w, h, "420jpeg", {Pattern(frame, 1), Pattern(frame, 2)});
   WriteY4m("one.y4m", w, h, "420jpeg", {Pattern(frame, 1)});
-  WriteY4m("small.y4m", 4, 6, "420jpeg", {Pattern(I420Bytes(4, 6), 1), Pattern(I420Bytes(4, 6), 2)});
+  WriteY4m("small.y4m", 4, 6, "420jpeg",
+           {Pattern(I420Bytes(4, 6), 1), Pattern(I420Bytes(4, 6), 2)});
   // The second frame stops short; a header claiming a larger size than the data holds.
   const std::string ok = Slurp(P("ok.y4m"));
   Spill(P("cut.y4m"), ok.substr(0, ok.find('\n') + 1 + 6 + frame + 6 + 30));
@@ -361,20 +363,24 @@ TEST_F(Tool, BadInputIsRefusedWithOneLineAndNoOutput) {
       {"convert two.yuv out.y4m --size 8x6 --format XYZ", "--format: unknown format 'XYZ'"},
       {"convert ok.y4m out.yuv --to NV13", "--to: unknown format 'NV13'"},
       {"convert two.yuv out.yuv --size 8x6", "two.yuv: raw frames need --format"},
-      {"convert ok.y4m out.y4m --crop 2,2,8,4", "ok.y4m: --crop: window 2,2,8,4 is not inside the 8x6 frame"},
+      {"convert ok.y4m out.y4m --crop 2,2,8,4",
+       "ok.y4m: --crop: window 2,2,8,4 is not inside the 8x6 frame"},
       {"convert yuy2.yuv out.yuv --size 8x6 --format YUY2 --crop 1,0,4,4",
        "yuy2.yuv: --crop: YUY2 pixels come in pairs; X and Y must be even"},
       {"convert ok.y4m out.y4m --rotate 45", "--rotate: expected 0, 90, 180 or 270, got 45"},
-      {"convert ok.y4m out.y4m --matrix bt709", "ok.y4m: --matrix: I420 to I420 has no step between YUV and RGB"},
+      {"convert ok.y4m out.y4m --matrix bt709",
+       "ok.y4m: --matrix: I420 to I420 has no step between YUV and RGB"},
       {"convert in.argb out.y4m --size 8x6 --format ARGB --matrix bt709",
        "in.argb: --matrix bt709: the library has no RGB-to-YUV conversion with this matrix"},
-      {"convert ok.y4m out.y4m --to NV12", "out.y4m: Y4M holds I420, I422, I444, I400 and I010 frames, not NV12"},
+      {"convert ok.y4m out.y4m --to NV12",
+       "out.y4m: Y4M holds I420, I422, I444, I400 and I010 frames, not NV12"},
       {"convert ok.y4m out.png", "out.png: holds one picture but 2 frames would be written"},
       {"convert ok.y4m out.y4m --start 2", "ok.y4m: --start 2: the input has only 2 frames"},
       {"convert missing.y4m out.y4m", "missing.y4m: cannot open"},
       {"compare ok.y4m small.y4m", "small.y4m: size 4x6 differs from ok.y4m's 8x6"},
       {"compare ok.y4m one.y4m", "one.y4m: has 1 frames but ok.y4m has 2"},
-      {"compare ok.y4m two.yuv --size 8x6 --format I420 --metric psnr2", "--metric: expected psnr, ssim, sse or hamming"},
+      {"compare ok.y4m two.yuv --size 8x6 --format I420 --metric psnr2",
+       "--metric: expected psnr, ssim, sse or hamming"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.args);
@@ -444,11 +450,14 @@ TEST_F(Tool, CsvAndJsonMetricsAreTheLibrarysFunctions) {
       expect["psnr_" + s] = CalcFramePsnr(pa[p], pw[p], pb[p], pw[p], pw[p], ph[p]);
       expect[std::string(1, static_cast<char>(toupper(planes[p])))] =
           CalcFrameSsim(pa[p], pw[p], pb[p], pw[p], pw[p], ph[p]);
-      expect["hamming_" + s] = static_cast<double>(ComputeHammingDistance(pa[p], pb[p], pw[p] * ph[p]));
+      expect["hamming_" + s] =
+          static_cast<double>(ComputeHammingDistance(pa[p], pb[p], pw[p] * ph[p]));
     }
     expect["mse_avg"] = static_cast<double>(total) / bytes;
-    expect["psnr_avg"] = I420Psnr(pa[0], w, pa[1], hw, pa[2], hw, pb[0], w, pb[1], hw, pb[2], hw, w, h);
-    expect["ssim_pooled"] = I420Ssim(pa[0], w, pa[1], hw, pa[2], hw, pb[0], w, pb[1], hw, pb[2], hw, w, h);
+    expect["psnr_avg"] =
+        I420Psnr(pa[0], w, pa[1], hw, pa[2], hw, pb[0], w, pb[1], hw, pb[2], hw, w, h);
+    expect["ssim_pooled"] =
+        I420Ssim(pa[0], w, pa[1], hw, pa[2], hw, pb[0], w, pb[1], hw, pb[2], hw, w, h);
     ASSERT_TRUE(std::getline(csv, line));
     const std::vector<std::string> cells = SplitCsv(line);
     ASSERT_EQ(cells.size(), names.size());
@@ -466,14 +475,18 @@ TEST_F(Tool, CsvAndJsonMetricsAreTheLibrarysFunctions) {
 TEST_F(Tool, PlotIsWellFormedSvgWithOnePolylinePerPlane) {
   const int w = 24, h = 16;
   std::vector<Bytes> a, b;
-  for (int i = 0; i < 5; ++i) a.push_back(Pattern(I420Bytes(w, h), i)), b.push_back(Pattern(I420Bytes(w, h), i + 50));
+  for (int i = 0; i < 5; ++i)
+    a.push_back(Pattern(I420Bytes(w, h), i)), b.push_back(Pattern(I420Bytes(w, h), i + 50));
   WriteY4m("a.y4m", w, h, "420jpeg", a);
   WriteY4m("b&<c>.y4m", w, h, "420jpeg", b);  // the title must escape the file name
   for (const char* metric : {"psnr", "ssim"}) {
     SCOPED_TRACE(metric);
-    ASSERT_EQ(Run(std::string("compare a.y4m 'b&<c>.y4m' --plot p.svg --plot-metric ") + metric), 0) << err_;
-    const std::string check = "xmllint --noout " + P("p.svg") + " && xmllint --xpath "
-                              "\"count(//*[local-name()='polyline'])\" " + P("p.svg") + " > " + P("n.txt");
+    ASSERT_EQ(Run(std::string("compare a.y4m 'b&<c>.y4m' --plot p.svg --plot-metric ") + metric), 0)
+        << err_;
+    const std::string check = "xmllint --noout " + P("p.svg") +
+                              " && xmllint --xpath "
+                              "\"count(//*[local-name()='polyline'])\" " +
+                              P("p.svg") + " > " + P("n.txt");
     ASSERT_EQ(system(check.c_str()), 0);
     EXPECT_EQ(atoi(Slurp(P("n.txt")).c_str()), 3);
     const std::string svg = Slurp(P("p.svg"));
@@ -511,8 +524,8 @@ TEST_F(Tool, ProgressLineOnlyOnATerminal) {
 TEST_F(Tool, InfoOfRawFramesWorksFromSizeAndFormat) {
   Spill(P("in.nv12"), Str(Pattern(3 * I420Bytes(9, 5), 1)));
   ASSERT_EQ(Run("info in.nv12 --size 9x5 --format NV12"), 0) << err_;
-  for (const char* line : {"container:   raw", "size:        9x5", "format:      NV12", "frames:      3",
-                           "frame bytes: 75"}) {
+  for (const char* line : {"container:   raw", "size:        9x5", "format:      NV12",
+                           "frames:      3", "frame bytes: 75"}) {
     EXPECT_NE(out_.find(line), std::string::npos) << line << "\n" << out_;
   }
 }
