@@ -62,6 +62,7 @@ int RunCompare(const Args& args) {
   if (a.plot_metric != "psnr" && a.plot_metric != "ssim") {
     throw Error("--plot-metric: expected psnr or ssim, got '" + a.plot_metric + "'");
   }
+  if (a.a == "-" && a.b == "-") throw Error("compare: only one of A and B can be read from stdin");
   const RawHints hints = ParseHints(a.input);
   auto ra = OpenReader(a.a, hints);
   auto rb = OpenReader(a.b, hints);

@@ -59,9 +59,15 @@ std::unique_ptr<CLI::App> BuildApp(Args* a) {
 
   CLI::App* convert = app->add_subcommand("convert", "convert IN to OUT, frame by frame");
   ConvertArgs& c = a->convert;
-  convert->add_option("IN", c.in, "input: .y4m, .png, .ppm (name_%04d.png for a series) or raw")
+  convert
+      ->add_option(
+          "IN", c.in,
+          "input: .y4m, .png, .ppm (name_%04d.png for a series), raw, or - for Y4M on stdin")
       ->required();
-  convert->add_option("OUT", c.out, "output, chosen by the same file name endings")->required();
+  convert
+      ->add_option("OUT", c.out,
+                   "output, chosen by the same file name endings; - for Y4M on stdout")
+      ->required();
   AddInput(convert, &c.input, true);
   convert->add_option("--to", c.to, "output format: " + FormatNames());
   convert->add_option("--scale", c.scale, "output size WxH");

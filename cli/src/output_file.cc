@@ -15,6 +15,10 @@
 namespace qv::cli {
 
 OutputFile::OutputFile(const std::string& path) : path_(path) {
+  if (path == "-") {
+    file_ = stdout;  // a pipe: written as it comes, nothing to rename
+    return;
+  }
   // A unique temporary name in the same directory, so the rename stays on one file system.
   std::string pattern = path + ".tmp-XXXXXX";
   const int fd = mkstemp(pattern.data());
@@ -29,8 +33,8 @@ OutputFile::OutputFile(const std::string& path) : path_(path) {
 }
 
 OutputFile::~OutputFile() {
-  if (file_ != nullptr) fclose(file_);
-  if (!committed_) unlink(temp_.c_str());
+  if (file_ != nullptr && file_ != stdout) fclose(file_);
+  if (!committed_ && !temp_.empty()) unlink(temp_.c_str());
 }
 
 void OutputFile::Write(const void* data, size_t bytes) {
@@ -40,6 +44,11 @@ void OutputFile::Write(const void* data, size_t bytes) {
 }
 
 void OutputFile::Close() {
+  if (file_ == stdout) {
+    if (fflush(stdout) != 0) throw Error("stdout: write failed: " + std::string(strerror(errno)));
+    file_ = nullptr;
+    return;
+  }
   if (file_ == nullptr) return;
   const int rc = fclose(file_);
   file_ = nullptr;
@@ -48,6 +57,7 @@ void OutputFile::Close() {
 
 void OutputFile::Commit() {
   Close();
+  if (temp_.empty()) return;  // stdout
   // mkstemp makes the file private; give it the usual permissions of a new file.
   const mode_t mask = umask(0);
   umask(mask);

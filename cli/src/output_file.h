@@ -1,5 +1,5 @@
 // An output file written under a temporary name beside its final one and renamed into place
-// by Commit(); destroyed uncommitted, it removes the temporary file.
+// by Commit(); destroyed uncommitted, it removes the temporary file. "-" is stdout.
 #ifndef QV_CLI_OUTPUT_FILE_H_
 #define QV_CLI_OUTPUT_FILE_H_
 

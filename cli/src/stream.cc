@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <fstream>
+#include <iostream>
 
 #include "cli/src/error.h"
 #include "cli/src/picture.h"
@@ -14,6 +15,7 @@
 namespace qv::cli {
 
 std::string ContainerOf(const std::string& path) {
+  if (path == "-") return "y4m";  // pipes carry Y4M
   const size_t dot = path.rfind('.');
   std::string ext = dot == std::string::npos ? "" : path.substr(dot + 1);
   for (char& c : ext) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
@@ -25,9 +27,14 @@ std::unique_ptr<Reader> OpenReader(const std::string& path, const RawHints& hint
   const std::string container = ContainerOf(path);
   if (container == "raw") return OpenRawReader(path, hints);
   if (container != "y4m") return OpenPictureReader(path, container, hints);
-  auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
-  if (!*in) throw Error(path + ": cannot open: " + strerror(errno));
-  auto reader = OpenY4mReader(std::move(in), path, true);
+  std::unique_ptr<Reader> reader;
+  if (path == "-") {
+    reader = OpenY4mReader(std::make_unique<std::istream>(std::cin.rdbuf()), "stdin", false);
+  } else {
+    auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
+    if (!*in) throw Error(path + ": cannot open: " + strerror(errno));
+    reader = OpenY4mReader(std::move(in), path, true);
+  }
   const StreamInfo& info = reader->info();
   if (hints.width > 0 && (hints.width != info.width || hints.height != info.height)) {
     throw Error(path + ": --size " + std::to_string(hints.width) + "x" +

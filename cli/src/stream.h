@@ -60,7 +60,7 @@ struct RawHints {
 };
 
 // Chooses the container by the file name: .y4m, .png, .ppm (a name with %d, %04d, ... is a
-// numbered series), anything else raw.
+// numbered series), anything else raw; "-" is a Y4M stream on stdin or stdout.
 std::unique_ptr<Reader> OpenReader(const std::string& path, const RawHints& hints);
 std::unique_ptr<Writer> OpenWriter(const std::string& path, const StreamInfo& info);
 std::string ContainerOf(const std::string& path);

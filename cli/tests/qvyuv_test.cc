@@ -327,6 +327,24 @@ TEST_F(Tool, RawConversionsAreTheLibrarysCalls) {
   }
 }
 
+TEST_F(Tool, Y4mThroughPipesIsTheSameAsThroughFiles) {
+  const int w = 19, h = 9;
+  std::vector<Bytes> frames;
+  for (int i = 0; i < 4; ++i) frames.push_back(Pattern(I420Bytes(w, h), 30 + i));
+  WriteY4m("in.y4m", w, h, "420jpeg", frames);
+  ASSERT_EQ(Run("convert in.y4m file.y4m --scale 10x6 --rotate 180"), 0) << err_;
+  const std::string cmd = "cd " + dir_ + " && cat in.y4m | " + g_tool +
+                          " convert - - --scale 10x6 --rotate 180 | " + g_tool +
+                          " convert - piped.y4m";
+  ASSERT_EQ(system(cmd.c_str()), 0);
+  EXPECT_EQ(Slurp(P("piped.y4m")), Slurp(P("file.y4m")));
+  const std::string cut =
+      "cd " + dir_ + " && head -c 300 in.y4m | " + g_tool + " convert - out.y4m 2> err.txt";
+  EXPECT_NE(system(cut.c_str()), 0);
+  EXPECT_EQ(Slurp(P("err.txt")), "stdin: frame 0: truncated (got 254 of 271 bytes)\n");
+  EXPECT_EQ(access(P("out.y4m").c_str(), F_OK), -1);
+}
+
 // ---- Errors ---------------------------------------------------------------------------------
 
 struct ErrorCase {
