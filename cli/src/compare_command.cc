@@ -20,7 +20,7 @@ struct Slot {
 class Worker {
  public:
   Worker(const Plan& pa, const Plan& pb, const std::string& file_a, const std::string& file_b)
-      : ca_(pa), cb_(pb), fa_(file_a), fb_(file_b) {}
+      : ca_(pa), cb_(pb), fa_(file_a), fb_(file_b), w_(pa.out_w), h_(pa.out_h) {}
   void Run(Slot& s) {
     Convert(ca_, s.a, &s.ia, fa_, s.index);
     Convert(cb_, s.b, &s.ib, fb_, s.index);
@@ -29,7 +29,6 @@ class Worker {
     ViewI420(s.ib.data(), w_, h_, &vb);
     s.metrics = Measure(va, vb);
   }
-  void SetSize(int w, int h) { w_ = w, h_ = h; }
 
  private:
   static void Convert(FrameConverter& c, const std::vector<uint8_t>& in, std::vector<uint8_t>* out,
@@ -42,7 +41,7 @@ class Worker {
   }
   FrameConverter ca_, cb_;
   std::string fa_, fb_;
-  int w_ = 0, h_ = 0;
+  int w_, h_;
 };
 
 }  // namespace
@@ -100,10 +99,7 @@ int RunCompare(const Args& args) {
   std::vector<Worker> workers;
   const int threads = ThreadCount(args.threads);
   workers.reserve(threads);
-  for (int t = 0; t < threads; ++t) {
-    workers.emplace_back(pa, pb, a.a, a.b);
-    workers.back().SetSize(ia.width, ia.height);
-  }
+  for (int t = 0; t < threads; ++t) workers.emplace_back(pa, pb, a.a, a.b);
   std::vector<FrameMetrics> rows;
   Progress progress("compare", count, args.quiet);
   RunOrdered<Slot, Worker>(
