@@ -49,8 +49,7 @@ run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}" --component s
 run(${PKG_CONFIG} --static --cflags --libs qv_yuv)
 string(STRIP "${last_output}" flags)
 separate_arguments(flags UNIX_COMMAND "${flags}")
-run(${C_COMPILER} "${CONSUMER_DIR}/main.c" -Wl,-Bstatic ${flags} -Wl,-Bdynamic -o
-    "${WORK_DIR}/static_consumer")
+run(${C_COMPILER} -static "${CONSUMER_DIR}/main.c" ${flags} -o "${WORK_DIR}/static_consumer")
 run(${READELF} -d "${WORK_DIR}/static_consumer")
 if(last_output MATCHES "libqv_yuv")
   message(FATAL_ERROR "the static consumer still needs the shared library:\n${last_output}")
