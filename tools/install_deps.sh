@@ -27,6 +27,11 @@ have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok ins
 for pkg in "${packages[@]}"; do
   have "$pkg" || [[ " ${need[*]-} " == *" $pkg "* ]] || need+=("$pkg")
 done
+# ---- Fuzzing (fuzz/, tools/fuzz.sh): clang with libFuzzer and the sanitizer runtimes ----
+for pkg in clang-14 libclang-rt-14-dev; do
+  have "$pkg" || need+=("$pkg")
+done
+# ---- end of fuzzing ----
 if ((${#need[@]})); then
   echo "installing: ${need[*]}"
   sudo_cmd=""
