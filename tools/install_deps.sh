@@ -27,6 +27,11 @@ have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok ins
 for pkg in "${packages[@]}"; do
   have "$pkg" || [[ " ${need[*]-} " == *" $pkg "* ]] || need+=("$pkg")
 done
+# The Python module (python/): pybind11 and numpy for the system's python3, pytest for its
+# tests, setuptools and pip for installing it.
+for pkg in pybind11-dev python3-dev python3-numpy python3-pytest python3-setuptools python3-pip; do
+  have "$pkg" || need+=("$pkg")
+done
 # ---- Fuzzing (fuzz/, tools/fuzz.sh): clang with libFuzzer and the sanitizer runtimes ----
 for pkg in clang-14 libclang-rt-14-dev; do
   have "$pkg" || need+=("$pkg")
