@@ -240,9 +240,17 @@ template <class C, int S>
 inline void ChromaPass(const typename C::T* __restrict u, const typename C::T* __restrict v,
                        const Split<S>& k, ChromaChunk& t, int count) {
   constexpr uint16_t kMask = Split<S>::kMask;
+  // The samples are first widened into 16-bit rows of their own: read straight from the
+  // source, the compiler splits the chunk into half-width vectors and stores the parts in
+  // halves that pass 3 then loads whole, which stalls the loads on every chunk.
+  alignas(32) uint16_t su[kChunkChroma], sv[kChunkChroma];
+  for (int c = 0; c < count; ++c) {
+    su[c] = C::U(u, v, c);
+    sv[c] = C::V(u, v, c);
+  }
   for (int c = 0; c < count; ++c) {
     // 8-bit samples times 8-bit gains: every product fits 16 bits.
-    const uint16_t cu = C::U(u, v, c), cv = C::V(u, v, c);
+    const uint16_t cu = su[c], cv = sv[c];
     const uint16_t pgu = static_cast<uint16_t>(k.ug * cu), pgv = static_cast<uint16_t>(k.vg * cv);
     t.lb[c] = static_cast<uint16_t>(k.lb + k.ub * cu);
     t.lr[c] = static_cast<uint16_t>(k.lr + k.vr * cv);
