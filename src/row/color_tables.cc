@@ -1,5 +1,5 @@
-// Constant tables of the row kernels: the six YUV-to-RGB coefficient records and the
-// reciprocal table that undoes alpha premultiplication.
+// Constant tables of the row kernels: the YUV-to-RGB coefficient records, the function that
+// builds them from a matrix, and the reciprocal table that undoes alpha premultiplication.
 #include "qv_yuv/row.h"
 
 namespace {
@@ -46,6 +46,73 @@ constexpr bool BiasesFollowGains(const YuvColorConstants& c, int k) {
          c.biases[2] == k - 128 * vr;
 }
 
+// ---- Records from a matrix ------------------------------------------------------------
+
+// num / den rounded to nearest, halves up, for num >= 0 and den > 0.
+constexpr int64_t RoundDiv(int64_t num, int64_t den) { return (2 * num + den) / (2 * den); }
+
+// A record from kr and kb in ten-thousandths, or a record with gainUB 0 and lumaGain 0 when
+// the arguments are out of range (the exported function turns that into -1). All arithmetic
+// is exact integer fractions, so the result does not depend on the compiler.
+constexpr YuvColorConstants FromMatrix(int kr, int kb, bool full, int bits, int flags) {
+  YuvColorConstants none{};
+  const int64_t kg = 10000 - kr - kb;
+  if (kr < 1 || kb < 1 || kr > 9999 || kb > 9999 || kg < 1 || (bits != 8 && bits != 10)) {
+    return none;
+  }
+  const bool capped = (flags & QV_YUV_RECORD_CAPPED) != 0;
+  // Chroma scale s = cn / cd, and 2(1 - kb), 2(1 - kr) in ten-thousandths.
+  const int64_t cn = full ? 1 : 255, cd = full ? 1 : 224;
+  const int64_t tb = 2 * (10000 - int64_t{kb}), tr = 2 * (10000 - int64_t{kr});
+  int64_t ub = RoundDiv(64 * tb * cn, 10000 * cd);
+  const int64_t vr = RoundDiv(64 * tr * cn, 10000 * cd);
+  const int64_t ug = RoundDiv(64 * tb * kb * cn, kg * 10000 * cd);
+  const int64_t vg = RoundDiv(64 * tr * kr * cn, kg * 10000 * cd);
+  if (capped && ub > 128) ub = 128;
+  // Luma scale L = ln / ld per input step.
+  int64_t gain_y = 0, black = 0;
+  if (bits == 8) {
+    const int64_t ln = full ? 1 : capped ? 1164 : 255, ld = full ? 1 : capped ? 1000 : 219;
+    gain_y = RoundDiv(64 * ln * 65536, ld * 257);
+    black = full ? 0 : 16 * 257;
+  } else {
+    gain_y = RoundDiv(64 * 255 * 1024, full ? 1023 : 876);
+    black = full ? 0 : 64 << 6;
+  }
+  const int64_t k = 32 - RoundDiv(gain_y * black, 65536);
+  const int64_t bias_b = k - 128 * ub, bias_g = k + 128 * (ug + vg), bias_r = k - 128 * vr;
+  const auto fits16 = [](int64_t v) { return v >= -32768 && v <= 32767; };
+  if (ub > 255 || vr > 255 || ug > 255 || vg > 255 || !fits16(bias_b) || !fits16(bias_g) ||
+      !fits16(bias_r)) {
+    return none;
+  }
+  YuvColorConstants c{};
+  for (int i = 0; i < 4; ++i) {
+    c.blueRedGains[i] = static_cast<uint8_t>(ub);
+    c.blueRedGains[4 + i] = static_cast<uint8_t>(vr);
+    c.greenGains[i] = static_cast<uint8_t>(ug);
+    c.greenGains[4 + i] = static_cast<uint8_t>(vg);
+  }
+  c.biases[0] = static_cast<int16_t>(bias_b);
+  c.biases[1] = static_cast<int16_t>(bias_g);
+  c.biases[2] = static_cast<int16_t>(bias_r);
+  c.lumaGain[0] = static_cast<int32_t>(gain_y * 257);
+  return (flags & QV_YUV_RECORD_EXCHANGED) ? Exchanged(c) : c;
+}
+
+constexpr bool SameRecord(const YuvColorConstants& a, const YuvColorConstants& b) {
+  for (int i = 0; i < 16; ++i) {
+    if (a.blueRedGains[i] != b.blueRedGains[i] || a.greenGains[i] != b.greenGains[i]) return false;
+  }
+  for (int i = 0; i < 8; ++i) {
+    if (a.biases[i] != b.biases[i]) return false;
+  }
+  for (int i = 0; i < 4; ++i) {
+    if (a.lumaGain[i] != b.lumaGain[i]) return false;
+  }
+  return true;
+}
+
 constexpr YuvColorConstants kI601 = Record(128, 102, 25, 52, -17544, 8696, -14216, 18997);
 constexpr YuvColorConstants kJPEG = Record(113, 90, 22, 46, -14432, 8736, -11488, 16320);
 constexpr YuvColorConstants kH709 = Record(128, 115, 14, 34, -17544, 4984, -15880, 18997);
@@ -55,6 +122,21 @@ static_assert(BiasesFollowGains(kI601, -1160) && BiasesFollowGains(kH709, -1160)
                   BiasesFollowGains(kJPEG, 32),
               "biases follow from gains and luma offset");
 static_assert(kI601.lumaGain[0] == 0x004A7F35 && kJPEG.lumaGain[0] == 0x003FFFC0, "luma gains");
+static_assert(SameRecord(FromMatrix(2990, 1140, false, 8, QV_YUV_RECORD_CAPPED), kI601) &&
+                  SameRecord(FromMatrix(2126, 722, false, 8, QV_YUV_RECORD_CAPPED), kH709) &&
+                  SameRecord(FromMatrix(2990, 1140, true, 8, QV_YUV_RECORD_CAPPED), kJPEG) &&
+                  SameRecord(FromMatrix(2990, 1140, true, 8, 0), kJPEG),
+              "the capped rule gives the defined records, and the exact rule JPEG");
+
+// The exact records: BT.601 and BT.709 limited range, BT.709 full range, BT.2020 limited and
+// full range.
+constexpr YuvColorConstants kI601Exact = FromMatrix(2990, 1140, false, 8, 0);
+constexpr YuvColorConstants kH709Exact = FromMatrix(2126, 722, false, 8, 0);
+constexpr YuvColorConstants kF709 = FromMatrix(2126, 722, true, 8, 0);
+constexpr YuvColorConstants k2020 = FromMatrix(2627, 593, false, 8, 0);
+constexpr YuvColorConstants kV2020 = FromMatrix(2627, 593, true, 8, 0);
+static_assert(kI601Exact.blueRedGains[0] == 129 && kH709Exact.blueRedGains[0] == 135,
+              "exact blue gains");
 
 // Low half of a reciprocal entry: 65536 / a, with 65535 standing in for 65536 at a = 1 and
 // 256 at a = 255 so that an opaque pixel is left exactly as it is.
@@ -77,6 +159,26 @@ const YuvColorConstants kYuvH709Constants = kH709;
 const YuvColorConstants kYvuI601Constants = Exchanged(kI601);
 const YuvColorConstants kYvuJPEGConstants = Exchanged(kJPEG);
 const YuvColorConstants kYvuH709Constants = Exchanged(kH709);
+
+const YuvColorConstants kYuvI601ExactConstants = kI601Exact;
+const YuvColorConstants kYvuI601ExactConstants = Exchanged(kI601Exact);
+const YuvColorConstants kYuvH709ExactConstants = kH709Exact;
+const YuvColorConstants kYvuH709ExactConstants = Exchanged(kH709Exact);
+const YuvColorConstants kYuvF709Constants = kF709;
+const YuvColorConstants kYvuF709Constants = Exchanged(kF709);
+const YuvColorConstants kYuv2020Constants = k2020;
+const YuvColorConstants kYvu2020Constants = Exchanged(k2020);
+const YuvColorConstants kYuvV2020Constants = kV2020;
+const YuvColorConstants kYvuV2020Constants = Exchanged(kV2020);
+
+int YuvColorConstantsFromMatrix(int kr, int kb, int full_range, int bits, int flags,
+                                YuvColorConstants* record) {
+  if (!record) return -1;
+  const YuvColorConstants c = FromMatrix(kr, kb, full_range != 0, bits, flags);
+  if (c.lumaGain[0] == 0) return -1;
+  *record = c;
+  return 0;
+}
 
 const uint32_t fixed_invtbl8[256] = {QV_INV64(0), QV_INV64(64), QV_INV64(128), QV_INV64(192)};
 
