@@ -600,6 +600,216 @@ QV_API int ValidateJpeg(const uint8_t* sample, uint32_t sample_size);
 /* ---- end of jpeg stream validation ---- */
 
 
+/* ==== Additions: colour matrices ==== */
+
+/* YUV to RGB through a caller's coefficient record (row.h: the defined records, the exact
+   ones, or one from YuvColorConstantsFromMatrix). Arguments as the named conversion of the
+   same source and destination, the record after the destination. The record is the one for
+   the unswapped layout: pass kYuvH709ExactConstants for ABGR, BGRA, RAW and AB30 as for ARGB,
+   RGBA, RGB24 and AR30; those outputs use its U/V-exchanged twin with the planes exchanged.
+   Return -1, writing nothing, for the checks of the named conversions and a null record.
+   Planar and biplanar sources flip the destination for a negative height, packed 4:2:2
+   sources (YUY2, UYVY) the source. 10-bit I010 chroma enters as its top 8 bits. */
+QV_API int I420ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_argb, int dst_stride_argb,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I420ToABGRMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_abgr, int dst_stride_abgr,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I420ToRGBAMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_rgba, int dst_stride_rgba,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I420ToBGRAMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_bgra, int dst_stride_bgra,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I420ToRGB24Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                             int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                             uint8_t* dst_rgb24, int dst_stride_rgb24,
+                             const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I420ToRAWMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                           int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                           uint8_t* dst_raw, int dst_stride_raw,
+                           const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I420ToAR30Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_ar30, int dst_stride_ar30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I420ToAB30Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_ab30, int dst_stride_ab30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I422ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_argb, int dst_stride_argb,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I422ToABGRMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_abgr, int dst_stride_abgr,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I422ToRGBAMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_rgba, int dst_stride_rgba,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I422ToBGRAMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_bgra, int dst_stride_bgra,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I422ToRGB24Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                             int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                             uint8_t* dst_rgb24, int dst_stride_rgb24,
+                             const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I422ToRAWMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                           int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                           uint8_t* dst_raw, int dst_stride_raw,
+                           const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I422ToAR30Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_ar30, int dst_stride_ar30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I422ToAB30Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_ab30, int dst_stride_ab30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I422ToRGB565Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                              int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                              uint8_t* dst_rgb565, int dst_stride_rgb565,
+                              const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I444ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_argb, int dst_stride_argb,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I444ToABGRMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_abgr, int dst_stride_abgr,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I444ToRGBAMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_rgba, int dst_stride_rgba,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I444ToBGRAMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_bgra, int dst_stride_bgra,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I444ToRGB24Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                             int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                             uint8_t* dst_rgb24, int dst_stride_rgb24,
+                             const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I444ToRAWMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                           int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                           uint8_t* dst_raw, int dst_stride_raw,
+                           const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I444ToAR30Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_ar30, int dst_stride_ar30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I444ToAB30Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_ab30, int dst_stride_ab30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I444ToRGB565Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                              int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                              uint8_t* dst_rgb565, int dst_stride_rgb565,
+                              const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I010ToARGBMatrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                            int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                            uint8_t* dst_argb, int dst_stride_argb,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I010ToABGRMatrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                            int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                            uint8_t* dst_abgr, int dst_stride_abgr,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I010ToAR30Matrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                            int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                            uint8_t* dst_ar30, int dst_stride_ar30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I010ToAB30Matrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                            int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                            uint8_t* dst_ab30, int dst_stride_ab30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV12ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                            int src_stride_uv, uint8_t* dst_argb, int dst_stride_argb,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV12ToABGRMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                            int src_stride_uv, uint8_t* dst_abgr, int dst_stride_abgr,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV12ToRGBAMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                            int src_stride_uv, uint8_t* dst_rgba, int dst_stride_rgba,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV12ToBGRAMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                            int src_stride_uv, uint8_t* dst_bgra, int dst_stride_bgra,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV12ToRGB24Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                             int src_stride_uv, uint8_t* dst_rgb24, int dst_stride_rgb24,
+                             const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV12ToRAWMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                           int src_stride_uv, uint8_t* dst_raw, int dst_stride_raw,
+                           const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV12ToAR30Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                            int src_stride_uv, uint8_t* dst_ar30, int dst_stride_ar30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV12ToAB30Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                            int src_stride_uv, uint8_t* dst_ab30, int dst_stride_ab30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV12ToRGB565Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                              int src_stride_uv, uint8_t* dst_rgb565, int dst_stride_rgb565,
+                              const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV21ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                            int src_stride_vu, uint8_t* dst_argb, int dst_stride_argb,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV21ToABGRMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                            int src_stride_vu, uint8_t* dst_abgr, int dst_stride_abgr,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV21ToRGBAMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                            int src_stride_vu, uint8_t* dst_rgba, int dst_stride_rgba,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV21ToBGRAMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                            int src_stride_vu, uint8_t* dst_bgra, int dst_stride_bgra,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV21ToRGB24Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                             int src_stride_vu, uint8_t* dst_rgb24, int dst_stride_rgb24,
+                             const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV21ToRAWMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                           int src_stride_vu, uint8_t* dst_raw, int dst_stride_raw,
+                           const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV21ToAR30Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                            int src_stride_vu, uint8_t* dst_ar30, int dst_stride_ar30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV21ToAB30Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                            int src_stride_vu, uint8_t* dst_ab30, int dst_stride_ab30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV21ToRGB565Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                              int src_stride_vu, uint8_t* dst_rgb565, int dst_stride_rgb565,
+                              const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int YUY2ToARGBMatrix(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_argb,
+                            int dst_stride_argb, const YuvColorConstants* yuvconstants, int width,
+                            int height);
+QV_API int YUY2ToABGRMatrix(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_abgr,
+                            int dst_stride_abgr, const YuvColorConstants* yuvconstants, int width,
+                            int height);
+QV_API int UYVYToARGBMatrix(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_argb,
+                            int dst_stride_argb, const YuvColorConstants* yuvconstants, int width,
+                            int height);
+QV_API int UYVYToABGRMatrix(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_abgr,
+                            int dst_stride_abgr, const YuvColorConstants* yuvconstants, int width,
+                            int height);
+QV_API int I420AlphaToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                                 int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                                 const uint8_t* src_a, int src_stride_a, uint8_t* dst_argb,
+                                 int dst_stride_argb, const YuvColorConstants* yuvconstants,
+                                 int width, int height, int attenuate);
+QV_API int I420AlphaToABGRMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                                 int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                                 const uint8_t* src_a, int src_stride_a, uint8_t* dst_abgr,
+                                 int dst_stride_abgr, const YuvColorConstants* yuvconstants,
+                                 int width, int height, int attenuate);
+
+/* ---- end of additions: colour matrices ---- */
+
+
 QV_EXTERN_C_END
 
 #endif

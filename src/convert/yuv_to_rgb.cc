@@ -9,6 +9,7 @@
 #include "qv_yuv/row.h"
 #include "src/common/frame.h"
 #include "src/convert/yuv_to_rgb_walk.h"
+#include "src/row/colour_rows.h"
 #include "src/row/dither.h"
 
 using namespace qv;
@@ -159,7 +160,7 @@ int AlphaToArgb(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, in
                 const uint8_t* src_v, int src_stride_v, const uint8_t* src_a, int src_stride_a,
                 uint8_t* dst, int dst_stride, const YuvColorConstants* k, int width, int height,
                 int attenuate) {
-  if (AnyNull(src_y, src_u, src_v, src_a, dst) || BadSize(width, height)) return -1;
+  if (AnyNull(src_y, src_u, src_v, src_a, dst, k) || BadSize(width, height)) return -1;
   if (TakeFlip(height)) FlipPlane(dst, dst_stride, height);
   const Plane<const uint8_t> y{src_y, src_stride_y}, u{src_u, src_stride_u}, v{src_v, src_stride_v},
       a{src_a, src_stride_a};
@@ -306,5 +307,127 @@ int Android420ToABGR(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
   return Android420ToARGBMatrix(src_y, src_stride_y, QV_VU, src_pixel_stride_uv, dst_abgr,
                                 dst_stride_abgr, &kYvuI601Constants, width, height);
 }
+
+}  // extern "C"
+
+// ---- Additions: the Matrix forms ---------------------------------------------------------
+// Every walk above once more, with the caller's record. The caller passes the record of the
+// unswapped output (kYuvH709ExactConstants for ABGR as for ARGB); the red-blue swapped
+// outputs build its U/V-exchanged twin on the stack and exchange the planes, as the named
+// swapped members do with their Yvu records.
+
+namespace {
+
+// The record a Matrix member hands its walk: the caller's, or its exchanged twin; a null
+// record stays null, which the walks refuse.
+struct MatrixRecord {
+  YuvColorConstants exchanged;
+  const YuvColorConstants* k;
+  MatrixRecord(const YuvColorConstants* c, bool swap) : exchanged(), k(c) {
+    if (c && swap) {
+      exchanged = Exchanged(*c);
+      k = &exchanged;
+    }
+  }
+};
+
+}  // namespace
+
+// name, sample type, kernel, chroma rows, coalescing, destination bytes per pixel, chroma
+// order, swapped output.
+#define QV_PLANAR_M(name, T, kernel, rows, fold, bytes, order, swap)                           \
+  int name(const T* src_y, int src_stride_y, const T* src_u, int src_stride_u, const T* src_v, \
+           int src_stride_v, uint8_t* dst, int dst_stride, const YuvColorConstants* record,    \
+           int width, int height) {                                                            \
+    const MatrixRecord m(record, swap);                                                        \
+    return PlanarToRgb<T, kernel, rows, fold, bytes>(src_y, src_stride_y, order, dst,          \
+                                                     dst_stride, m.k, width, height);          \
+  }
+
+// name, kernel, swapped output (the kernel of the other chroma order does the exchange).
+#define QV_BIPLANAR_M(name, kernel, swap)                                                   \
+  int name(const uint8_t* src_y, int src_stride_y, const uint8_t* src_c, int src_stride_c,  \
+           uint8_t* dst, int dst_stride, const YuvColorConstants* record, int width,        \
+           int height) {                                                                    \
+    const MatrixRecord m(record, swap);                                                     \
+    return BiplanarToRgb<kernel>(src_y, src_stride_y, src_c, src_stride_c, dst, dst_stride, \
+                                 m.k, width, height);                                       \
+  }
+
+// name, kernel, swapped output (the kernel reading U and V exchanged does the exchange).
+#define QV_PACKED_M(name, kernel, swap)                                                      \
+  int name(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride,                 \
+           const YuvColorConstants* record, int width, int height) {                         \
+    const MatrixRecord m(record, swap);                                                      \
+    return PackedToRgb<kernel, kFlipSrc, kFoldPairs, 2, 4>(src, src_stride, dst, dst_stride, \
+                                                           m.k, width, height);              \
+  }
+
+#define QV_ALPHA_M(name, order, swap)                                                            \
+  int name(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,       \
+           const uint8_t* src_v, int src_stride_v, const uint8_t* src_a, int src_stride_a,       \
+           uint8_t* dst, int dst_stride, const YuvColorConstants* record, int width, int height, \
+           int attenuate) {                                                                      \
+    const MatrixRecord m(record, swap);                                                          \
+    return AlphaToArgb(src_y, src_stride_y, order, src_a, src_stride_a, dst, dst_stride, m.k,    \
+                       width, height, attenuate);                                                \
+  }
+
+extern "C" {
+
+QV_PLANAR_M(I420ToARGBMatrix, uint8_t, I422ToARGBRow_C, kHalf, kNoFold, 4, QV_UV, false)
+QV_PLANAR_M(I420ToABGRMatrix, uint8_t, I422ToARGBRow_C, kHalf, kNoFold, 4, QV_VU, true)
+QV_PLANAR_M(I420ToRGBAMatrix, uint8_t, I422ToRGBARow_C, kHalf, kNoFold, 4, QV_UV, false)
+QV_PLANAR_M(I420ToBGRAMatrix, uint8_t, I422ToRGBARow_C, kHalf, kNoFold, 4, QV_VU, true)
+QV_PLANAR_M(I420ToRGB24Matrix, uint8_t, I422ToRGB24Row_C, kHalf, kNoFold, 3, QV_UV, false)
+QV_PLANAR_M(I420ToRAWMatrix, uint8_t, I422ToRGB24Row_C, kHalf, kNoFold, 3, QV_VU, true)
+QV_PLANAR_M(I420ToAR30Matrix, uint8_t, I422ToAR30Row_C, kHalf, kNoFold, 4, QV_UV, false)
+QV_PLANAR_M(I420ToAB30Matrix, uint8_t, I422ToAR30Row_C, kHalf, kNoFold, 4, QV_VU, true)
+QV_PLANAR_M(I422ToARGBMatrix, uint8_t, I422ToARGBRow_C, kEvery, kFold422, 4, QV_UV, false)
+QV_PLANAR_M(I422ToABGRMatrix, uint8_t, I422ToARGBRow_C, kEvery, kFold422, 4, QV_VU, true)
+QV_PLANAR_M(I422ToRGBAMatrix, uint8_t, I422ToRGBARow_C, kEvery, kFold422, 4, QV_UV, false)
+QV_PLANAR_M(I422ToBGRAMatrix, uint8_t, I422ToRGBARow_C, kEvery, kFold422, 4, QV_VU, true)
+QV_PLANAR_M(I422ToRGB24Matrix, uint8_t, I422ToRGB24Row_C, kEvery, kFold422, 3, QV_UV, false)
+QV_PLANAR_M(I422ToRAWMatrix, uint8_t, I422ToRGB24Row_C, kEvery, kFold422, 3, QV_VU, true)
+QV_PLANAR_M(I422ToAR30Matrix, uint8_t, I422ToAR30Row_C, kEvery, kFold422, 4, QV_UV, false)
+QV_PLANAR_M(I422ToAB30Matrix, uint8_t, I422ToAR30Row_C, kEvery, kFold422, 4, QV_VU, true)
+QV_PLANAR_M(I422ToRGB565Matrix, uint8_t, I422ToRGB565Row_C, kEvery, kFold422, 2, QV_UV, false)
+QV_PLANAR_M(I444ToARGBMatrix, uint8_t, I444ToARGBRow_C, kEvery, kFold444, 4, QV_UV, false)
+QV_PLANAR_M(I444ToABGRMatrix, uint8_t, I444ToARGBRow_C, kEvery, kFold444, 4, QV_VU, true)
+QV_PLANAR_M(I444ToRGBAMatrix, uint8_t, I444ToRGBARow, kEvery, kFold444, 4, QV_UV, false)
+QV_PLANAR_M(I444ToBGRAMatrix, uint8_t, I444ToRGBARow, kEvery, kFold444, 4, QV_VU, true)
+QV_PLANAR_M(I444ToRGB24Matrix, uint8_t, I444ToRGB24Row, kEvery, kFold444, 3, QV_UV, false)
+QV_PLANAR_M(I444ToRAWMatrix, uint8_t, I444ToRGB24Row, kEvery, kFold444, 3, QV_VU, true)
+QV_PLANAR_M(I444ToAR30Matrix, uint8_t, I444ToAR30Row, kEvery, kFold444, 4, QV_UV, false)
+QV_PLANAR_M(I444ToAB30Matrix, uint8_t, I444ToAR30Row, kEvery, kFold444, 4, QV_VU, true)
+QV_PLANAR_M(I444ToRGB565Matrix, uint8_t, I444ToRGB565Row, kEvery, kFold444, 2, QV_UV, false)
+QV_PLANAR_M(I010ToARGBMatrix, uint16_t, I210ToARGBRow_C, kHalf, kNoFold, 4, QV_UV, false)
+QV_PLANAR_M(I010ToABGRMatrix, uint16_t, I210ToARGBRow_C, kHalf, kNoFold, 4, QV_VU, true)
+QV_PLANAR_M(I010ToAR30Matrix, uint16_t, I210ToAR30Row_C, kHalf, kNoFold, 4, QV_UV, false)
+QV_PLANAR_M(I010ToAB30Matrix, uint16_t, I210ToAR30Row_C, kHalf, kNoFold, 4, QV_VU, true)
+QV_BIPLANAR_M(NV12ToARGBMatrix, NV12ToARGBRow_C, false)
+QV_BIPLANAR_M(NV12ToABGRMatrix, NV21ToARGBRow_C, true)
+QV_BIPLANAR_M(NV12ToRGBAMatrix, NV12ToRGBARow, false)
+QV_BIPLANAR_M(NV12ToBGRAMatrix, NV21ToRGBARow, true)
+QV_BIPLANAR_M(NV12ToRGB24Matrix, NV12ToRGB24Row_C, false)
+QV_BIPLANAR_M(NV12ToRAWMatrix, NV21ToRGB24Row_C, true)
+QV_BIPLANAR_M(NV12ToAR30Matrix, NV12ToAR30Row, false)
+QV_BIPLANAR_M(NV12ToAB30Matrix, NV21ToAR30Row, true)
+QV_BIPLANAR_M(NV12ToRGB565Matrix, NV12ToRGB565Row_C, false)
+QV_BIPLANAR_M(NV21ToARGBMatrix, NV21ToARGBRow_C, false)
+QV_BIPLANAR_M(NV21ToABGRMatrix, NV12ToARGBRow_C, true)
+QV_BIPLANAR_M(NV21ToRGBAMatrix, NV21ToRGBARow, false)
+QV_BIPLANAR_M(NV21ToBGRAMatrix, NV12ToRGBARow, true)
+QV_BIPLANAR_M(NV21ToRGB24Matrix, NV21ToRGB24Row_C, false)
+QV_BIPLANAR_M(NV21ToRAWMatrix, NV12ToRGB24Row_C, true)
+QV_BIPLANAR_M(NV21ToAR30Matrix, NV21ToAR30Row, false)
+QV_BIPLANAR_M(NV21ToAB30Matrix, NV12ToAR30Row, true)
+QV_BIPLANAR_M(NV21ToRGB565Matrix, NV21ToRGB565Row, false)
+QV_PACKED_M(YUY2ToARGBMatrix, YUY2ToARGBRow_C, false)
+QV_PACKED_M(YUY2ToABGRMatrix, YUY2ToARGBRowExchanged, true)
+QV_PACKED_M(UYVYToARGBMatrix, UYVYToARGBRow_C, false)
+QV_PACKED_M(UYVYToABGRMatrix, UYVYToARGBRowExchanged, true)
+QV_ALPHA_M(I420AlphaToARGBMatrix, QV_UV, false)
+QV_ALPHA_M(I420AlphaToABGRMatrix, QV_VU, true)
 
 }  // extern "C"

@@ -100,7 +100,7 @@ template <BiplanarRowFn kRow>
 inline int BiplanarToRgb(const uint8_t* src_y, int stride_y, const uint8_t* src_c, int stride_c,
                          uint8_t* dst, int dst_stride, const YuvColorConstants* k, int width,
                          int height) {
-  if (AnyNull(src_y, src_c, dst) || BadSize(width, height)) return -1;
+  if (AnyNull(src_y, src_c, dst, k) || BadSize(width, height)) return -1;
   if (TakeFlip(height)) FlipPlane(dst, dst_stride, height);
   BiplanarRows<kRow>({src_y, stride_y}, {src_c, stride_c}, {dst, dst_stride}, k, width, height);
   return 0;
@@ -115,7 +115,7 @@ using PackedRowFn = void (*)(const uint8_t*, uint8_t*, const YuvColorConstants*,
 template <PackedRowFn kRow, FlipSide kFlip, Fold kFold, int kSrcBytes, int kDstBytes>
 inline int PackedToRgb(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride,
                        const YuvColorConstants* k, int width, int height) {
-  if (AnyNull(src, dst) || BadSize(width, height)) return -1;
+  if (AnyNull(src, dst, k) || BadSize(width, height)) return -1;
   if (TakeFlip(height)) {
     if constexpr (kFlip == kFlipSrc) {
       FlipPlane(src, src_stride, height);

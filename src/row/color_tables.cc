@@ -1,6 +1,9 @@
 // Constant tables of the row kernels: the YUV-to-RGB coefficient records, the function that
 // builds them from a matrix, and the reciprocal table that undoes alpha premultiplication.
 #include "qv_yuv/row.h"
+#include "src/row/colour_rows.h"
+
+using qv::Exchanged;
 
 namespace {
 
@@ -20,21 +23,6 @@ constexpr YuvColorConstants Record(int ub, int vr, int ug, int vg, int bias_b, i
   c.biases[2] = static_cast<int16_t>(bias_r);
   c.lumaGain[0] = gain_y * 257;
   return c;
-}
-
-// The same matrix with the roles of U and V exchanged: blue and red gains and biases trade
-// places, so a kernel fed V for U writes red where it writes blue and blue where red.
-constexpr YuvColorConstants Exchanged(const YuvColorConstants& c) {
-  YuvColorConstants x = c;
-  for (int i = 0; i < 4; ++i) {
-    x.blueRedGains[i] = c.blueRedGains[4 + i];
-    x.blueRedGains[4 + i] = c.blueRedGains[i];
-    x.greenGains[i] = c.greenGains[4 + i];
-    x.greenGains[4 + i] = c.greenGains[i];
-  }
-  x.biases[0] = c.biases[2];
-  x.biases[2] = c.biases[0];
-  return x;
 }
 
 // The biases carry the luma offset k (-1160 limited range, 32 full range) and the chroma

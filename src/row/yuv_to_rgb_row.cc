@@ -23,6 +23,7 @@
 
 #include "qv_yuv/row.h"
 #include "src/common/memory_access.h"
+#include "src/row/colour_rows.h"
 #include "src/row/pixel_layouts.h"
 
 namespace {
@@ -549,3 +550,60 @@ void J400ToARGBRow_C(const uint8_t* __restrict src_y, uint8_t* __restrict dst_ar
 }
 
 }  // extern "C"
+
+// ---- Further instances of the row template, for the Matrix conversions ------------------
+
+namespace qv {
+
+using Planar444 = ChromaPlanes<Depth8>;
+
+void I444ToRGBARow(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
+                   uint8_t* dst_rgba, const YuvColorConstants* yuvconstants, int width) {
+  ConvertRow<WriteRGBA, LumaPlane<Depth8>, Planar444, 1>(src_y, src_u, src_v, nullptr, dst_rgba,
+                                                         yuvconstants, width);
+}
+void I444ToRGB24Row(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
+                    uint8_t* dst_rgb24, const YuvColorConstants* yuvconstants, int width) {
+  ConvertRow<WriteRGB24, LumaPlane<Depth8>, Planar444, 1>(src_y, src_u, src_v, nullptr,
+                                                          dst_rgb24, yuvconstants, width);
+}
+void I444ToAR30Row(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
+                   uint8_t* dst_ar30, const YuvColorConstants* yuvconstants, int width) {
+  ConvertRow<WriteAR30, LumaPlane<Depth8>, Planar444, 1>(src_y, src_u, src_v, nullptr, dst_ar30,
+                                                         yuvconstants, width);
+}
+void I444ToRGB565Row(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
+                     uint8_t* dst_rgb565, const YuvColorConstants* yuvconstants, int width) {
+  ConvertRow<WriteRGB565, LumaPlane<Depth8>, Planar444, 1>(src_y, src_u, src_v, nullptr,
+                                                           dst_rgb565, yuvconstants, width);
+}
+void NV12ToRGBARow(const uint8_t* src_y, const uint8_t* src_uv, uint8_t* dst_rgba,
+                   const YuvColorConstants* yuvconstants, int width) {
+  Interleaved<WriteRGBA, 0>(src_y, src_uv, dst_rgba, yuvconstants, width);
+}
+void NV21ToRGBARow(const uint8_t* src_y, const uint8_t* src_vu, uint8_t* dst_rgba,
+                   const YuvColorConstants* yuvconstants, int width) {
+  Interleaved<WriteRGBA, 1>(src_y, src_vu, dst_rgba, yuvconstants, width);
+}
+void NV12ToAR30Row(const uint8_t* src_y, const uint8_t* src_uv, uint8_t* dst_ar30,
+                   const YuvColorConstants* yuvconstants, int width) {
+  Interleaved<WriteAR30, 0>(src_y, src_uv, dst_ar30, yuvconstants, width);
+}
+void NV21ToAR30Row(const uint8_t* src_y, const uint8_t* src_vu, uint8_t* dst_ar30,
+                   const YuvColorConstants* yuvconstants, int width) {
+  Interleaved<WriteAR30, 1>(src_y, src_vu, dst_ar30, yuvconstants, width);
+}
+void NV21ToRGB565Row(const uint8_t* src_y, const uint8_t* src_vu, uint8_t* dst_rgb565,
+                     const YuvColorConstants* yuvconstants, int width) {
+  Interleaved<WriteRGB565, 1>(src_y, src_vu, dst_rgb565, yuvconstants, width);
+}
+void YUY2ToARGBRowExchanged(const uint8_t* src_yuy2, uint8_t* dst_argb,
+                            const YuvColorConstants* yuvconstants, int width) {
+  Packed<WriteARGB, 0, 3, 1>(src_yuy2, dst_argb, yuvconstants, width);
+}
+void UYVYToARGBRowExchanged(const uint8_t* src_uyvy, uint8_t* dst_argb,
+                            const YuvColorConstants* yuvconstants, int width) {
+  Packed<WriteARGB, 1, 2, 0>(src_uyvy, dst_argb, yuvconstants, width);
+}
+
+}  // namespace qv

@@ -29,6 +29,7 @@ struct Frame {
   GuardedImage y, u, v, a, uv, yuy2, uyvy, m420;
   GuardedImage16 y16, u16, v16;
   int null_arg = -1;  // index of the pointer argument passed as null, or -1
+  const YuvColorConstants* record = &kYuvH709ExactConstants;  // of the Matrix forms
 
   Frame(Kind k, int width, int height, Layout layout, uint32_t seed)
       : w(width),
