@@ -807,6 +807,148 @@ QV_API int I420AlphaToABGRMatrix(const uint8_t* src_y, int src_stride_y, const u
                                  int dst_stride_abgr, const YuvColorConstants* yuvconstants,
                                  int width, int height, int attenuate);
 
+
+/* RGB to YUV through an RgbToYuvConstants record (row.h): the byte layouts with 8-bit
+   records, AR30 with 10-bit (Rgb10) records, into I420, I422, I444, NV12 and NV21 (8-bit
+   samples) and, from AR30, into I010 (10-bit samples in the low bits of 16-bit words) and
+   P010 (in the high bits, with interleaved U, V chroma); 16-bit strides count samples. The
+   4:2:0 chroma of each 2x2 block, and the 4:2:2 chroma of each pair, is taken from its R, G
+   and B averaged as the named conversions average them (truncating). A negative height flips
+   the source. Return -1, writing nothing, for a null pointer, a width of 0 or less, a height
+   of 0, or a record whose depth is not the source's. */
+QV_API int ARGBToI420Matrix(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int ARGBToI422Matrix(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int ARGBToI444Matrix(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int ARGBToNV12Matrix(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv,
+                            const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int ARGBToNV21Matrix(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu,
+                            const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int ABGRToI420Matrix(const uint8_t* src_abgr, int src_stride_abgr, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int ABGRToI422Matrix(const uint8_t* src_abgr, int src_stride_abgr, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int ABGRToI444Matrix(const uint8_t* src_abgr, int src_stride_abgr, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int ABGRToNV12Matrix(const uint8_t* src_abgr, int src_stride_abgr, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv,
+                            const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int ABGRToNV21Matrix(const uint8_t* src_abgr, int src_stride_abgr, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu,
+                            const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int BGRAToI420Matrix(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int BGRAToI422Matrix(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int BGRAToI444Matrix(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int BGRAToNV12Matrix(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv,
+                            const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int BGRAToNV21Matrix(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu,
+                            const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int RGBAToI420Matrix(const uint8_t* src_rgba, int src_stride_rgba, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int RGBAToI422Matrix(const uint8_t* src_rgba, int src_stride_rgba, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int RGBAToI444Matrix(const uint8_t* src_rgba, int src_stride_rgba, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int RGBAToNV12Matrix(const uint8_t* src_rgba, int src_stride_rgba, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv,
+                            const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int RGBAToNV21Matrix(const uint8_t* src_rgba, int src_stride_rgba, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu,
+                            const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int RGB24ToI420Matrix(const uint8_t* src_rgb24, int src_stride_rgb24, uint8_t* dst_y,
+                             int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                             int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                             int height);
+QV_API int RGB24ToI422Matrix(const uint8_t* src_rgb24, int src_stride_rgb24, uint8_t* dst_y,
+                             int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                             int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                             int height);
+QV_API int RGB24ToI444Matrix(const uint8_t* src_rgb24, int src_stride_rgb24, uint8_t* dst_y,
+                             int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                             int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                             int height);
+QV_API int RGB24ToNV12Matrix(const uint8_t* src_rgb24, int src_stride_rgb24, uint8_t* dst_y,
+                             int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv,
+                             const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int RGB24ToNV21Matrix(const uint8_t* src_rgb24, int src_stride_rgb24, uint8_t* dst_y,
+                             int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu,
+                             const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int RAWToI420Matrix(const uint8_t* src_raw, int src_stride_raw, uint8_t* dst_y,
+                           int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                           int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                           int height);
+QV_API int RAWToI422Matrix(const uint8_t* src_raw, int src_stride_raw, uint8_t* dst_y,
+                           int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                           int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                           int height);
+QV_API int RAWToI444Matrix(const uint8_t* src_raw, int src_stride_raw, uint8_t* dst_y,
+                           int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                           int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                           int height);
+QV_API int RAWToNV12Matrix(const uint8_t* src_raw, int src_stride_raw, uint8_t* dst_y,
+                           int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv,
+                           const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int RAWToNV21Matrix(const uint8_t* src_raw, int src_stride_raw, uint8_t* dst_y,
+                           int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu,
+                           const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int AR30ToI420Matrix(const uint8_t* src_ar30, int src_stride_ar30, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int AR30ToI422Matrix(const uint8_t* src_ar30, int src_stride_ar30, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int AR30ToI444Matrix(const uint8_t* src_ar30, int src_stride_ar30, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int AR30ToNV12Matrix(const uint8_t* src_ar30, int src_stride_ar30, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv,
+                            const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int AR30ToNV21Matrix(const uint8_t* src_ar30, int src_stride_ar30, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu,
+                            const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int AR30ToI010Matrix(const uint8_t* src_ar30, int src_stride_ar30, uint16_t* dst_y,
+                            int dst_stride_y, uint16_t* dst_u, int dst_stride_u, uint16_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int AR30ToP010Matrix(const uint8_t* src_ar30, int src_stride_ar30, uint16_t* dst_y,
+                            int dst_stride_y, uint16_t* dst_uv, int dst_stride_uv,
+                            const RgbToYuvConstants* rgbconstants, int width, int height);
 /* ---- end of additions: colour matrices ---- */
 
 

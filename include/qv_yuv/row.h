@@ -493,6 +493,35 @@ QV_API extern const YuvColorConstants kYvuV2020Constants;
 QV_API int YuvColorConstantsFromMatrix(int kr, int kb, int full_range, int bits, int flags,
                                        YuvColorConstants* record);
 
+/* RGB-to-YUV records (the layout is in basic_types.h), equal to RgbToYuvConstantsFromMatrix:
+   8-bit samples for the byte layouts, and the Rgb10 records for 10-bit AR30 sources. Named as
+   their YUV-to-RGB counterparts: I601 BT.601 limited, JPEG BT.601 full, H709 BT.709 limited,
+   F709 BT.709 full, 2020 BT.2020 limited, V2020 BT.2020 full range. */
+QV_API extern const RgbToYuvConstants kRgbToYuvI601Constants;
+QV_API extern const RgbToYuvConstants kRgbToYuvJPEGConstants;
+QV_API extern const RgbToYuvConstants kRgbToYuvH709Constants;
+QV_API extern const RgbToYuvConstants kRgbToYuvF709Constants;
+QV_API extern const RgbToYuvConstants kRgbToYuv2020Constants;
+QV_API extern const RgbToYuvConstants kRgbToYuvV2020Constants;
+QV_API extern const RgbToYuvConstants kRgb10ToYuvI601Constants;
+QV_API extern const RgbToYuvConstants kRgb10ToYuvJPEGConstants;
+QV_API extern const RgbToYuvConstants kRgb10ToYuvH709Constants;
+QV_API extern const RgbToYuvConstants kRgb10ToYuvF709Constants;
+QV_API extern const RgbToYuvConstants kRgb10ToYuv2020Constants;
+QV_API extern const RgbToYuvConstants kRgb10ToYuvV2020Constants;
+
+/* Fills *record for kr, kb in ten-thousandths, the range and the depth bits (8 or 10), as
+   YuvColorConstantsFromMatrix takes them. With the luma scale Sy = 219 / 255 (8-bit limited),
+   876 / 1023 (10-bit limited) or 1 (full), the chroma scale Sc = 224 / 255, 896 / 1023 or 1,
+   and each magnitude an exact fraction rounded to the nearest integer, halves up:
+     yGains: R = 65536 Sy kr, B = 65536 Sy kb, G = 65536 Sy - R - B
+     uGains: B = 65536 Sc / 2, R = -(65536 Sc kr / (2 (1 - kb))), G = -(B + R)
+     vGains: R = 65536 Sc / 2, B = -(65536 Sc kb / (2 (1 - kr))), G = -(R + B)
+   so that each row sums to its exact total and greys give exactly the chroma centre.
+   Returns 0, or -1 (record untouched) for a null record or arguments out of range. */
+QV_API int RgbToYuvConstantsFromMatrix(int kr, int kb, int full_range, int bits,
+                                       RgbToYuvConstants* record);
+
 /* ---- end of additions: colour records ---- */
 
 

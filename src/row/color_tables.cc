@@ -88,6 +88,36 @@ constexpr YuvColorConstants FromMatrix(int kr, int kb, bool full, int bits, int 
   return (flags & QV_YUV_RECORD_EXCHANGED) ? Exchanged(c) : c;
 }
 
+// An RGB-to-YUV record, or one with bits 0 when the arguments are out of range.
+constexpr RgbToYuvConstants RgbFromMatrix(int kr, int kb, bool full, int bits) {
+  RgbToYuvConstants c{};
+  const int64_t kg = 10000 - kr - kb;
+  if (kr < 1 || kb < 1 || kr > 9999 || kb > 9999 || kg < 1 || (bits != 8 && bits != 10)) {
+    return c;
+  }
+  const int64_t top = (int64_t{1} << bits) - 1, up = int64_t{1} << (bits - 8);
+  // Sy = yn / d and Sc = cn / d.
+  const int64_t d = full ? 1 : top, yn = full ? 1 : 219 * up, cn = full ? 1 : 224 * up;
+  const int64_t y_total = RoundDiv(65536 * yn, d);
+  const int64_t yr = RoundDiv(65536 * yn * kr, d * 10000), yb = RoundDiv(65536 * yn * kb, d * 10000);
+  const int64_t half = RoundDiv(65536 * cn, 2 * d);
+  const int64_t ur = -RoundDiv(65536 * cn * kr, d * 2 * (10000 - int64_t{kb}));
+  const int64_t vb = -RoundDiv(65536 * cn * kb, d * 2 * (10000 - int64_t{kr}));
+  c.yGains[0] = static_cast<int32_t>(yr);
+  c.yGains[1] = static_cast<int32_t>(y_total - yr - yb);
+  c.yGains[2] = static_cast<int32_t>(yb);
+  c.uGains[0] = static_cast<int32_t>(ur);
+  c.uGains[1] = static_cast<int32_t>(-(half + ur));
+  c.uGains[2] = static_cast<int32_t>(half);
+  c.vGains[0] = static_cast<int32_t>(half);
+  c.vGains[1] = static_cast<int32_t>(-(half + vb));
+  c.vGains[2] = static_cast<int32_t>(vb);
+  c.yOffset = full ? 0 : static_cast<int32_t>(16 * up);
+  c.uvOffset = static_cast<int32_t>(128 * up);
+  c.bits = bits;
+  return c;
+}
+
 constexpr bool SameRecord(const YuvColorConstants& a, const YuvColorConstants& b) {
   for (int i = 0; i < 16; ++i) {
     if (a.blueRedGains[i] != b.blueRedGains[i] || a.greenGains[i] != b.greenGains[i]) return false;
@@ -158,6 +188,28 @@ const YuvColorConstants kYuv2020Constants = k2020;
 const YuvColorConstants kYvu2020Constants = Exchanged(k2020);
 const YuvColorConstants kYuvV2020Constants = kV2020;
 const YuvColorConstants kYvuV2020Constants = Exchanged(kV2020);
+
+const RgbToYuvConstants kRgbToYuvI601Constants = RgbFromMatrix(2990, 1140, false, 8);
+const RgbToYuvConstants kRgbToYuvJPEGConstants = RgbFromMatrix(2990, 1140, true, 8);
+const RgbToYuvConstants kRgbToYuvH709Constants = RgbFromMatrix(2126, 722, false, 8);
+const RgbToYuvConstants kRgbToYuvF709Constants = RgbFromMatrix(2126, 722, true, 8);
+const RgbToYuvConstants kRgbToYuv2020Constants = RgbFromMatrix(2627, 593, false, 8);
+const RgbToYuvConstants kRgbToYuvV2020Constants = RgbFromMatrix(2627, 593, true, 8);
+const RgbToYuvConstants kRgb10ToYuvI601Constants = RgbFromMatrix(2990, 1140, false, 10);
+const RgbToYuvConstants kRgb10ToYuvJPEGConstants = RgbFromMatrix(2990, 1140, true, 10);
+const RgbToYuvConstants kRgb10ToYuvH709Constants = RgbFromMatrix(2126, 722, false, 10);
+const RgbToYuvConstants kRgb10ToYuvF709Constants = RgbFromMatrix(2126, 722, true, 10);
+const RgbToYuvConstants kRgb10ToYuv2020Constants = RgbFromMatrix(2627, 593, false, 10);
+const RgbToYuvConstants kRgb10ToYuvV2020Constants = RgbFromMatrix(2627, 593, true, 10);
+
+int RgbToYuvConstantsFromMatrix(int kr, int kb, int full_range, int bits,
+                                RgbToYuvConstants* record) {
+  if (!record) return -1;
+  const RgbToYuvConstants c = RgbFromMatrix(kr, kb, full_range != 0, bits);
+  if (c.bits == 0) return -1;
+  *record = c;
+  return 0;
+}
 
 int YuvColorConstantsFromMatrix(int kr, int kb, int full_range, int bits, int flags,
                                 YuvColorConstants* record) {

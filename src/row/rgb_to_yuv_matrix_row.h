@@ -1,0 +1,118 @@
+// RGB-to-YUV row kernels driven by an RgbToYuvConstants record: luma of one row, chroma of
+// two rows averaged 2x2 (or of one row with itself) and full-resolution chroma, for 8-bit
+// byte layouts and 10-bit AR30, into 8-bit samples or 10-bit samples in 16-bit words (low
+// bits, or high bits with kUp = 6), chroma planar (kStep 1) or interleaved (kStep 2).
+#ifndef QV_YUV_SRC_ROW_RGB_TO_YUV_MATRIX_ROW_H_
+#define QV_YUV_SRC_ROW_RGB_TO_YUV_MATRIX_ROW_H_
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include "qv_yuv/basic_types.h"
+#include "src/common/memory_access.h"
+
+namespace qv {
+namespace rgb2yuv {
+
+// Channels of pixel p: the bytes of a byte layout, or the 10-bit fields of AR30.
+template <class L>
+struct ByteChannels {
+  static constexpr int kBits = 8, kBytes = L::bytes;
+  static int R(const uint8_t* p) { return p[L::R]; }
+  static int G(const uint8_t* p) { return p[L::G]; }
+  static int B(const uint8_t* p) { return p[L::B]; }
+};
+
+struct AR30Channels {
+  static constexpr int kBits = 10, kBytes = 4;
+  static int R(const uint8_t* p) { return static_cast<int>((Load32(p) >> 20) & 0x3FF); }
+  static int G(const uint8_t* p) { return static_cast<int>((Load32(p) >> 10) & 0x3FF); }
+  static int B(const uint8_t* p) { return static_cast<int>(Load32(p) & 0x3FF); }
+};
+
+// The record prepared for an output of out_bits bits: the shift s = 16 + bits - out_bits
+// and the offsets with the rounding half 1 << (s - 1) folded in.
+struct MatrixCoeffs {
+  int yr, yg, yb, ur, ug, ub, vr, vg, vb, bias_y, bias_c, shift, top;
+  MatrixCoeffs(const RgbToYuvConstants& k, int out_bits)
+      : yr(k.yGains[0]),
+        yg(k.yGains[1]),
+        yb(k.yGains[2]),
+        ur(k.uGains[0]),
+        ug(k.uGains[1]),
+        ub(k.uGains[2]),
+        vr(k.vGains[0]),
+        vg(k.vGains[1]),
+        vb(k.vGains[2]),
+        bias_y(static_cast<int>((static_cast<uint32_t>(k.yOffset) << 16) +
+                                (1u << (15 + k.bits - out_bits)))),
+        bias_c(static_cast<int>((static_cast<uint32_t>(k.uvOffset) << 16) +
+                                (1u << (15 + k.bits - out_bits)))),
+        shift(16 + k.bits - out_bits),
+        top((1 << out_bits) - 1) {}
+};
+
+inline int Clamp(int v, int top) { return v < 0 ? 0 : v > top ? top : v; }
+
+template <typename T, int kUp>
+inline T Sample(int sum, int shift, int top) {
+  return static_cast<T>(Clamp(sum >> shift, top) << kUp);
+}
+
+template <class S, typename T, int kUp>
+void MatrixYRow(const uint8_t* __restrict src, T* __restrict dst_y, const MatrixCoeffs& k,
+                int width) {
+  const int yr = k.yr, yg = k.yg, yb = k.yb, bias = k.bias_y, shift = k.shift, top = k.top;
+  for (ptrdiff_t x = 0; x < width; ++x) {
+    const uint8_t* p = src + S::kBytes * x;
+    dst_y[x] = Sample<T, kUp>(yr * S::R(p) + yg * S::G(p) + yb * S::B(p) + bias, shift, top);
+  }
+}
+
+template <typename T, int kUp, int kStep>
+inline void StoreChroma(T* __restrict dst_u, T* __restrict dst_v, ptrdiff_t i, int r, int g,
+                        int b, const MatrixCoeffs& k) {
+  dst_u[kStep * i] = Sample<T, kUp>(k.ur * r + k.ug * g + k.ub * b + k.bias_c, k.shift, k.top);
+  dst_v[kStep * i] = Sample<T, kUp>(k.vr * r + k.vg * g + k.vb * b + k.bias_c, k.shift, k.top);
+}
+
+// Chroma of the rows at src and src + stride (stride 0: the row with itself), each channel
+// averaged as the defined 4:2:0 conversions do: (sum of the 2x2 block) >> 2, and for an odd
+// last column (sum of the two rows) >> 1, no rounding term.
+template <class S, typename T, int kUp, int kStep>
+void MatrixUVRow(const uint8_t* __restrict src, ptrdiff_t stride, T* __restrict dst_u,
+                 T* __restrict dst_v, const MatrixCoeffs& record, int width) {
+  const MatrixCoeffs k = record;
+  const uint8_t* __restrict next = src + stride;
+  constexpr int n = S::kBytes;
+  const ptrdiff_t pairs = width / 2;
+  for (ptrdiff_t i = 0; i < pairs; ++i) {
+    const uint8_t* a = src + 2 * n * i;
+    const uint8_t* b = next + 2 * n * i;
+    const int r = (S::R(a) + S::R(a + n) + S::R(b) + S::R(b + n)) >> 2;
+    const int g = (S::G(a) + S::G(a + n) + S::G(b) + S::G(b + n)) >> 2;
+    const int bl = (S::B(a) + S::B(a + n) + S::B(b) + S::B(b + n)) >> 2;
+    StoreChroma<T, kUp, kStep>(dst_u, dst_v, i, r, g, bl, k);
+  }
+  if (width & 1) {
+    const uint8_t* a = src + 2 * n * pairs;
+    const uint8_t* b = next + 2 * n * pairs;
+    StoreChroma<T, kUp, kStep>(dst_u, dst_v, pairs, (S::R(a) + S::R(b)) >> 1,
+                               (S::G(a) + S::G(b)) >> 1, (S::B(a) + S::B(b)) >> 1, k);
+  }
+}
+
+template <class S, typename T, int kUp, int kStep>
+void MatrixUV444Row(const uint8_t* __restrict src, T* __restrict dst_u, T* __restrict dst_v,
+                    const MatrixCoeffs& record, int width) {
+  const MatrixCoeffs k = record;
+  for (ptrdiff_t x = 0; x < width; ++x) {
+    const uint8_t* p = src + S::kBytes * x;
+    StoreChroma<T, kUp, kStep>(dst_u, dst_v, x, S::R(p), S::G(p), S::B(p), k);
+  }
+}
+
+}  // namespace rgb2yuv
+}  // namespace qv
+
+#endif  // QV_YUV_SRC_ROW_RGB_TO_YUV_MATRIX_ROW_H_
