@@ -131,6 +131,52 @@ TEST(ColorTables, RecordFunctionRefusesWhatDoesNotFit) {
   EXPECT_EQ(0, std::memcmp(&before, &r, sizeof(r)));
 }
 
+// The RGB-to-YUV records: equal to the function, each gain row summing to its exact total
+// (so greys land on the chroma centre), worked gains, refused arguments.
+TEST(ColorTables, RgbToYuvRecordsFromTheFunction) {
+  struct Case {
+    int kr, kb, full, bits;
+    const RgbToYuvConstants* record;
+  };
+  const Case cases[] = {
+      {2990, 1140, 0, 8, &kRgbToYuvI601Constants},   {2990, 1140, 1, 8, &kRgbToYuvJPEGConstants},
+      {2126, 722, 0, 8, &kRgbToYuvH709Constants},    {2126, 722, 1, 8, &kRgbToYuvF709Constants},
+      {2627, 593, 0, 8, &kRgbToYuv2020Constants},    {2627, 593, 1, 8, &kRgbToYuvV2020Constants},
+      {2990, 1140, 0, 10, &kRgb10ToYuvI601Constants}, {2990, 1140, 1, 10, &kRgb10ToYuvJPEGConstants},
+      {2126, 722, 0, 10, &kRgb10ToYuvH709Constants},  {2126, 722, 1, 10, &kRgb10ToYuvF709Constants},
+      {2627, 593, 0, 10, &kRgb10ToYuv2020Constants},  {2627, 593, 1, 10, &kRgb10ToYuvV2020Constants},
+  };
+  for (const Case& c : cases) {
+    RgbToYuvConstants r;
+    std::memset(&r, 0x77, sizeof(r));
+    ASSERT_EQ(0, RgbToYuvConstantsFromMatrix(c.kr, c.kb, c.full, c.bits, &r));
+    EXPECT_EQ(0, std::memcmp(&r, c.record, sizeof(r))) << c.kr << " " << c.full << " " << c.bits;
+    const int top = (1 << c.bits) - 1, up = 1 << (c.bits - 8);
+    const double sy = c.full ? 1.0 : 219.0 * up / top;
+    EXPECT_EQ(static_cast<int>(65536 * sy + 0.5), r.yGains[0] + r.yGains[1] + r.yGains[2]);
+    EXPECT_EQ(0, r.uGains[0] + r.uGains[1] + r.uGains[2]);
+    EXPECT_EQ(0, r.vGains[0] + r.vGains[1] + r.vGains[2]);
+    EXPECT_EQ(c.full ? 0 : 16 * up, r.yOffset);
+    EXPECT_EQ(128 * up, r.uvOffset);
+    EXPECT_EQ(c.bits, r.bits);
+  }
+  // BT.709 limited, 8 bits: 65536 x 219/255 x (0.2126, 0.0722); 65536 x 224/255 / 2;
+  // 65536 x 224/255 x 0.2126 / 1.8556 and x 0.0722 / 1.5748.
+  EXPECT_EQ(11966, kRgbToYuvH709Constants.yGains[0]);
+  EXPECT_EQ(4064, kRgbToYuvH709Constants.yGains[2]);
+  EXPECT_EQ(28784, kRgbToYuvH709Constants.uGains[2]);
+  EXPECT_EQ(-6596, kRgbToYuvH709Constants.uGains[0]);
+  EXPECT_EQ(-2639, kRgbToYuvH709Constants.vGains[2]);
+  RgbToYuvConstants r;
+  std::memset(&r, 0x5A, sizeof(r));
+  const RgbToYuvConstants before = r;
+  EXPECT_EQ(-1, RgbToYuvConstantsFromMatrix(2126, 722, 0, 8, nullptr));
+  EXPECT_EQ(-1, RgbToYuvConstantsFromMatrix(2126, 722, 0, 12, &r));
+  EXPECT_EQ(-1, RgbToYuvConstantsFromMatrix(6000, 4000, 0, 8, &r));
+  EXPECT_EQ(-1, RgbToYuvConstantsFromMatrix(2126, -1, 1, 8, &r));
+  EXPECT_EQ(0, std::memcmp(&before, &r, sizeof(r)));
+}
+
 TEST(ColorTables, ReciprocalsOfAlpha) {
   for (int a = 0; a < 256; ++a) {
     uint32_t m = a == 0 ? 0 : a == 1 ? 65535 : a == 255 ? 256 : 65536 / a;
