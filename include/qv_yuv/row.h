@@ -23,9 +23,10 @@ QV_API void ARGBSetRow_C(uint8_t* dst_argb, uint32_t value, int width);
    JPEG full range, BT.709 limited range, and their twins with the U and V roles exchanged.
    The blue gain of kYuvI601Constants and kYuvH709Constants (and the red gain of their Yvu
    twins) is capped at 2.0 (128/64, where 129/64 and 135/64 are right), and their luma gain is
-   1.164: saturated blues come out up to 2 levels (BT.601) and 12 levels (BT.709) low. For
-   exact gains use kYuvI601ExactConstants and kYuvH709ExactConstants (and their Yvu twins),
-   in the colour records section below. */
+   1.164: over the flat colours of the legal range, blues come out up to 2 levels (BT.601)
+   and 13 levels (BT.709) off the textbook formula. For exact gains use
+   kYuvI601ExactConstants and kYuvH709ExactConstants (and their Yvu twins), in the colour
+   records section below. */
 QV_API extern const YuvColorConstants kYuvI601Constants;
 QV_API extern const YuvColorConstants kYuvJPEGConstants;
 QV_API extern const YuvColorConstants kYuvH709Constants;
@@ -455,7 +456,8 @@ QV_API void TransposeUVWxH_C(const uint8_t* src_uv, int src_stride, uint8_t* dst
    Every flat colour of the legal range converts within 1 level of the textbook formula
    rounded, except BT.2020 full range: its 1/64 gain steps (94/64 for 1.4746, 120/64 for
    1.8814) leave up to 2 levels in red and blue at the chroma extremes. BT.601 full range is
-   kYuvJPEGConstants, which the exact rule reproduces. */
+   kYuvJPEGConstants, which the exact rule reproduces. 10-bit records from the function are
+   within 2 levels for 10-bit input: the kernels take its chroma to 8 bits. */
 QV_API extern const YuvColorConstants kYuvI601ExactConstants;
 QV_API extern const YuvColorConstants kYvuI601ExactConstants;
 QV_API extern const YuvColorConstants kYuvH709ExactConstants;
