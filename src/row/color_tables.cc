@@ -74,17 +74,10 @@ constexpr YuvColorConstants FromMatrix(int kr, int kb, bool full, int bits, int 
       !fits16(bias_r)) {
     return none;
   }
-  YuvColorConstants c{};
-  for (int i = 0; i < 4; ++i) {
-    c.blueRedGains[i] = static_cast<uint8_t>(ub);
-    c.blueRedGains[4 + i] = static_cast<uint8_t>(vr);
-    c.greenGains[i] = static_cast<uint8_t>(ug);
-    c.greenGains[4 + i] = static_cast<uint8_t>(vg);
-  }
-  c.biases[0] = static_cast<int16_t>(bias_b);
-  c.biases[1] = static_cast<int16_t>(bias_g);
-  c.biases[2] = static_cast<int16_t>(bias_r);
-  c.lumaGain[0] = static_cast<int32_t>(gain_y * 257);
+  const YuvColorConstants c =
+      Record(static_cast<int>(ub), static_cast<int>(vr), static_cast<int>(ug), static_cast<int>(vg),
+             static_cast<int>(bias_b), static_cast<int>(bias_g), static_cast<int>(bias_r),
+             static_cast<int>(gain_y));
   return (flags & QV_YUV_RECORD_EXCHANGED) ? Exchanged(c) : c;
 }
 

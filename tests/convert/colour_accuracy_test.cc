@@ -1,8 +1,9 @@
 // Accuracy of the colour records against the textbook formulas in double precision: every
 // flat colour of the legal range through the YUV-to-RGB kernels (Y, U, V on a grid, every
-// value with QV_ACCURACY_FULL=1), every RGB colour through the 4:4:4 RGB-to-YUV conversion,
-// and the round trip RGB -> YUV -> RGB at 4:4:4 with the same matrix. Prints one table row
-// per record and direction: worst error in levels and the share of exact samples.
+// value with QV_ACCURACY_FULL=1), every RGB colour through the 4:4:4 RGB-to-YUV conversion
+// (a grid of red and green under emulation), and the round trip RGB -> YUV -> RGB at 4:4:4
+// with the same matrix. Prints one table row per record and direction: worst error in
+// levels and the share of exact samples.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,9 +23,11 @@ constexpr Matrix kBT601{0.299, 0.114, false}, kBT601Full{0.299, 0.114, true};
 constexpr Matrix kBT709{0.2126, 0.0722, false}, kBT709Full{0.2126, 0.0722, true};
 constexpr Matrix kBT2020{0.2627, 0.0593, false}, kBT2020Full{0.2627, 0.0593, true};
 
+// v rounded to the nearest integer, halves up, and clamped to 0 .. top.
 int Nearest(double v, int top) {
-  const double r = std::floor(v + 0.5);
-  return r < 0 ? 0 : r > top ? top : static_cast<int>(r);
+  if (v < 0) return 0;
+  const int r = static_cast<int>(v + 0.5);
+  return r > top ? top : r;
 }
 
 // Worst error and exact share over the samples seen.
@@ -174,6 +177,34 @@ void TextbookYuv(const Matrix& m, int bits, int r, int g, int b, int yuv[3]) {
   }
 }
 
+// TextbookYuv for 8-bit samples with the terms of each channel level precomputed (the same
+// sums in the same order), for the sweeps over every colour.
+struct TextbookYuv8 {
+  double yr[256], yg[256], yb[256];
+  Matrix m;
+  explicit TextbookYuv8(const Matrix& mat) : m(mat) {
+    for (int i = 0; i < 256; ++i) {
+      yr[i] = m.kr * (i / 255.0);
+      yg[i] = (1 - m.kr - m.kb) * (i / 255.0);
+      yb[i] = m.kb * (i / 255.0);
+    }
+  }
+  void At(int r, int g, int b, int yuv[3]) const {
+    const double er = r / 255.0, eb = b / 255.0;
+    const double ey = yr[r] + yg[g] + yb[b];
+    const double pb = (eb - ey) / (2 * (1 - m.kb)), pr = (er - ey) / (2 * (1 - m.kr));
+    if (m.full) {
+      yuv[0] = Nearest(255 * ey, 255);
+      yuv[1] = Nearest(128 + 255 * pb, 255);
+      yuv[2] = Nearest(128 + 255 * pr, 255);
+    } else {
+      yuv[0] = Nearest(16 + 219 * ey, 255);
+      yuv[1] = Nearest(128 + 224 * pb, 255);
+      yuv[2] = Nearest(128 + 224 * pr, 255);
+    }
+  }
+};
+
 struct RgbRecordCase {
   const char* name;
   const RgbToYuvConstants* record;
@@ -181,8 +212,24 @@ struct RgbRecordCase {
   Matrix m;
 };
 
+// Red and green levels of the every-colour sweeps. Under emulation (the ARM builds) every
+// 5th level and the top, so the test stays short; the integer kernels give the same bytes on
+// every target (the golden table checks that), and the host builds take every colour.
+std::vector<int> SweepLevels() {
+  std::vector<int> levels;
+#if defined(__arm__)
+  const int step = Full() ? 1 : 5;
+#else
+  const int step = 1;
+#endif
+  for (int l = 0; l < 255; l += step) levels.push_back(l);
+  levels.push_back(255);
+  return levels;
+}
+
 // Every RGB colour: rows of 256 pixels with constant red and green, blue varying.
 TEST(ColourAccuracy, RgbToYuvAndRoundTripsOfEveryColour) {
+  const std::vector<int> levels = SweepLevels();
   const RgbRecordCase cases[] = {
       {"kRgbToYuvI601Constants", &kRgbToYuvI601Constants, &kYuvI601ExactConstants, kBT601},
       {"kRgbToYuvJPEGConstants", &kRgbToYuvJPEGConstants, &kYuvJPEGConstants, kBT601Full},
@@ -193,9 +240,10 @@ TEST(ColourAccuracy, RgbToYuvAndRoundTripsOfEveryColour) {
   };
   std::vector<uint8_t> argb(256 * 4), y(256), u(256), v(256), back(256 * 4);
   for (const RgbRecordCase& c : cases) {
+    const TextbookYuv8 model(c.m);
     Tally to_yuv, trip;
-    for (int r = 0; r < 256; ++r) {
-      for (int g = 0; g < 256; ++g) {
+    for (int r : levels) {
+      for (int g : levels) {
         for (int b = 0; b < 256; ++b) {
           argb[4 * b + 0] = static_cast<uint8_t>(b);
           argb[4 * b + 1] = static_cast<uint8_t>(g);
@@ -207,7 +255,7 @@ TEST(ColourAccuracy, RgbToYuvAndRoundTripsOfEveryColour) {
         I444ToARGBRow_C(y.data(), u.data(), v.data(), back.data(), c.back, 256);
         for (int b = 0; b < 256; ++b) {
           int want[3];
-          TextbookYuv(c.m, 8, r, g, b, want);
+          model.At(r, g, b, want);
           to_yuv.Add(y[b], want[0]);
           to_yuv.Add(u[b], want[1]);
           to_yuv.Add(v[b], want[2]);

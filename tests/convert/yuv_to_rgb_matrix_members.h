@@ -144,12 +144,7 @@ inline const std::vector<Member>& AllMembers() {
   return all;
 }
 
-inline const Member& FindAny(const std::string& name) {
-  for (const Member& m : AllMembers())
-    if (m.name == name) return m;
-  static const Member none{};
-  return none;
-}
+inline const Member& FindAny(const std::string& name) { return Find(name, AllMembers()); }
 
 }  // namespace yuvtest
 

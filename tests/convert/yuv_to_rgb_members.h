@@ -257,8 +257,9 @@ inline const std::vector<Member>& Members() {
 return m;
 }
 
-inline const Member& Find(const std::string& name) {
-  for (const Member& m : Members())
+inline const Member& Find(const std::string& name,
+                          const std::vector<Member>& table = Members()) {
+  for (const Member& m : table)
     if (m.name == name) return m;
   static const Member none{};
   return none;
