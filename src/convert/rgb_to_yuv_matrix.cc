@@ -20,9 +20,9 @@ T* Offset(T* p, int n) {
   return p ? p + n : nullptr;
 }
 
-// Luma rows one by one; chroma of each pair of rows (4:2:0, an odd last row with itself), of
-// each row with itself (4:2:2), or of each pixel (4:4:4). Chroma samples are kStep apart in
-// their rows. The source flips for a negative height; the record must be of the source's depth.
+// Pairs of rows with the chroma of their 2x2 blocks (4:2:0; an odd last row with itself),
+// rows with their chroma averaged with themselves (4:2:2), or rows of per-pixel chroma
+// (4:4:4). Chroma samples are kStep apart in their rows. The source flips for a negative height; the record must be of the source's depth.
 template <class S, typename T, int kUp, int kStep, Subsampling kSub>
 int RgbToYuv(const uint8_t* src, int src_stride, T* y, int stride_y, T* u, int stride_u, T* v,
              int stride_v, const RgbToYuvConstants* record, int width, int height) {
@@ -30,19 +30,31 @@ int RgbToYuv(const uint8_t* src, int src_stride, T* y, int stride_y, T* u, int s
   if (record->bits != S::kBits) return -1;
   if (TakeFlip(height)) FlipPlane(src, src_stride, height);
   const MatrixCoeffs k(*record, sizeof(T) == 1 ? 8 : 10);
-  for (int r = 0; r < height; ++r) {
-    const uint8_t* s = RowPtr(src, src_stride, r);
-    MatrixYRow<S, T, kUp>(s, RowPtr(y, stride_y, r), k, width);
-    if constexpr (kSub == k444) {
-      MatrixUV444Row<S, T, kUp, kStep>(s, RowPtr(u, stride_u, r), RowPtr(v, stride_v, r), k,
-                                       width);
-    } else if constexpr (kSub == k422) {
-      MatrixUVRow<S, T, kUp, kStep>(s, 0, RowPtr(u, stride_u, r), RowPtr(v, stride_v, r), k,
-                                    width);
-    } else if ((r & 1) == 0) {
-      const ptrdiff_t next = r + 1 < height ? src_stride : 0;
-      MatrixUVRow<S, T, kUp, kStep>(s, next, RowPtr(u, stride_u, r >> 1),
-                                    RowPtr(v, stride_v, r >> 1), k, width);
+  if constexpr (kSub == k420) {
+    int r = 0;
+    for (; r + 1 < height; r += 2) {
+      MatrixPairRow<S, T, kUp, kStep, true>(
+          RowPtr(src, src_stride, r), RowPtr(src, src_stride, r + 1), RowPtr(y, stride_y, r),
+          RowPtr(y, stride_y, r + 1), RowPtr(u, stride_u, r >> 1), RowPtr(v, stride_v, r >> 1), k,
+          width);
+    }
+    if (r < height) {
+      MatrixPairRow<S, T, kUp, kStep, false>(RowPtr(src, src_stride, r), nullptr,
+                                             RowPtr(y, stride_y, r), nullptr,
+                                             RowPtr(u, stride_u, r >> 1),
+                                             RowPtr(v, stride_v, r >> 1), k, width);
+    }
+  } else {
+    for (int r = 0; r < height; ++r) {
+      const uint8_t* s = RowPtr(src, src_stride, r);
+      if constexpr (kSub == k444) {
+        MatrixRow444<S, T, kUp, kStep>(s, RowPtr(y, stride_y, r), RowPtr(u, stride_u, r),
+                                       RowPtr(v, stride_v, r), k, width);
+      } else {
+        MatrixPairRow<S, T, kUp, kStep, false>(s, nullptr, RowPtr(y, stride_y, r), nullptr,
+                                               RowPtr(u, stride_u, r), RowPtr(v, stride_v, r), k,
+                                               width);
+      }
     }
   }
   return 0;

@@ -1,5 +1,5 @@
-// RGB-to-YUV row kernels driven by an RgbToYuvConstants record: luma of one row, chroma of
-// two rows averaged 2x2 (or of one row with itself) and full-resolution chroma, for 8-bit
+// RGB-to-YUV row kernels driven by an RgbToYuvConstants record: luma and chroma of two rows
+// averaged 2x2 (or of one row with itself), or of each pixel at full resolution, for 8-bit
 // byte layouts and 10-bit AR30, into 8-bit samples or 10-bit samples in 16-bit words (low
 // bits, or high bits with kUp = 6), chroma planar (kStep 1) or interleaved (kStep 2).
 #ifndef QV_YUV_SRC_ROW_RGB_TO_YUV_MATRIX_ROW_H_
@@ -60,13 +60,9 @@ inline T Sample(int sum, int shift, int top) {
 }
 
 template <class S, typename T, int kUp>
-void MatrixYRow(const uint8_t* __restrict src, T* __restrict dst_y, const MatrixCoeffs& k,
-                int width) {
-  const int yr = k.yr, yg = k.yg, yb = k.yb, bias = k.bias_y, shift = k.shift, top = k.top;
-  for (ptrdiff_t x = 0; x < width; ++x) {
-    const uint8_t* p = src + S::kBytes * x;
-    dst_y[x] = Sample<T, kUp>(yr * S::R(p) + yg * S::G(p) + yb * S::B(p) + bias, shift, top);
-  }
+inline T LumaOf(const uint8_t* p, const MatrixCoeffs& k) {
+  return Sample<T, kUp>(k.yr * S::R(p) + k.yg * S::G(p) + k.yb * S::B(p) + k.bias_y, k.shift,
+                        k.top);
 }
 
 template <typename T, int kUp, int kStep>
@@ -76,38 +72,50 @@ inline void StoreChroma(T* __restrict dst_u, T* __restrict dst_v, ptrdiff_t i, i
   dst_v[kStep * i] = Sample<T, kUp>(k.vr * r + k.vg * g + k.vb * b + k.bias_c, k.shift, k.top);
 }
 
-// Chroma of the rows at src and src + stride (stride 0: the row with itself), each channel
-// averaged as the defined 4:2:0 conversions do: (sum of the 2x2 block) >> 2, and for an odd
-// last column (sum of the two rows) >> 1, no rounding term.
-template <class S, typename T, int kUp, int kStep>
-void MatrixUVRow(const uint8_t* __restrict src, ptrdiff_t stride, T* __restrict dst_u,
-                 T* __restrict dst_v, const MatrixCoeffs& record, int width) {
+// Luma and chroma of pixel pairs in one pass, so each source pixel is loaded once. With
+// kTwoRows, the pairs of row0 and row1 give both luma rows and the chroma of each 2x2 block;
+// without, row0 gives its luma and its chroma averaged with itself (row1 and dst_y1 unused).
+// Each channel is averaged as the defined 4:2:0 conversions do: (sum of the 2x2 block) >> 2,
+// and for an odd last column (sum of the two rows) >> 1, no rounding term.
+template <class S, typename T, int kUp, int kStep, bool kTwoRows>
+void MatrixPairRow(const uint8_t* __restrict row0, const uint8_t* __restrict row1,
+                   T* __restrict dst_y0, T* __restrict dst_y1, T* __restrict dst_u,
+                   T* __restrict dst_v, const MatrixCoeffs& record, int width) {
   const MatrixCoeffs k = record;
-  const uint8_t* __restrict next = src + stride;
   constexpr int n = S::kBytes;
   const ptrdiff_t pairs = width / 2;
   for (ptrdiff_t i = 0; i < pairs; ++i) {
-    const uint8_t* a = src + 2 * n * i;
-    const uint8_t* b = next + 2 * n * i;
+    const uint8_t* a = row0 + 2 * n * i;
+    const uint8_t* b = kTwoRows ? row1 + 2 * n * i : a;
+    dst_y0[2 * i] = LumaOf<S, T, kUp>(a, k);
+    dst_y0[2 * i + 1] = LumaOf<S, T, kUp>(a + n, k);
+    if constexpr (kTwoRows) {
+      dst_y1[2 * i] = LumaOf<S, T, kUp>(b, k);
+      dst_y1[2 * i + 1] = LumaOf<S, T, kUp>(b + n, k);
+    }
     const int r = (S::R(a) + S::R(a + n) + S::R(b) + S::R(b + n)) >> 2;
     const int g = (S::G(a) + S::G(a + n) + S::G(b) + S::G(b + n)) >> 2;
     const int bl = (S::B(a) + S::B(a + n) + S::B(b) + S::B(b + n)) >> 2;
     StoreChroma<T, kUp, kStep>(dst_u, dst_v, i, r, g, bl, k);
   }
   if (width & 1) {
-    const uint8_t* a = src + 2 * n * pairs;
-    const uint8_t* b = next + 2 * n * pairs;
+    const uint8_t* a = row0 + 2 * n * pairs;
+    const uint8_t* b = kTwoRows ? row1 + 2 * n * pairs : a;
+    dst_y0[2 * pairs] = LumaOf<S, T, kUp>(a, k);
+    if constexpr (kTwoRows) dst_y1[2 * pairs] = LumaOf<S, T, kUp>(b, k);
     StoreChroma<T, kUp, kStep>(dst_u, dst_v, pairs, (S::R(a) + S::R(b)) >> 1,
                                (S::G(a) + S::G(b)) >> 1, (S::B(a) + S::B(b)) >> 1, k);
   }
 }
 
+// Luma and full-resolution chroma of each pixel.
 template <class S, typename T, int kUp, int kStep>
-void MatrixUV444Row(const uint8_t* __restrict src, T* __restrict dst_u, T* __restrict dst_v,
-                    const MatrixCoeffs& record, int width) {
+void MatrixRow444(const uint8_t* __restrict src, T* __restrict dst_y, T* __restrict dst_u,
+                  T* __restrict dst_v, const MatrixCoeffs& record, int width) {
   const MatrixCoeffs k = record;
   for (ptrdiff_t x = 0; x < width; ++x) {
     const uint8_t* p = src + S::kBytes * x;
+    dst_y[x] = LumaOf<S, T, kUp>(p, k);
     StoreChroma<T, kUp, kStep>(dst_u, dst_v, x, S::R(p), S::G(p), S::B(p), k);
   }
 }
