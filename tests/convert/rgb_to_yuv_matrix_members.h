@@ -182,7 +182,9 @@ inline const RgbToYuvConstants* TableRecord(const RgbMember& m, size_t i) {
   static const RgbToYuvConstants* const k10[] = {
       &kRgb10ToYuvI601Constants, &kRgb10ToYuvJPEGConstants, &kRgb10ToYuvH709Constants,
       &kRgb10ToYuvF709Constants, &kRgb10ToYuv2020Constants, &kRgb10ToYuvV2020Constants};
-  return (m.src == Src::kAR30 ? k10 : k8)[i % 6];
+  // Indexed in each branch: GCC 12 with -fsanitize=undefined reads element 0 of
+  // (c ? a : b)[i] whatever i is.
+  return m.src == Src::kAR30 ? k10[i % 6] : k8[i % 6];
 }
 
 }  // namespace rgbyuv
