@@ -375,59 +375,32 @@ struct MatrixRecord {
 
 extern "C" {
 
-QV_PLANAR_M(I420ToARGBMatrix, uint8_t, I422ToARGBRow_C, kHalf, kNoFold, 4, QV_UV, false)
-QV_PLANAR_M(I420ToABGRMatrix, uint8_t, I422ToARGBRow_C, kHalf, kNoFold, 4, QV_VU, true)
-QV_PLANAR_M(I420ToRGBAMatrix, uint8_t, I422ToRGBARow_C, kHalf, kNoFold, 4, QV_UV, false)
-QV_PLANAR_M(I420ToBGRAMatrix, uint8_t, I422ToRGBARow_C, kHalf, kNoFold, 4, QV_VU, true)
-QV_PLANAR_M(I420ToRGB24Matrix, uint8_t, I422ToRGB24Row_C, kHalf, kNoFold, 3, QV_UV, false)
-QV_PLANAR_M(I420ToRAWMatrix, uint8_t, I422ToRGB24Row_C, kHalf, kNoFold, 3, QV_VU, true)
-QV_PLANAR_M(I420ToAR30Matrix, uint8_t, I422ToAR30Row_C, kHalf, kNoFold, 4, QV_UV, false)
-QV_PLANAR_M(I420ToAB30Matrix, uint8_t, I422ToAR30Row_C, kHalf, kNoFold, 4, QV_VU, true)
-QV_PLANAR_M(I422ToARGBMatrix, uint8_t, I422ToARGBRow_C, kEvery, kFold422, 4, QV_UV, false)
-QV_PLANAR_M(I422ToABGRMatrix, uint8_t, I422ToARGBRow_C, kEvery, kFold422, 4, QV_VU, true)
-QV_PLANAR_M(I422ToRGBAMatrix, uint8_t, I422ToRGBARow_C, kEvery, kFold422, 4, QV_UV, false)
-QV_PLANAR_M(I422ToBGRAMatrix, uint8_t, I422ToRGBARow_C, kEvery, kFold422, 4, QV_VU, true)
-QV_PLANAR_M(I422ToRGB24Matrix, uint8_t, I422ToRGB24Row_C, kEvery, kFold422, 3, QV_UV, false)
-QV_PLANAR_M(I422ToRAWMatrix, uint8_t, I422ToRGB24Row_C, kEvery, kFold422, 3, QV_VU, true)
-QV_PLANAR_M(I422ToAR30Matrix, uint8_t, I422ToAR30Row_C, kEvery, kFold422, 4, QV_UV, false)
-QV_PLANAR_M(I422ToAB30Matrix, uint8_t, I422ToAR30Row_C, kEvery, kFold422, 4, QV_VU, true)
-QV_PLANAR_M(I422ToRGB565Matrix, uint8_t, I422ToRGB565Row_C, kEvery, kFold422, 2, QV_UV, false)
-QV_PLANAR_M(I444ToARGBMatrix, uint8_t, I444ToARGBRow_C, kEvery, kFold444, 4, QV_UV, false)
-QV_PLANAR_M(I444ToABGRMatrix, uint8_t, I444ToARGBRow_C, kEvery, kFold444, 4, QV_VU, true)
-QV_PLANAR_M(I444ToRGBAMatrix, uint8_t, I444ToRGBARow, kEvery, kFold444, 4, QV_UV, false)
-QV_PLANAR_M(I444ToBGRAMatrix, uint8_t, I444ToRGBARow, kEvery, kFold444, 4, QV_VU, true)
-QV_PLANAR_M(I444ToRGB24Matrix, uint8_t, I444ToRGB24Row, kEvery, kFold444, 3, QV_UV, false)
-QV_PLANAR_M(I444ToRAWMatrix, uint8_t, I444ToRGB24Row, kEvery, kFold444, 3, QV_VU, true)
-QV_PLANAR_M(I444ToAR30Matrix, uint8_t, I444ToAR30Row, kEvery, kFold444, 4, QV_UV, false)
-QV_PLANAR_M(I444ToAB30Matrix, uint8_t, I444ToAR30Row, kEvery, kFold444, 4, QV_VU, true)
-QV_PLANAR_M(I444ToRGB565Matrix, uint8_t, I444ToRGB565Row, kEvery, kFold444, 2, QV_UV, false)
-QV_PLANAR_M(I010ToARGBMatrix, uint16_t, I210ToARGBRow_C, kHalf, kNoFold, 4, QV_UV, false)
-QV_PLANAR_M(I010ToABGRMatrix, uint16_t, I210ToARGBRow_C, kHalf, kNoFold, 4, QV_VU, true)
-QV_PLANAR_M(I010ToAR30Matrix, uint16_t, I210ToAR30Row_C, kHalf, kNoFold, 4, QV_UV, false)
-QV_PLANAR_M(I010ToAB30Matrix, uint16_t, I210ToAR30Row_C, kHalf, kNoFold, 4, QV_VU, true)
-QV_BIPLANAR_M(NV12ToARGBMatrix, NV12ToARGBRow_C, false)
-QV_BIPLANAR_M(NV12ToABGRMatrix, NV21ToARGBRow_C, true)
-QV_BIPLANAR_M(NV12ToRGBAMatrix, NV12ToRGBARow, false)
-QV_BIPLANAR_M(NV12ToBGRAMatrix, NV21ToRGBARow, true)
-QV_BIPLANAR_M(NV12ToRGB24Matrix, NV12ToRGB24Row_C, false)
-QV_BIPLANAR_M(NV12ToRAWMatrix, NV21ToRGB24Row_C, true)
-QV_BIPLANAR_M(NV12ToAR30Matrix, NV12ToAR30Row, false)
-QV_BIPLANAR_M(NV12ToAB30Matrix, NV21ToAR30Row, true)
-QV_BIPLANAR_M(NV12ToRGB565Matrix, NV12ToRGB565Row_C, false)
-QV_BIPLANAR_M(NV21ToARGBMatrix, NV21ToARGBRow_C, false)
-QV_BIPLANAR_M(NV21ToABGRMatrix, NV12ToARGBRow_C, true)
-QV_BIPLANAR_M(NV21ToRGBAMatrix, NV21ToRGBARow, false)
-QV_BIPLANAR_M(NV21ToBGRAMatrix, NV12ToRGBARow, true)
-QV_BIPLANAR_M(NV21ToRGB24Matrix, NV21ToRGB24Row_C, false)
-QV_BIPLANAR_M(NV21ToRAWMatrix, NV12ToRGB24Row_C, true)
-QV_BIPLANAR_M(NV21ToAR30Matrix, NV21ToAR30Row, false)
-QV_BIPLANAR_M(NV21ToAB30Matrix, NV12ToAR30Row, true)
-QV_BIPLANAR_M(NV21ToRGB565Matrix, NV21ToRGB565Row, false)
-QV_PACKED_M(YUY2ToARGBMatrix, YUY2ToARGBRow_C, false)
-QV_PACKED_M(YUY2ToABGRMatrix, YUY2ToARGBRowExchanged, true)
-QV_PACKED_M(UYVYToARGBMatrix, UYVYToARGBRow_C, false)
-QV_PACKED_M(UYVYToABGRMatrix, UYVYToARGBRowExchanged, true)
-QV_ALPHA_M(I420AlphaToARGBMatrix, QV_UV, false)
-QV_ALPHA_M(I420AlphaToABGRMatrix, QV_VU, true)
+// The rows of yuv_to_rgb_matrix.def, expressed in the walks above.
+#define QV_M_SAMPLE_8 uint8_t
+#define QV_M_SAMPLE_16 uint16_t
+#define QV_M_CHROMA_k420 kHalf
+#define QV_M_CHROMA_k422 kEvery
+#define QV_M_CHROMA_k444 kEvery
+#define QV_M_SWAP_UV false
+#define QV_M_SWAP_VU true
+#define QV_YUV_PLANAR_MATRIX(name, bits, kind, fold, bytes, kernel, order)                \
+  QV_PLANAR_M(name, QV_M_SAMPLE_##bits, kernel, QV_M_CHROMA_##kind, fold, bytes, QV_##order, \
+              QV_M_SWAP_##order)
+#define QV_YUV_BIPLANAR_MATRIX(name, bytes, kernel, order) \
+  QV_BIPLANAR_M(name, kernel, QV_M_SWAP_##order)
+#define QV_YUV_PACKED_MATRIX(name, kernel, order) QV_PACKED_M(name, kernel, QV_M_SWAP_##order)
+#define QV_YUV_ALPHA_MATRIX(name, order) QV_ALPHA_M(name, QV_##order, QV_M_SWAP_##order)
+#include "src/convert/yuv_to_rgb_matrix.def"
+#undef QV_YUV_PLANAR_MATRIX
+#undef QV_YUV_BIPLANAR_MATRIX
+#undef QV_YUV_PACKED_MATRIX
+#undef QV_YUV_ALPHA_MATRIX
+#undef QV_M_SAMPLE_8
+#undef QV_M_SAMPLE_16
+#undef QV_M_CHROMA_k420
+#undef QV_M_CHROMA_k422
+#undef QV_M_CHROMA_k444
+#undef QV_M_SWAP_UV
+#undef QV_M_SWAP_VU
 
 }  // extern "C"

@@ -27,7 +27,7 @@ inline YuvColorConstants RefRecord(const Frame& f, bool swap) {
                  &k, f.w);                                                                     \
         }                                                                                      \
   }
-#define QV_M3_16(fn, bytes, kernel, swap)                                                       \
+#define QV_M3_16_(fn, bytes, kernel, swap)                                                       \
   Member {                                                                                      \
     #fn, Kind::k420, bytes, 4, false,                                                           \
         QV_RUN { return fn(QV_Y16, QV_U16, QV_V16, d, ds, f.N(3, f.record), w, h); },           \
@@ -72,67 +72,44 @@ inline YuvColorConstants RefRecord(const Frame& f, bool swap) {
         }                                                                                     \
   }
 
+// The rows of src/convert/yuv_to_rgb_matrix.def as members.
+#define QV_M_SWAP_UV false
+#define QV_M_SWAP_VU true
+#define QV_M3_8 QV_M3
+#define QV_M3_16(fn, kind, bytes, kernel, swap) QV_M3_16_(fn, bytes, kernel, swap)
+#define QV_YUV_PLANAR_MATRIX(fn, bits, kind, fold, bytes, kernel, order) \
+  QV_M3_##bits(fn, kind, bytes, kernel, QV_M_SWAP_##order),
+#define QV_YUV_BIPLANAR_MATRIX(fn, bytes, kernel, order) \
+  QV_MSP(fn, bytes, kernel, QV_M_SWAP_##order),
+#define QV_YUV_PACKED_MATRIX(fn, kernel, order) \
+  QV_MPK(fn, kernel, QV_M_SWAP_##order, QV_M_PLANE_##fn),
+#define QV_M_PLANE_YUY2ToARGBMatrix yuy2
+#define QV_M_PLANE_YUY2ToABGRMatrix yuy2
+#define QV_M_PLANE_UYVYToARGBMatrix uyvy
+#define QV_M_PLANE_UYVYToABGRMatrix uyvy
+#define QV_YUV_ALPHA_MATRIX(fn, order) \
+  QV_MALPHA(fn, 0, QV_M_SWAP_##order), QV_MALPHA(fn, 1, QV_M_SWAP_##order),
+
 inline const std::vector<Member>& MatrixMembers() {
+  using namespace qv;  // the internal row instances
   static const std::vector<Member> m = {
-      QV_M3(I420ToARGBMatrix, k420, 4, I422ToARGBRow_C, false),
-      QV_M3(I420ToABGRMatrix, k420, 4, I422ToARGBRow_C, true),
-      QV_M3(I420ToRGBAMatrix, k420, 4, I422ToRGBARow_C, false),
-      QV_M3(I420ToBGRAMatrix, k420, 4, I422ToRGBARow_C, true),
-      QV_M3(I420ToRGB24Matrix, k420, 3, I422ToRGB24Row_C, false),
-      QV_M3(I420ToRAWMatrix, k420, 3, I422ToRGB24Row_C, true),
-      QV_M3(I420ToAR30Matrix, k420, 4, I422ToAR30Row_C, false),
-      QV_M3(I420ToAB30Matrix, k420, 4, I422ToAR30Row_C, true),
-      QV_M3(I422ToARGBMatrix, k422, 4, I422ToARGBRow_C, false),
-      QV_M3(I422ToABGRMatrix, k422, 4, I422ToARGBRow_C, true),
-      QV_M3(I422ToRGBAMatrix, k422, 4, I422ToRGBARow_C, false),
-      QV_M3(I422ToBGRAMatrix, k422, 4, I422ToRGBARow_C, true),
-      QV_M3(I422ToRGB24Matrix, k422, 3, I422ToRGB24Row_C, false),
-      QV_M3(I422ToRAWMatrix, k422, 3, I422ToRGB24Row_C, true),
-      QV_M3(I422ToAR30Matrix, k422, 4, I422ToAR30Row_C, false),
-      QV_M3(I422ToAB30Matrix, k422, 4, I422ToAR30Row_C, true),
-      QV_M3(I422ToRGB565Matrix, k422, 2, I422ToRGB565Row_C, false),
-      QV_M3(I444ToARGBMatrix, k444, 4, I444ToARGBRow_C, false),
-      QV_M3(I444ToABGRMatrix, k444, 4, I444ToARGBRow_C, true),
-      QV_M3(I444ToRGBAMatrix, k444, 4, qv::I444ToRGBARow, false),
-      QV_M3(I444ToBGRAMatrix, k444, 4, qv::I444ToRGBARow, true),
-      QV_M3(I444ToRGB24Matrix, k444, 3, qv::I444ToRGB24Row, false),
-      QV_M3(I444ToRAWMatrix, k444, 3, qv::I444ToRGB24Row, true),
-      QV_M3(I444ToAR30Matrix, k444, 4, qv::I444ToAR30Row, false),
-      QV_M3(I444ToAB30Matrix, k444, 4, qv::I444ToAR30Row, true),
-      QV_M3(I444ToRGB565Matrix, k444, 2, qv::I444ToRGB565Row, false),
-      QV_M3_16(I010ToARGBMatrix, 4, I210ToARGBRow_C, false),
-      QV_M3_16(I010ToABGRMatrix, 4, I210ToARGBRow_C, true),
-      QV_M3_16(I010ToAR30Matrix, 4, I210ToAR30Row_C, false),
-      QV_M3_16(I010ToAB30Matrix, 4, I210ToAR30Row_C, true),
-      QV_MSP(NV12ToARGBMatrix, 4, NV12ToARGBRow_C, false),
-      QV_MSP(NV12ToABGRMatrix, 4, NV21ToARGBRow_C, true),
-      QV_MSP(NV12ToRGBAMatrix, 4, qv::NV12ToRGBARow, false),
-      QV_MSP(NV12ToBGRAMatrix, 4, qv::NV21ToRGBARow, true),
-      QV_MSP(NV12ToRGB24Matrix, 3, NV12ToRGB24Row_C, false),
-      QV_MSP(NV12ToRAWMatrix, 3, NV21ToRGB24Row_C, true),
-      QV_MSP(NV12ToAR30Matrix, 4, qv::NV12ToAR30Row, false),
-      QV_MSP(NV12ToAB30Matrix, 4, qv::NV21ToAR30Row, true),
-      QV_MSP(NV12ToRGB565Matrix, 2, NV12ToRGB565Row_C, false),
-      QV_MSP(NV21ToARGBMatrix, 4, NV21ToARGBRow_C, false),
-      QV_MSP(NV21ToABGRMatrix, 4, NV12ToARGBRow_C, true),
-      QV_MSP(NV21ToRGBAMatrix, 4, qv::NV21ToRGBARow, false),
-      QV_MSP(NV21ToBGRAMatrix, 4, qv::NV12ToRGBARow, true),
-      QV_MSP(NV21ToRGB24Matrix, 3, NV21ToRGB24Row_C, false),
-      QV_MSP(NV21ToRAWMatrix, 3, NV12ToRGB24Row_C, true),
-      QV_MSP(NV21ToAR30Matrix, 4, qv::NV21ToAR30Row, false),
-      QV_MSP(NV21ToAB30Matrix, 4, qv::NV12ToAR30Row, true),
-      QV_MSP(NV21ToRGB565Matrix, 2, qv::NV21ToRGB565Row, false),
-      QV_MPK(YUY2ToARGBMatrix, YUY2ToARGBRow_C, false, yuy2),
-      QV_MPK(YUY2ToABGRMatrix, qv::YUY2ToARGBRowExchanged, true, yuy2),
-      QV_MPK(UYVYToARGBMatrix, UYVYToARGBRow_C, false, uyvy),
-      QV_MPK(UYVYToABGRMatrix, qv::UYVYToARGBRowExchanged, true, uyvy),
-      QV_MALPHA(I420AlphaToARGBMatrix, 0, false),
-      QV_MALPHA(I420AlphaToARGBMatrix, 1, false),
-      QV_MALPHA(I420AlphaToABGRMatrix, 0, true),
-      QV_MALPHA(I420AlphaToABGRMatrix, 1, true),
+#include "src/convert/yuv_to_rgb_matrix.def"
   };
   return m;
 }
+
+#undef QV_YUV_PLANAR_MATRIX
+#undef QV_YUV_BIPLANAR_MATRIX
+#undef QV_YUV_PACKED_MATRIX
+#undef QV_YUV_ALPHA_MATRIX
+#undef QV_M_PLANE_YUY2ToARGBMatrix
+#undef QV_M_PLANE_YUY2ToABGRMatrix
+#undef QV_M_PLANE_UYVYToARGBMatrix
+#undef QV_M_PLANE_UYVYToABGRMatrix
+#undef QV_M_SWAP_UV
+#undef QV_M_SWAP_VU
+#undef QV_M3_8
+#undef QV_M3_16
 
 // The defined members and the Matrix forms: the tables the walk tests run.
 inline const std::vector<Member>& AllMembers() {
