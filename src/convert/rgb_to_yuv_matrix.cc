@@ -84,42 +84,22 @@ int RgbToYuv(const uint8_t* src, int src_stride, T* y, int stride_y, T* u, int s
 
 extern "C" {
 
-QV_TO_PLANAR(ARGBToI420Matrix, ByteChannels<LayoutARGB>, uint8_t, k420)
-QV_TO_PLANAR(ARGBToI422Matrix, ByteChannels<LayoutARGB>, uint8_t, k422)
-QV_TO_PLANAR(ARGBToI444Matrix, ByteChannels<LayoutARGB>, uint8_t, k444)
-QV_TO_BIPLANAR(ARGBToNV12Matrix, ByteChannels<LayoutARGB>, uint8_t, 0, false)
-QV_TO_BIPLANAR(ARGBToNV21Matrix, ByteChannels<LayoutARGB>, uint8_t, 0, true)
-QV_TO_PLANAR(ABGRToI420Matrix, ByteChannels<LayoutABGR>, uint8_t, k420)
-QV_TO_PLANAR(ABGRToI422Matrix, ByteChannels<LayoutABGR>, uint8_t, k422)
-QV_TO_PLANAR(ABGRToI444Matrix, ByteChannels<LayoutABGR>, uint8_t, k444)
-QV_TO_BIPLANAR(ABGRToNV12Matrix, ByteChannels<LayoutABGR>, uint8_t, 0, false)
-QV_TO_BIPLANAR(ABGRToNV21Matrix, ByteChannels<LayoutABGR>, uint8_t, 0, true)
-QV_TO_PLANAR(BGRAToI420Matrix, ByteChannels<LayoutBGRA>, uint8_t, k420)
-QV_TO_PLANAR(BGRAToI422Matrix, ByteChannels<LayoutBGRA>, uint8_t, k422)
-QV_TO_PLANAR(BGRAToI444Matrix, ByteChannels<LayoutBGRA>, uint8_t, k444)
-QV_TO_BIPLANAR(BGRAToNV12Matrix, ByteChannels<LayoutBGRA>, uint8_t, 0, false)
-QV_TO_BIPLANAR(BGRAToNV21Matrix, ByteChannels<LayoutBGRA>, uint8_t, 0, true)
-QV_TO_PLANAR(RGBAToI420Matrix, ByteChannels<LayoutRGBA>, uint8_t, k420)
-QV_TO_PLANAR(RGBAToI422Matrix, ByteChannels<LayoutRGBA>, uint8_t, k422)
-QV_TO_PLANAR(RGBAToI444Matrix, ByteChannels<LayoutRGBA>, uint8_t, k444)
-QV_TO_BIPLANAR(RGBAToNV12Matrix, ByteChannels<LayoutRGBA>, uint8_t, 0, false)
-QV_TO_BIPLANAR(RGBAToNV21Matrix, ByteChannels<LayoutRGBA>, uint8_t, 0, true)
-QV_TO_PLANAR(RGB24ToI420Matrix, ByteChannels<LayoutRGB24>, uint8_t, k420)
-QV_TO_PLANAR(RGB24ToI422Matrix, ByteChannels<LayoutRGB24>, uint8_t, k422)
-QV_TO_PLANAR(RGB24ToI444Matrix, ByteChannels<LayoutRGB24>, uint8_t, k444)
-QV_TO_BIPLANAR(RGB24ToNV12Matrix, ByteChannels<LayoutRGB24>, uint8_t, 0, false)
-QV_TO_BIPLANAR(RGB24ToNV21Matrix, ByteChannels<LayoutRGB24>, uint8_t, 0, true)
-QV_TO_PLANAR(RAWToI420Matrix, ByteChannels<LayoutRAW>, uint8_t, k420)
-QV_TO_PLANAR(RAWToI422Matrix, ByteChannels<LayoutRAW>, uint8_t, k422)
-QV_TO_PLANAR(RAWToI444Matrix, ByteChannels<LayoutRAW>, uint8_t, k444)
-QV_TO_BIPLANAR(RAWToNV12Matrix, ByteChannels<LayoutRAW>, uint8_t, 0, false)
-QV_TO_BIPLANAR(RAWToNV21Matrix, ByteChannels<LayoutRAW>, uint8_t, 0, true)
-QV_TO_PLANAR(AR30ToI420Matrix, AR30Channels, uint8_t, k420)
-QV_TO_PLANAR(AR30ToI422Matrix, AR30Channels, uint8_t, k422)
-QV_TO_PLANAR(AR30ToI444Matrix, AR30Channels, uint8_t, k444)
-QV_TO_BIPLANAR(AR30ToNV12Matrix, AR30Channels, uint8_t, 0, false)
-QV_TO_BIPLANAR(AR30ToNV21Matrix, AR30Channels, uint8_t, 0, true)
-QV_TO_PLANAR(AR30ToI010Matrix, AR30Channels, uint16_t, k420)
-QV_TO_BIPLANAR(AR30ToP010Matrix, AR30Channels, uint16_t, 6, false)
+#define QV_SRC_ARGB ByteChannels<LayoutARGB>
+#define QV_SRC_ABGR ByteChannels<LayoutABGR>
+#define QV_SRC_BGRA ByteChannels<LayoutBGRA>
+#define QV_SRC_RGBA ByteChannels<LayoutRGBA>
+#define QV_SRC_RGB24 ByteChannels<LayoutRGB24>
+#define QV_SRC_RAW ByteChannels<LayoutRAW>
+#define QV_SRC_AR30 AR30Channels
+#define QV_DST_I420(name, S) QV_TO_PLANAR(name, S, uint8_t, k420)
+#define QV_DST_I422(name, S) QV_TO_PLANAR(name, S, uint8_t, k422)
+#define QV_DST_I444(name, S) QV_TO_PLANAR(name, S, uint8_t, k444)
+#define QV_DST_I010(name, S) QV_TO_PLANAR(name, S, uint16_t, k420)
+#define QV_DST_NV12(name, S) QV_TO_BIPLANAR(name, S, uint8_t, 0, false)
+#define QV_DST_NV21(name, S) QV_TO_BIPLANAR(name, S, uint8_t, 0, true)
+#define QV_DST_P010(name, S) QV_TO_BIPLANAR(name, S, uint16_t, 6, false)
+#define QV_RGB_TO_YUV_MATRIX(name, src, dst) QV_DST_##dst(name, QV_SRC_##src)
+#include "src/convert/rgb_to_yuv_matrix.def"
+#undef QV_RGB_TO_YUV_MATRIX
 
 }  // extern "C"

@@ -39,43 +39,10 @@ struct RgbMember {
 
 inline const std::vector<RgbMember>& RgbMatrixMembers() {
   static const std::vector<RgbMember> m = {
-      {"ARGBToI420Matrix", Src::kARGB, Out::kI420, reinterpret_cast<AnyFn>(ARGBToI420Matrix)},
-      {"ARGBToI422Matrix", Src::kARGB, Out::kI422, reinterpret_cast<AnyFn>(ARGBToI422Matrix)},
-      {"ARGBToI444Matrix", Src::kARGB, Out::kI444, reinterpret_cast<AnyFn>(ARGBToI444Matrix)},
-      {"ARGBToNV12Matrix", Src::kARGB, Out::kNV12, reinterpret_cast<AnyFn>(ARGBToNV12Matrix)},
-      {"ARGBToNV21Matrix", Src::kARGB, Out::kNV21, reinterpret_cast<AnyFn>(ARGBToNV21Matrix)},
-      {"ABGRToI420Matrix", Src::kABGR, Out::kI420, reinterpret_cast<AnyFn>(ABGRToI420Matrix)},
-      {"ABGRToI422Matrix", Src::kABGR, Out::kI422, reinterpret_cast<AnyFn>(ABGRToI422Matrix)},
-      {"ABGRToI444Matrix", Src::kABGR, Out::kI444, reinterpret_cast<AnyFn>(ABGRToI444Matrix)},
-      {"ABGRToNV12Matrix", Src::kABGR, Out::kNV12, reinterpret_cast<AnyFn>(ABGRToNV12Matrix)},
-      {"ABGRToNV21Matrix", Src::kABGR, Out::kNV21, reinterpret_cast<AnyFn>(ABGRToNV21Matrix)},
-      {"BGRAToI420Matrix", Src::kBGRA, Out::kI420, reinterpret_cast<AnyFn>(BGRAToI420Matrix)},
-      {"BGRAToI422Matrix", Src::kBGRA, Out::kI422, reinterpret_cast<AnyFn>(BGRAToI422Matrix)},
-      {"BGRAToI444Matrix", Src::kBGRA, Out::kI444, reinterpret_cast<AnyFn>(BGRAToI444Matrix)},
-      {"BGRAToNV12Matrix", Src::kBGRA, Out::kNV12, reinterpret_cast<AnyFn>(BGRAToNV12Matrix)},
-      {"BGRAToNV21Matrix", Src::kBGRA, Out::kNV21, reinterpret_cast<AnyFn>(BGRAToNV21Matrix)},
-      {"RGBAToI420Matrix", Src::kRGBA, Out::kI420, reinterpret_cast<AnyFn>(RGBAToI420Matrix)},
-      {"RGBAToI422Matrix", Src::kRGBA, Out::kI422, reinterpret_cast<AnyFn>(RGBAToI422Matrix)},
-      {"RGBAToI444Matrix", Src::kRGBA, Out::kI444, reinterpret_cast<AnyFn>(RGBAToI444Matrix)},
-      {"RGBAToNV12Matrix", Src::kRGBA, Out::kNV12, reinterpret_cast<AnyFn>(RGBAToNV12Matrix)},
-      {"RGBAToNV21Matrix", Src::kRGBA, Out::kNV21, reinterpret_cast<AnyFn>(RGBAToNV21Matrix)},
-      {"RGB24ToI420Matrix", Src::kRGB24, Out::kI420, reinterpret_cast<AnyFn>(RGB24ToI420Matrix)},
-      {"RGB24ToI422Matrix", Src::kRGB24, Out::kI422, reinterpret_cast<AnyFn>(RGB24ToI422Matrix)},
-      {"RGB24ToI444Matrix", Src::kRGB24, Out::kI444, reinterpret_cast<AnyFn>(RGB24ToI444Matrix)},
-      {"RGB24ToNV12Matrix", Src::kRGB24, Out::kNV12, reinterpret_cast<AnyFn>(RGB24ToNV12Matrix)},
-      {"RGB24ToNV21Matrix", Src::kRGB24, Out::kNV21, reinterpret_cast<AnyFn>(RGB24ToNV21Matrix)},
-      {"RAWToI420Matrix", Src::kRAW, Out::kI420, reinterpret_cast<AnyFn>(RAWToI420Matrix)},
-      {"RAWToI422Matrix", Src::kRAW, Out::kI422, reinterpret_cast<AnyFn>(RAWToI422Matrix)},
-      {"RAWToI444Matrix", Src::kRAW, Out::kI444, reinterpret_cast<AnyFn>(RAWToI444Matrix)},
-      {"RAWToNV12Matrix", Src::kRAW, Out::kNV12, reinterpret_cast<AnyFn>(RAWToNV12Matrix)},
-      {"RAWToNV21Matrix", Src::kRAW, Out::kNV21, reinterpret_cast<AnyFn>(RAWToNV21Matrix)},
-      {"AR30ToI420Matrix", Src::kAR30, Out::kI420, reinterpret_cast<AnyFn>(AR30ToI420Matrix)},
-      {"AR30ToI422Matrix", Src::kAR30, Out::kI422, reinterpret_cast<AnyFn>(AR30ToI422Matrix)},
-      {"AR30ToI444Matrix", Src::kAR30, Out::kI444, reinterpret_cast<AnyFn>(AR30ToI444Matrix)},
-      {"AR30ToNV12Matrix", Src::kAR30, Out::kNV12, reinterpret_cast<AnyFn>(AR30ToNV12Matrix)},
-      {"AR30ToNV21Matrix", Src::kAR30, Out::kNV21, reinterpret_cast<AnyFn>(AR30ToNV21Matrix)},
-      {"AR30ToI010Matrix", Src::kAR30, Out::kI010, reinterpret_cast<AnyFn>(AR30ToI010Matrix)},
-      {"AR30ToP010Matrix", Src::kAR30, Out::kP010, reinterpret_cast<AnyFn>(AR30ToP010Matrix)},
+#define QV_RGB_TO_YUV_MATRIX(name, src, dst) \
+  {#name, Src::k##src, Out::k##dst, reinterpret_cast<AnyFn>(name)},
+#include "src/convert/rgb_to_yuv_matrix.def"
+#undef QV_RGB_TO_YUV_MATRIX
   };
   return m;
 }
