@@ -603,11 +603,11 @@ QV_API int ValidateJpeg(const uint8_t* sample, uint32_t sample_size);
 /* ==== Additions: colour matrices ==== */
 
 /* YUV to RGB through a caller's coefficient record (row.h: the defined records, the exact
-   ones, or one from YuvColorConstantsFromMatrix). Arguments as the named conversion of the
-   same source and destination, the record after the destination. The record is the one for
-   the unswapped layout: pass kYuvH709ExactConstants for ABGR, BGRA, RAW and AB30 as for ARGB,
-   RGBA, RGB24 and AR30; those outputs use its U/V-exchanged twin with the planes exchanged.
-   Return -1, writing nothing, for the checks of the named conversions and a null record.
+   ones, or one from YuvColorConstantsFromMatrix). Arguments as the named conversions of the
+   same source, the record after the destination. The record is the one for the unswapped
+   layout: pass kYuvH709ExactConstants for ABGR, BGRA, RAW and AB30 as for ARGB, RGBA, RGB24
+   and AR30; those outputs use its U/V-exchanged twin with the planes exchanged. Return -1,
+   writing nothing, for a null plane or record, a width of 0 or less, or a height of 0.
    Planar and biplanar sources flip the destination for a negative height, packed 4:2:2
    sources (YUY2, UYVY) the source. 10-bit I010 chroma enters as its top 8 bits. */
 QV_API int I420ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
