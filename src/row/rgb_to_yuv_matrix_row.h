@@ -33,7 +33,7 @@ struct AR30Channels {
 // The record prepared for an output of out_bits bits: the shift s = 16 + bits - out_bits
 // and the offsets with the rounding half 1 << (s - 1) folded in.
 struct MatrixCoeffs {
-  int yr, yg, yb, ur, ug, ub, vr, vg, vb, bias_y, bias_c, shift, top;
+  int yr, yg, yb, ur, ug, ub, vr, vg, vb, bias_y, bias_c;
   MatrixCoeffs(const RgbToYuvConstants& k, int out_bits)
       : yr(k.yGains[0]),
         yg(k.yGains[1]),
@@ -47,29 +47,30 @@ struct MatrixCoeffs {
         bias_y(static_cast<int>((static_cast<uint32_t>(k.yOffset) << 16) +
                                 (1u << (15 + k.bits - out_bits)))),
         bias_c(static_cast<int>((static_cast<uint32_t>(k.uvOffset) << 16) +
-                                (1u << (15 + k.bits - out_bits)))),
-        shift(16 + k.bits - out_bits),
-        top((1 << out_bits) - 1) {}
+                                (1u << (15 + k.bits - out_bits)))) {}
 };
 
 inline int Clamp(int v, int top) { return v < 0 ? 0 : v > top ? top : v; }
 
-template <typename T, int kUp>
-inline T Sample(int sum, int shift, int top) {
-  return static_cast<T>(Clamp(sum >> shift, top) << kUp);
+// A sum taken to an output sample: the shift and the top fixed by the source depth and the
+// output type (8-bit samples, or 10-bit in 16-bit words), so both are constants of the loop.
+template <class S, typename T, int kUp>
+inline T Sample(int sum) {
+  constexpr int kOutBits = sizeof(T) == 1 ? 8 : 10;
+  constexpr int kShift = 16 + S::kBits - kOutBits, kTop = (1 << kOutBits) - 1;
+  return static_cast<T>(Clamp(sum >> kShift, kTop) << kUp);
 }
 
 template <class S, typename T, int kUp>
 inline T LumaOf(const uint8_t* p, const MatrixCoeffs& k) {
-  return Sample<T, kUp>(k.yr * S::R(p) + k.yg * S::G(p) + k.yb * S::B(p) + k.bias_y, k.shift,
-                        k.top);
+  return Sample<S, T, kUp>(k.yr * S::R(p) + k.yg * S::G(p) + k.yb * S::B(p) + k.bias_y);
 }
 
-template <typename T, int kUp, int kStep>
+template <class S, typename T, int kUp, int kStep>
 inline void StoreChroma(T* __restrict dst_u, T* __restrict dst_v, ptrdiff_t i, int r, int g,
                         int b, const MatrixCoeffs& k) {
-  dst_u[kStep * i] = Sample<T, kUp>(k.ur * r + k.ug * g + k.ub * b + k.bias_c, k.shift, k.top);
-  dst_v[kStep * i] = Sample<T, kUp>(k.vr * r + k.vg * g + k.vb * b + k.bias_c, k.shift, k.top);
+  dst_u[kStep * i] = Sample<S, T, kUp>(k.ur * r + k.ug * g + k.ub * b + k.bias_c);
+  dst_v[kStep * i] = Sample<S, T, kUp>(k.vr * r + k.vg * g + k.vb * b + k.bias_c);
 }
 
 // Luma and chroma of pixel pairs in one pass, so each source pixel is loaded once. With
@@ -96,14 +97,14 @@ void MatrixPairRow(const uint8_t* __restrict row0, const uint8_t* __restrict row
     const int r = (S::R(a) + S::R(a + n) + S::R(b) + S::R(b + n)) >> 2;
     const int g = (S::G(a) + S::G(a + n) + S::G(b) + S::G(b + n)) >> 2;
     const int bl = (S::B(a) + S::B(a + n) + S::B(b) + S::B(b + n)) >> 2;
-    StoreChroma<T, kUp, kStep>(dst_u, dst_v, i, r, g, bl, k);
+    StoreChroma<S, T, kUp, kStep>(dst_u, dst_v, i, r, g, bl, k);
   }
   if (width & 1) {
     const uint8_t* a = row0 + 2 * n * pairs;
     const uint8_t* b = kTwoRows ? row1 + 2 * n * pairs : a;
     dst_y0[2 * pairs] = LumaOf<S, T, kUp>(a, k);
     if constexpr (kTwoRows) dst_y1[2 * pairs] = LumaOf<S, T, kUp>(b, k);
-    StoreChroma<T, kUp, kStep>(dst_u, dst_v, pairs, (S::R(a) + S::R(b)) >> 1,
+    StoreChroma<S, T, kUp, kStep>(dst_u, dst_v, pairs, (S::R(a) + S::R(b)) >> 1,
                                (S::G(a) + S::G(b)) >> 1, (S::B(a) + S::B(b)) >> 1, k);
   }
 }
@@ -116,7 +117,7 @@ void MatrixRow444(const uint8_t* __restrict src, T* __restrict dst_y, T* __restr
   for (ptrdiff_t x = 0; x < width; ++x) {
     const uint8_t* p = src + S::kBytes * x;
     dst_y[x] = LumaOf<S, T, kUp>(p, k);
-    StoreChroma<T, kUp, kStep>(dst_u, dst_v, x, S::R(p), S::G(p), S::B(p), k);
+    StoreChroma<S, T, kUp, kStep>(dst_u, dst_v, x, S::R(p), S::G(p), S::B(p), k);
   }
 }
 
