@@ -1,8 +1,10 @@
 // The call frame shared by every plane-level function: argument checks, the flip of one
-// side for a negative height, row coalescing, the 4:2:0 chroma walk and the scratch block.
+// side for a negative height, the fold decision, the scratch block and the temporary image.
+// The row walk built on them (with the 4:2:0 chroma step) is src/common/walk.h.
 #ifndef QV_YUV_SRC_COMMON_FRAME_H_
 #define QV_YUV_SRC_COMMON_FRAME_H_
 
+#include <limits.h>
 #include <stddef.h>
 #include <stdint.h>
 #include <stdlib.h>
@@ -47,51 +49,43 @@ inline bool TakeFlip(int& height) {
 
 // ---- Coalescing ------------------------------------------------------------------------
 
-inline bool StridesMatch() { return true; }
-// Takes (stride, row length) pairs; true when every stride equals its row length.
-template <typename... Rest>
-inline bool StridesMatch(int stride, int row_length, Rest... rest) {
-  return stride == row_length && StridesMatch(rest...);
+// True when a row of width pixels of bytes_per_pixel bytes has a byte length that fits an int
+// (and is not empty): the kernels take int widths and index bytes with int arithmetic.
+constexpr bool RowFits(int width, int bytes_per_pixel) {
+  return width > 0 && bytes_per_pixel > 0 &&
+         static_cast<int64_t>(width) * bytes_per_pixel <= INT_MAX;
 }
 
-// When every plane's stride equals its row length the rows are contiguous: folds the image
-// into one row of width x height pixels and returns true. Pass (stride, row length) pairs;
-// call it after the flip, so a flipped side only coalesces when given as minus its length.
-template <typename... Pairs>
+constexpr bool FoldSidesFit(int64_t /*height*/, int /*unit_bytes*/) { return true; }
+// Takes (stride, row length) pairs: every stride equals its row length and the folded row of
+// that side, height x row length x unit_bytes bytes, fits an int.
+template <typename... Rest>
+constexpr bool FoldSidesFit(int64_t height, int unit_bytes, int stride, int64_t row_length,
+                            Rest... rest) {
+  return stride == row_length && row_length * height * unit_bytes <= INT_MAX &&
+         FoldSidesFit(height, unit_bytes, rest...);
+}
+
+// The fold decision, a pure function of the sizes: an image of width x height pixels may be
+// walked as one row of width x height pixels when every side's stride equals its row length
+// and every side's folded row still fits an int (its pixel count and its byte length).
+// Sides are (stride, row length) pairs in samples of kUnitBytes bytes. Otherwise the image
+// is walked row by row, which gives the same bytes.
+template <int kUnitBytes = 1, typename... Pairs>
+constexpr bool FoldRows(int width, int height, Pairs... pairs) {
+  return width > 0 && height > 0 && static_cast<int64_t>(width) * height <= INT_MAX &&
+         FoldSidesFit(height, kUnitBytes, pairs...);
+}
+
+// Applies the fold decision: when FoldRows allows it, makes the image one row of
+// width x height pixels and returns true. Call it after the flip, so a flipped side (whose
+// stride is negative) never folds.
+template <int kUnitBytes = 1, typename... Pairs>
 inline bool CoalesceRows(int& width, int& height, Pairs... pairs) {
-  if (!StridesMatch(pairs...)) return false;
+  if (!FoldRows<kUnitBytes>(width, height, pairs...)) return false;
   width *= height;
   height = 1;
   return true;
-}
-
-// ---- The 4:2:0 chroma walk -------------------------------------------------------------
-
-// Calls fn(y, chroma_row) for each output row: chroma advances after every odd row, and an
-// odd final row uses the last chroma row alone.
-template <typename Fn>
-inline void Walk420(int height, Fn&& fn) {
-  for (int y = 0; y < height; ++y) fn(y, y >> 1);
-}
-
-// ---- The one-source walk -------------------------------------------------------------
-
-// The shape shared by the image functions with one source and one destination plane: checks
-// both pointers and the size, flips the source for a negative height, folds contiguous rows
-// (each stride equal to width x its bytes per pixel) and calls row(src row, dst row, width)
-// once per row.
-template <int kSrcBytes, int kDstBytes, typename RowFn>
-inline int SourceToDest(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
-                        int height, RowFn&& row) {
-  if (AnyNull(src, dst) || BadSize(width, height)) return -1;
-  if (TakeFlip(height)) FlipPlane(src, src_stride, height);
-  CoalesceRows(width, height, src_stride, kSrcBytes * width, dst_stride, kDstBytes * width);
-  for (int y = 0; y < height; ++y) {
-    row(src, dst, width);
-    src += src_stride;
-    dst += dst_stride;
-  }
-  return 0;
 }
 
 // ---- Scratch memory --------------------------------------------------------------------
@@ -125,6 +119,27 @@ class ScratchBlock {
 
  private:
   uint8_t* raw_ = nullptr;
+};
+
+// A temporary image: one plain heap block of exactly its size (no alignment slack, so an
+// image that just fits the address space is not refused), taken only when needed and
+// released on scope exit. fits() is false when the size does not fit the address space;
+// data() is null when the block was not needed or could not be had.
+class TemporaryImage {
+ public:
+  TemporaryImage(bool needed, uint64_t bytes) {
+    fits_ = bytes <= SIZE_MAX;
+    if (needed && fits_) data_ = static_cast<uint8_t*>(malloc(static_cast<size_t>(bytes)));
+  }
+  ~TemporaryImage() { free(data_); }
+  TemporaryImage(const TemporaryImage&) = delete;
+  TemporaryImage& operator=(const TemporaryImage&) = delete;
+  bool fits() const { return fits_; }
+  uint8_t* data() const { return data_; }
+
+ private:
+  bool fits_ = false;
+  uint8_t* data_ = nullptr;
 };
 
 }  // namespace qv

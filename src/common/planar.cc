@@ -2,6 +2,7 @@
 #include "qv_yuv/convert.h"
 #include "qv_yuv/row.h"
 #include "src/common/frame.h"
+#include "src/common/walk.h"
 
 namespace {
 
@@ -10,6 +11,7 @@ using qv::BadSize;
 using qv::FlipPlane;
 using qv::HalfUp;
 using qv::TakeFlip;
+namespace walk = qv::walk;
 
 // Copies the three planes of a planar YUV image whose chroma planes are cw x ch; the
 // source side is flipped for a negative height.
@@ -50,33 +52,24 @@ int CopySinglePlane(const uint8_t* src, int src_stride, uint8_t* dst, int dst_st
 
 extern "C" {
 
+// The destination flips. A row copied onto itself is left alone, so copying a plane onto
+// itself with its own stride writes nothing.
 void CopyPlane(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y,
                int width, int height) {
-  if (TakeFlip(height)) FlipPlane(dst_y, dst_stride_y, height);
-  if (src_stride_y == width && dst_stride_y == width) {
-    if (src_y != dst_y) CopyRow_C(src_y, dst_y, width * height);
-    return;
-  }
-  if (src_y == dst_y && src_stride_y == dst_stride_y) return;
-  for (int y = 0; y < height; ++y) {
-    CopyRow_C(src_y, dst_y, width);
-    src_y += src_stride_y;
-    dst_y += dst_stride_y;
-  }
+  walk::Walk(
+      walk::kDst, walk::kFoldTight, width, height, walk::kWhole,
+      [](const uint8_t* s, uint8_t* d, int n) {
+        if (s != d) CopyRow_C(s, d, n);
+      },
+      walk::In(src_y, src_stride_y, width), walk::Out(dst_y, dst_stride_y, width));
 }
 
+// No flip: a negative height copies nothing.
 void CopyPlane_16(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y, int dst_stride_y,
                   int width, int height) {
   if (height <= 0) return;
-  if (src_stride_y == width && dst_stride_y == width) {
-    CopyRow_16_C(src_y, dst_y, width * height);
-    return;
-  }
-  for (int y = 0; y < height; ++y) {
-    CopyRow_16_C(src_y, dst_y, width);
-    src_y += src_stride_y;
-    dst_y += dst_stride_y;
-  }
+  walk::Walk(walk::kDst, walk::kFoldTight, width, height, walk::kWhole, CopyRow_16_C,
+             walk::In(src_y, src_stride_y, width), walk::Out(dst_y, dst_stride_y, width));
 }
 
 int I420Copy(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
@@ -143,15 +136,9 @@ int ARGBCopy(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
 
 void SetPlane(uint8_t* dst_y, int dst_stride_y, int width, int height, uint32_t value) {
   const int fill = static_cast<int>(value & 0xFF);
-  if (TakeFlip(height)) FlipPlane(dst_y, dst_stride_y, height);
-  if (dst_stride_y == width) {
-    SetRow_C(dst_y, fill, width * height);
-    return;
-  }
-  for (int y = 0; y < height; ++y) {
-    SetRow_C(dst_y, fill, width);
-    dst_y += dst_stride_y;
-  }
+  walk::Walk(walk::kDst, walk::kFoldTight, width, height, walk::kWhole,
+             [fill](uint8_t* d, int n) { SetRow_C(d, fill, n); },
+             walk::Out(dst_y, dst_stride_y, width));
 }
 
 int I420Rect(uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
@@ -178,16 +165,9 @@ int ARGBRect(uint8_t* dst_argb, int dst_stride_argb, int x, int y, int width, in
              uint32_t value) {
   if (dst_argb == nullptr || BadSize(width, height) || x < 0 || y < 0) return -1;
   dst_argb = qv::RowPtr(dst_argb, dst_stride_argb, y) + static_cast<ptrdiff_t>(x) * 4;
-  if (TakeFlip(height)) FlipPlane(dst_argb, dst_stride_argb, height);
-  if (qv::CoalesceRows(width, height, dst_stride_argb, width * 4)) {
-    ARGBSetRow_C(dst_argb, value, width);
-    return 0;
-  }
-  for (int row = 0; row < height; ++row) {
-    ARGBSetRow_C(dst_argb, value, width);
-    dst_argb += dst_stride_argb;
-  }
-  return 0;
+  return walk::Walk(walk::kDst, walk::kFoldTight, width, height, walk::kWhole,
+                    [value](uint8_t* d, int n) { ARGBSetRow_C(d, value, n); },
+                    walk::Out(dst_argb, dst_stride_argb, 4 * int64_t{width}));
 }
 
 }  // extern "C"

@@ -259,7 +259,7 @@ uint64_t ComputeSumSquareErrorPlane(const uint8_t* src_a, int stride_a, const ui
                                     int stride_b, int width, int height) {
   if (width <= 0 || height <= 0) return 0;
   // Contiguous rows make one call, as long as the sample count fits the kernel's int.
-  if (stride_a == width && stride_b == width && static_cast<int64_t>(width) * height <= INT32_MAX) {
+  if (qv::FoldRows(width, height, stride_a, width, stride_b, width)) {
     return ComputeSumSquareError(src_a, src_b, width * height);
   }
   uint64_t sse = 0;

@@ -14,6 +14,7 @@
 namespace {
 
 using qv::AnyNull;
+using qv::TemporaryImage;
 
 // ---- Source frames ---------------------------------------------------------------------
 
@@ -282,25 +283,6 @@ const Entry* Find(const Entry (&table)[N], uint32_t code) {
   }
   return nullptr;
 }
-
-// The temporary image: one plain heap block of exactly its size, taken only when needed
-// and released on scope exit.
-class TemporaryImage {
- public:
-  TemporaryImage(bool needed, uint64_t bytes) {
-    fits_ = bytes <= SIZE_MAX;
-    if (needed && fits_) data_ = static_cast<uint8_t*>(malloc(static_cast<size_t>(bytes)));
-  }
-  ~TemporaryImage() { free(data_); }
-  TemporaryImage(const TemporaryImage&) = delete;
-  TemporaryImage& operator=(const TemporaryImage&) = delete;
-  bool fits() const { return fits_; }
-  uint8_t* data() const { return data_; }
-
- private:
-  bool fits_ = false;
-  uint8_t* data_ = nullptr;
-};
 
 // ---- ConvertFromI420 -------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include "qv_yuv/convert.h"
 #include "qv_yuv/row.h"
 #include "src/common/frame.h"
+#include "src/common/walk.h"
 
 namespace {
 
@@ -16,6 +17,10 @@ using qv::FlipPlane;
 using qv::HalfUp;
 using qv::RowPtr;
 using qv::TakeFlip;
+namespace walk = qv::walk;
+
+// Bytes of a packed 4:2:2 row of width pixels: whole 4-byte groups.
+inline int64_t PackedRowBytes(int width) { return 4 * int64_t{HalfUp(width)}; }
 
 // The two packed 4:2:2 layouts: their row kernels, and whether luma comes first in each
 // (luma, chroma) byte pair.
@@ -34,12 +39,6 @@ struct LayoutUYVY {
   static constexpr bool kLumaFirst = false;
 };
 
-// The half-width chroma planes of a 4:2:2 image are contiguous: each stride is half the
-// (even) width.
-inline bool StridesMatchI422(int stride_u, int stride_v, int width) {
-  return 2 * static_cast<int64_t>(stride_u) == width && 2 * static_cast<int64_t>(stride_v) == width;
-}
-
 // Contiguous packed-to-I422 images are folded into one row only up to this many pixels.
 constexpr int kMaxCoalescedPixels = 32768;
 
@@ -49,44 +48,40 @@ template <typename L>
 int PackedToI420(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y,
                  uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                  int height) {
-  if (AnyNull(src, dst_y, dst_u, dst_v) || BadSize(width, height)) return -1;
-  if (TakeFlip(height)) FlipPlane(src, src_stride, height);
-  int y = 0;
-  for (; y + 1 < height; y += 2) {
-    L::ToUV(src, src_stride, dst_u, dst_v, width);
-    L::ToY(src, dst_y, width);
-    L::ToY(src + src_stride, dst_y + dst_stride_y, width);
-    src += 2 * static_cast<ptrdiff_t>(src_stride);
-    dst_y += 2 * static_cast<ptrdiff_t>(dst_stride_y);
-    dst_u += dst_stride_u;
-    dst_v += dst_stride_v;
-  }
-  if (y < height) {
-    L::ToUV(src, 0, dst_u, dst_v, width);
-    L::ToY(src, dst_y, width);
-  }
-  return 0;
+  const int64_t hw = HalfUp(width);
+  return walk::WalkPairs(
+      walk::kSrc, width, height, walk::kWhole,
+      [](const uint8_t* s0, uint8_t* y0, uint8_t* u, uint8_t* v, const uint8_t* s1, uint8_t* y1,
+         uint8_t*, uint8_t*, int n) {
+        L::ToUV(s0, static_cast<int>(s1 - s0), u, v, n);
+        L::ToY(s0, y0, n);
+        L::ToY(s1, y1, n);
+      },
+      [](const uint8_t* s, uint8_t* y, uint8_t* u, uint8_t* v, int n) {
+        L::ToUV(s, 0, u, v, n);
+        L::ToY(s, y, n);
+      },
+      walk::In(src, src_stride, PackedRowBytes(width)), walk::Out(dst_y, dst_stride_y, width),
+      walk::Out(dst_u, dst_stride_u, hw, walk::kHalfRows),
+      walk::Out(dst_v, dst_stride_v, hw, walk::kHalfRows));
 }
 
 template <typename L>
 int PackedToI422(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y,
                  uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                  int height) {
-  if (AnyNull(src, dst_y, dst_u, dst_v) || BadSize(width, height)) return -1;
-  if (TakeFlip(height)) FlipPlane(src, src_stride, height);
-  if (static_cast<int64_t>(width) * height <= kMaxCoalescedPixels &&
-      StridesMatchI422(dst_stride_u, dst_stride_v, width)) {
-    CoalesceRows(width, height, dst_stride_y, width, src_stride, 2 * width);
-  }
-  for (int y = 0; y < height; ++y) {
-    L::ToUV422(src, dst_u, dst_v, width);
-    L::ToY(src, dst_y, width);
-    src += src_stride;
-    dst_y += dst_stride_y;
-    dst_u += dst_stride_u;
-    dst_v += dst_stride_v;
-  }
-  return 0;
+  // Even widths only: the chroma rows of a tight image are then exactly half its rows.
+  const int64_t rows = height < 0 ? -int64_t{height} : height;
+  const bool fold = (width & 1) == 0 && width * rows <= kMaxCoalescedPixels;
+  const int64_t hw = HalfUp(width);
+  return walk::Walk(
+      walk::kSrc, fold ? walk::kFoldTight : walk::kNoFold, width, height, walk::kWhole,
+      [](const uint8_t* s, uint8_t* y, uint8_t* u, uint8_t* v, int n) {
+        L::ToUV422(s, u, v, n);
+        L::ToY(s, y, n);
+      },
+      walk::In(src, src_stride, PackedRowBytes(width)), walk::Out(dst_y, dst_stride_y, width),
+      walk::Out(dst_u, dst_stride_u, hw), walk::Out(dst_v, dst_stride_v, hw));
 }
 
 // Packed 4:2:2 to NV12 through three scratch rows: the packed row is split as pairs into
@@ -95,7 +90,6 @@ template <typename L>
 int PackedToNV12(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y,
                  uint8_t* dst_uv, int dst_stride_uv, int width, int height) {
   if (AnyNull(src, dst_y, dst_uv) || BadSize(width, height)) return -1;
-  if (TakeFlip(height)) FlipPlane(src, src_stride, height);
   const int awidth = 2 * HalfUp(width);
   qv::ScratchBlock scratch(3 * static_cast<uint64_t>(awidth));
   if (!scratch.ok()) return -1;
@@ -111,17 +105,17 @@ int PackedToNV12(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_str
     }
     CopyRow_C(luma, y_row, width);
   };
-  int y = 0;
-  for (; y + 1 < height; y += 2) {
-    split(src, chroma0, dst_y);
-    split(src + src_stride, chroma1, dst_y + dst_stride_y);
-    InterpolateRow_C(dst_uv, chroma0, awidth, awidth, 128);
-    src += 2 * static_cast<ptrdiff_t>(src_stride);
-    dst_y += 2 * static_cast<ptrdiff_t>(dst_stride_y);
-    dst_uv += dst_stride_uv;
-  }
-  if (y < height) split(src, dst_uv, dst_y);
-  return 0;
+  return walk::WalkPairs(
+      walk::kSrc, width, height, walk::kWhole,
+      [&](const uint8_t* s0, uint8_t* y0, uint8_t* uv, const uint8_t* s1, uint8_t* y1, uint8_t*,
+          int) {
+        split(s0, chroma0, y0);
+        split(s1, chroma1, y1);
+        InterpolateRow_C(uv, chroma0, awidth, awidth, 128);
+      },
+      [&](const uint8_t* s, uint8_t* y, uint8_t* uv, int) { split(s, uv, y); },
+      walk::In(src, src_stride, PackedRowBytes(width)), walk::Out(dst_y, dst_stride_y, width),
+      walk::Out(dst_uv, dst_stride_uv, int64_t{awidth}, walk::kHalfRows));
 }
 
 // I422 to packed 4:2:2, one row per row; the destination is flipped for a negative height.
@@ -129,19 +123,13 @@ template <typename L>
 int I422ToPacked(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
                  const uint8_t* src_v, int src_stride_v, uint8_t* dst, int dst_stride, int width,
                  int height) {
-  if (AnyNull(src_y, src_u, src_v, dst) || BadSize(width, height)) return -1;
-  if (TakeFlip(height)) FlipPlane(dst, dst_stride, height);
-  if (StridesMatchI422(src_stride_u, src_stride_v, width)) {
-    CoalesceRows(width, height, src_stride_y, width, dst_stride, 2 * width);
-  }
-  for (int y = 0; y < height; ++y) {
-    L::FromI422(src_y, src_u, src_v, dst, width);
-    src_y += src_stride_y;
-    src_u += src_stride_u;
-    src_v += src_stride_v;
-    dst += dst_stride;
-  }
-  return 0;
+  // Even widths only: an odd row ends inside a 4-byte group.
+  const bool fold = (width & 1) == 0;
+  const int64_t hw = HalfUp(width);
+  return walk::Walk(walk::kDst, fold ? walk::kFoldTight : walk::kNoFold, width, height,
+                    walk::kWhole, L::FromI422, walk::In(src_y, src_stride_y, width),
+                    walk::In(src_u, src_stride_u, hw), walk::In(src_v, src_stride_v, hw),
+                    walk::Out(dst, dst_stride, PackedRowBytes(width)));
 }
 
 // I420 to packed 4:2:2: rows 2k and 2k + 1 share chroma row k.
@@ -149,35 +137,32 @@ template <typename L>
 int I420ToPacked(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
                  const uint8_t* src_v, int src_stride_v, uint8_t* dst, int dst_stride, int width,
                  int height) {
-  if (AnyNull(src_y, src_u, src_v, dst) || BadSize(width, height)) return -1;
-  if (TakeFlip(height)) FlipPlane(dst, dst_stride, height);
-  qv::Walk420(height, [&](int y, int c) {
-    L::FromI422(RowPtr(src_y, src_stride_y, y), RowPtr(src_u, src_stride_u, c),
-                RowPtr(src_v, src_stride_v, c), RowPtr(dst, dst_stride, y), width);
-  });
-  return 0;
+  const int64_t hw = HalfUp(width);
+  return walk::Walk(walk::kDst, walk::kNoFold, width, height, walk::kWhole, L::FromI422,
+                    walk::In(src_y, src_stride_y, width),
+                    walk::In(src_u, src_stride_u, hw, walk::kHalfRows),
+                    walk::In(src_v, src_stride_v, hw, walk::kHalfRows),
+                    walk::Out(dst, dst_stride, PackedRowBytes(width)));
 }
 
 // AYUV to a biplanar 4:2:0 image: 2x2 chroma averages, an odd last row with stride 0.
 template <void (*ToChroma)(const uint8_t*, int, uint8_t*, int)>
 int AYUVToBiplanar(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y,
                    uint8_t* dst_uv, int dst_stride_uv, int width, int height) {
-  if (AnyNull(src, dst_y, dst_uv) || BadSize(width, height)) return -1;
-  if (TakeFlip(height)) FlipPlane(src, src_stride, height);
-  int y = 0;
-  for (; y + 1 < height; y += 2) {
-    ToChroma(src, src_stride, dst_uv, width);
-    AYUVToYRow_C(src, dst_y, width);
-    AYUVToYRow_C(src + src_stride, dst_y + dst_stride_y, width);
-    src += 2 * static_cast<ptrdiff_t>(src_stride);
-    dst_y += 2 * static_cast<ptrdiff_t>(dst_stride_y);
-    dst_uv += dst_stride_uv;
-  }
-  if (y < height) {
-    ToChroma(src, 0, dst_uv, width);
-    AYUVToYRow_C(src, dst_y, width);
-  }
-  return 0;
+  return walk::WalkPairs(
+      walk::kSrc, width, height, walk::kWhole,
+      [](const uint8_t* s0, uint8_t* y0, uint8_t* uv, const uint8_t* s1, uint8_t* y1, uint8_t*,
+         int n) {
+        ToChroma(s0, static_cast<int>(s1 - s0), uv, n);
+        AYUVToYRow_C(s0, y0, n);
+        AYUVToYRow_C(s1, y1, n);
+      },
+      [](const uint8_t* s, uint8_t* y, uint8_t* uv, int n) {
+        ToChroma(s, 0, uv, n);
+        AYUVToYRow_C(s, y, n);
+      },
+      walk::In(src, src_stride, 4 * int64_t{width}), walk::Out(dst_y, dst_stride_y, width),
+      walk::Out(dst_uv, dst_stride_uv, 2 * int64_t{HalfUp(width)}, walk::kHalfRows));
 }
 
 }  // namespace
@@ -214,15 +199,10 @@ int UYVYToI422(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_y, int
 
 int YUY2ToY(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_y, int dst_stride_y,
             int width, int height) {
-  if (AnyNull(src_yuy2, dst_y) || BadSize(width, height)) return -1;
-  if (TakeFlip(height)) FlipPlane(src_yuy2, src_stride_yuy2, height);
-  CoalesceRows(width, height, src_stride_yuy2, 2 * width, dst_stride_y, width);
-  for (int y = 0; y < height; ++y) {
-    YUY2ToYRow_C(src_yuy2, dst_y, width);
-    src_yuy2 += src_stride_yuy2;
-    dst_y += dst_stride_y;
-  }
-  return 0;
+  // Luma lies on every other byte whatever the grouping, so any tight image folds.
+  return walk::Walk(walk::kSrc, walk::kFoldTight, width, height, walk::kWhole, YUY2ToYRow_C,
+                    walk::In(src_yuy2, src_stride_yuy2, 2 * int64_t{width}),
+                    walk::Out(dst_y, dst_stride_y, width));
 }
 
 int YUY2ToNV12(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_y, int dst_stride_y,

@@ -8,16 +8,17 @@
 #include "qv_yuv/row.h"
 #include "qv_yuv/scale.h"
 #include "src/common/frame.h"
+#include "src/common/walk.h"
 
 namespace {
 
 using qv::AnyNull;
 using qv::BadSize;
-using qv::CoalesceRows;
 using qv::FlipPlane;
 using qv::HalfUp;
 using qv::RowPtr;
 using qv::TakeFlip;
+namespace walk = qv::walk;
 
 // A luma source is read only when its destination is given: a null source with a
 // destination to fill is rejected, a null destination skips the plane.
@@ -52,6 +53,7 @@ int SemiPlanar420ToI420(const uint8_t* src_y, int src_stride_y0, int src_stride_
       // CopyPlane folds contiguous rows into one copy itself.
       CopyPlane(src_y, src_stride_y0, dst_y, dst_stride_y, width, height);
     } else {
+      // M420's luma rows alternate two strides: a walk of its own.
       int y = 0;
       for (; y + 1 < height; y += 2) {
         CopyRow_C(src_y, dst_y, width);
@@ -134,13 +136,10 @@ int ResampleToNV21(ToI420Fn to_i420, const uint8_t* src_y, int src_stride_y, con
 template <auto RowFn, typename S, typename D>
 void DepthPlane(const S* src, int src_stride, D* dst, int dst_stride, int scale, int width,
                 int height) {
-  if (TakeFlip(height)) FlipPlane(dst, dst_stride, height);
-  CoalesceRows(width, height, src_stride, width, dst_stride, width);
-  for (int y = 0; y < height; ++y) {
-    RowFn(src, dst, scale, width);
-    src += src_stride;
-    dst += dst_stride;
-  }
+  walk::Walk(
+      walk::kDst, walk::kFoldTight, width, height, walk::kWhole,
+      [scale](const S* s, D* d, int n) { RowFn(s, d, scale, n); }, walk::In(src, src_stride, width),
+      walk::Out(dst, dst_stride, width));
 }
 
 // An I420 image through a bit-depth plane function with a fixed scale; the source flips.
@@ -222,6 +221,7 @@ int Android420ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
       return 0;
     }
   }
+  // Chroma samples any number of bytes apart: a gather of its own.
   for (int y = 0; y < halfheight; ++y) {
     const uint8_t* u = RowPtr(src_u, src_stride_u, y);
     const uint8_t* v = RowPtr(src_v, src_stride_v, y);
@@ -238,29 +238,16 @@ int Android420ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
 
 void SplitUVPlane(const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_u, int dst_stride_u,
                   uint8_t* dst_v, int dst_stride_v, int width, int height) {
-  if (TakeFlip(height)) {
-    FlipPlane(dst_u, dst_stride_u, height);
-    FlipPlane(dst_v, dst_stride_v, height);
-  }
-  CoalesceRows(width, height, src_stride_uv, 2 * width, dst_stride_u, width, dst_stride_v, width);
-  for (int y = 0; y < height; ++y) {
-    SplitUVRow_C(src_uv, dst_u, dst_v, width);
-    src_uv += src_stride_uv;
-    dst_u += dst_stride_u;
-    dst_v += dst_stride_v;
-  }
+  walk::Walk(walk::kDst, walk::kFoldTight, width, height, walk::kWhole, SplitUVRow_C,
+             walk::In(src_uv, src_stride_uv, 2 * int64_t{width}),
+             walk::Out(dst_u, dst_stride_u, width), walk::Out(dst_v, dst_stride_v, width));
 }
 
 void MergeUVPlane(const uint8_t* src_u, int src_stride_u, const uint8_t* src_v, int src_stride_v,
                   uint8_t* dst_uv, int dst_stride_uv, int width, int height) {
-  if (TakeFlip(height)) FlipPlane(dst_uv, dst_stride_uv, height);
-  CoalesceRows(width, height, src_stride_u, width, src_stride_v, width, dst_stride_uv, 2 * width);
-  for (int y = 0; y < height; ++y) {
-    MergeUVRow_C(src_u, src_v, dst_uv, width);
-    src_u += src_stride_u;
-    src_v += src_stride_v;
-    dst_uv += dst_stride_uv;
-  }
+  walk::Walk(walk::kDst, walk::kFoldTight, width, height, walk::kWhole, MergeUVRow_C,
+             walk::In(src_u, src_stride_u, width), walk::In(src_v, src_stride_v, width),
+             walk::Out(dst_uv, dst_stride_uv, 2 * int64_t{width}));
 }
 
 int I420ToNV12(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
@@ -293,13 +280,9 @@ int NV21ToNV12(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu, in
     FlipPlane(src_vu, src_stride_vu, halfheight);
   }
   if (dst_y) CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
-  CoalesceRows(halfwidth, halfheight, src_stride_vu, 2 * halfwidth, dst_stride_uv, 2 * halfwidth);
-  for (int y = 0; y < halfheight; ++y) {
-    UVToVURow_C(src_vu, dst_uv, halfwidth);
-    src_vu += src_stride_vu;
-    dst_uv += dst_stride_uv;
-  }
-  return 0;
+  return walk::Walk(walk::kSrc, walk::kFoldTight, halfwidth, halfheight, walk::kWhole, UVToVURow_C,
+                    walk::In(src_vu, src_stride_vu, 2 * int64_t{halfwidth}),
+                    walk::Out(dst_uv, dst_stride_uv, 2 * int64_t{halfwidth}));
 }
 
 int I400ToI420(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y,

@@ -1,8 +1,6 @@
-// YUV-to-RGB conversions of whole images. Every member is one line over a walk of
-// yuv_to_rgb_walk.h: its row kernel, coefficient record, chroma order, row walk, flipped side
-// and coalescing rule. Outputs with red and blue in each other's places (ABGR, BGRA, RAW,
-// AB30) use the kernel of the unswapped layout with the exchanged-chroma record and the U and
-// V planes exchanged; for interleaved chroma the kernel of the other chroma order does it.
+// YUV-to-RGB conversions of whole images. Most members are one row of yuv_to_rgb.def over a
+// walk of yuv_to_rgb_walk.h (row kernel, coefficient record, chroma order, row walk, flipped
+// side, fold rule); the rest are written out below.
 #include <string.h>
 
 #include "qv_yuv/convert.h"
@@ -44,12 +42,12 @@ void NV21ToYUV24Row(const uint8_t* src_y, const uint8_t* src_vu, uint8_t* dst,
                                                      &record, width, height);                     \
   }
 
-// name, kernel, record (the chroma order is the kernel's).
-#define QV_BIPLANAR(name, kernel, record)                                                   \
-  int name(const uint8_t* src_y, int src_stride_y, const uint8_t* src_c, int src_stride_c,  \
-           uint8_t* dst, int dst_stride, int width, int height) {                           \
-    return BiplanarToRgb<kernel>(src_y, src_stride_y, src_c, src_stride_c, dst, dst_stride, \
-                                 &record, width, height);                                   \
+// name, kernel, destination bytes per pixel, record (the chroma order is the kernel's).
+#define QV_BIPLANAR(name, kernel, bytes, record)                                                   \
+  int name(const uint8_t* src_y, int src_stride_y, const uint8_t* src_c, int src_stride_c,         \
+           uint8_t* dst, int dst_stride, int width, int height) {                                  \
+    return BiplanarToRgb<kernel, bytes>(src_y, src_stride_y, src_c, src_stride_c, dst, dst_stride, \
+                                        &record, width, height);                                   \
   }
 
 // name, kernel, flipped side, coalescing, source bytes per pixel, record.
@@ -68,22 +66,6 @@ constexpr int kEvery = kChromaEveryRow;  // 4:2:2, 4:4:4: chroma row r
 extern "C" {
 
 // ---- Planar 4:2:0 -------------------------------------------------------------------------
-QV_PLANAR(I420ToARGB, uint8_t, I422ToARGBRow_C, kHalf, kNoFold, 4, kYuvI601Constants, QV_UV)
-QV_PLANAR(I420ToABGR, uint8_t, I422ToARGBRow_C, kHalf, kNoFold, 4, kYvuI601Constants, QV_VU)
-QV_PLANAR(J420ToARGB, uint8_t, I422ToARGBRow_C, kHalf, kNoFold, 4, kYuvJPEGConstants, QV_UV)
-QV_PLANAR(J420ToABGR, uint8_t, I422ToARGBRow_C, kHalf, kNoFold, 4, kYvuJPEGConstants, QV_VU)
-QV_PLANAR(H420ToARGB, uint8_t, I422ToARGBRow_C, kHalf, kNoFold, 4, kYuvH709Constants, QV_UV)
-QV_PLANAR(H420ToABGR, uint8_t, I422ToARGBRow_C, kHalf, kNoFold, 4, kYvuH709Constants, QV_VU)
-QV_PLANAR(I420ToRGBA, uint8_t, I422ToRGBARow_C, kHalf, kNoFold, 4, kYuvI601Constants, QV_UV)
-QV_PLANAR(I420ToBGRA, uint8_t, I422ToRGBARow_C, kHalf, kNoFold, 4, kYvuI601Constants, QV_VU)
-QV_PLANAR(I420ToRGB24, uint8_t, I422ToRGB24Row_C, kHalf, kNoFold, 3, kYuvI601Constants, QV_UV)
-QV_PLANAR(I420ToRAW, uint8_t, I422ToRGB24Row_C, kHalf, kNoFold, 3, kYvuI601Constants, QV_VU)
-QV_PLANAR(H420ToRGB24, uint8_t, I422ToRGB24Row_C, kHalf, kNoFold, 3, kYuvH709Constants, QV_UV)
-QV_PLANAR(H420ToRAW, uint8_t, I422ToRGB24Row_C, kHalf, kNoFold, 3, kYvuH709Constants, QV_VU)
-QV_PLANAR(I420ToARGB1555, uint8_t, I422ToARGB1555Row_C, kHalf, kNoFold, 2, kYuvI601Constants, QV_UV)
-QV_PLANAR(I420ToARGB4444, uint8_t, I422ToARGB4444Row_C, kHalf, kNoFold, 2, kYuvI601Constants, QV_UV)
-QV_PLANAR(I420ToAR30, uint8_t, I422ToAR30Row_C, kHalf, kNoFold, 4, kYuvI601Constants, QV_UV)
-QV_PLANAR(H420ToAR30, uint8_t, I422ToAR30Row_C, kHalf, kNoFold, 4, kYuvH709Constants, QV_UV)
 
 int I420ToRGB565Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
                        int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst,
@@ -93,62 +75,27 @@ int I420ToRGB565Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* sr
       src_y, src_stride_y, QV_UV, dst, dst_stride, yuvconstants, width, height);
 }
 
-#define QV_RGB565(name, record)                                                             \
-  int name(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,  \
-           const uint8_t* src_v, int src_stride_v, uint8_t* dst, int dst_stride, int width, \
-           int height) {                                                                    \
-    return I420ToRGB565Matrix(src_y, src_stride_y, QV_UV, dst, dst_stride, &record, width,  \
-                              height);                                                      \
-  }
-QV_RGB565(I420ToRGB565, kYuvI601Constants)
-QV_RGB565(J420ToRGB565, kYuvJPEGConstants)
-QV_RGB565(H420ToRGB565, kYuvH709Constants)
-
 // Each row converted to ARGB in one scratch row, then narrowed with the dither word of table
 // row y & 3, y counting the rows as they are converted from the top of the source.
 int I420ToRGB565Dither(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
                        int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst,
                        int dst_stride, const uint8_t* dither4x4, int width, int height) {
   if (AnyNull(src_y, src_u, src_v, dst) || BadSize(width, height)) return -1;
-  if (TakeFlip(height)) FlipPlane(dst, dst_stride, height);
   // One ARGB row, rounded up to 32 bytes.
   ScratchBlock scratch((static_cast<uint64_t>(width) * 4 + 31) & ~uint64_t{31});
   if (!scratch.ok()) return -1;
   uint8_t* const argb = scratch.data();
-  const Plane<const uint8_t> y{src_y, src_stride_y}, u{src_u, src_stride_u}, v{src_v, src_stride_v};
-  const Plane<uint8_t> d{dst, dst_stride};
-  WalkRows<kHalf>(height, [&](int r, int c) {
-    I422ToARGBRow_C(y.Row(r), u.Row(c), v.Row(c), argb, &kYuvI601Constants, width);
-    ARGBToRGB565DitherRow_C(argb, d.Row(r), DitherRowWord(dither4x4, r), width);
-  });
-  return 0;
+  const int64_t cw = HalfUp(width);
+  return walk::WalkNumbered(
+      walk::kDst, width, height, walk::kWhole,
+      [&](int r, const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* d, int n) {
+        I422ToARGBRow_C(y, u, v, argb, &kYuvI601Constants, n);
+        ARGBToRGB565DitherRow_C(argb, d, DitherRowWord(dither4x4, r), n);
+      },
+      walk::In(src_y, src_stride_y, width), walk::In(src_u, src_stride_u, cw, walk::kHalfRows),
+      walk::In(src_v, src_stride_v, cw, walk::kHalfRows),
+      walk::Out(dst, dst_stride, 2 * int64_t{width}));
 }
-
-// ---- Planar 4:2:2 and 4:4:4 ---------------------------------------------------------------
-QV_PLANAR(I422ToARGB, uint8_t, I422ToARGBRow_C, kEvery, kFold422, 4, kYuvI601Constants, QV_UV)
-QV_PLANAR(I422ToABGR, uint8_t, I422ToARGBRow_C, kEvery, kFold422, 4, kYvuI601Constants, QV_VU)
-QV_PLANAR(J422ToARGB, uint8_t, I422ToARGBRow_C, kEvery, kFold422, 4, kYuvJPEGConstants, QV_UV)
-QV_PLANAR(J422ToABGR, uint8_t, I422ToARGBRow_C, kEvery, kFold422, 4, kYvuJPEGConstants, QV_VU)
-QV_PLANAR(H422ToARGB, uint8_t, I422ToARGBRow_C, kEvery, kFold422, 4, kYuvH709Constants, QV_UV)
-QV_PLANAR(H422ToABGR, uint8_t, I422ToARGBRow_C, kEvery, kFold422, 4, kYvuH709Constants, QV_VU)
-QV_PLANAR(I422ToRGBA, uint8_t, I422ToRGBARow_C, kEvery, kNoFold, 4, kYuvI601Constants, QV_UV)
-QV_PLANAR(I422ToBGRA, uint8_t, I422ToRGBARow_C, kEvery, kNoFold, 4, kYvuI601Constants, QV_VU)
-QV_PLANAR(I422ToRGB565, uint8_t, I422ToRGB565Row_C, kEvery, kNoFold, 2, kYuvI601Constants, QV_UV)
-QV_PLANAR(I444ToARGB, uint8_t, I444ToARGBRow_C, kEvery, kFold444, 4, kYuvI601Constants, QV_UV)
-QV_PLANAR(I444ToABGR, uint8_t, I444ToARGBRow_C, kEvery, kFold444, 4, kYvuI601Constants, QV_VU)
-QV_PLANAR(J444ToARGB, uint8_t, I444ToARGBRow_C, kEvery, kFold444, 4, kYuvJPEGConstants, QV_UV)
-
-// ---- 10-bit planar 4:2:0 ------------------------------------------------------------------
-QV_PLANAR(I010ToARGB, uint16_t, I210ToARGBRow_C, kHalf, kNoFold, 4, kYuvI601Constants, QV_UV)
-QV_PLANAR(I010ToABGR, uint16_t, I210ToARGBRow_C, kHalf, kNoFold, 4, kYvuI601Constants, QV_VU)
-QV_PLANAR(H010ToARGB, uint16_t, I210ToARGBRow_C, kHalf, kNoFold, 4, kYuvH709Constants, QV_UV)
-QV_PLANAR(H010ToABGR, uint16_t, I210ToARGBRow_C, kHalf, kNoFold, 4, kYvuH709Constants, QV_VU)
-QV_PLANAR(I010ToAR30, uint16_t, I210ToAR30Row_C, kHalf, kNoFold, 4, kYuvI601Constants, QV_UV)
-QV_PLANAR(I010ToAB30, uint16_t, I210ToAR30Row_C, kHalf, kNoFold, 4, kYvuI601Constants, QV_VU)
-QV_PLANAR(H010ToAR30, uint16_t, I210ToAR30Row_C, kHalf, kNoFold, 4, kYuvH709Constants, QV_UV)
-QV_PLANAR(H010ToAB30, uint16_t, I210ToAR30Row_C, kHalf, kNoFold, 4, kYvuH709Constants, QV_VU)
-
-// ---- 4:2:0 with an alpha plane --------------------------------------------------------------
 
 }  // extern "C"
 
@@ -160,16 +107,18 @@ int AlphaToArgb(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, in
                 const uint8_t* src_v, int src_stride_v, const uint8_t* src_a, int src_stride_a,
                 uint8_t* dst, int dst_stride, const YuvColorConstants* k, int width, int height,
                 int attenuate) {
-  if (AnyNull(src_y, src_u, src_v, src_a, dst, k) || BadSize(width, height)) return -1;
-  if (TakeFlip(height)) FlipPlane(dst, dst_stride, height);
-  const Plane<const uint8_t> y{src_y, src_stride_y}, u{src_u, src_stride_u}, v{src_v, src_stride_v},
-      a{src_a, src_stride_a};
-  const Plane<uint8_t> d{dst, dst_stride};
-  WalkRows<kChromaHalfRows>(height, [&](int r, int c) {
-    I422AlphaToARGBRow_C(y.Row(r), u.Row(c), v.Row(c), a.Row(r), d.Row(r), k, width);
-    if (attenuate) ARGBAttenuateRow_C(d.Row(r), d.Row(r), width);
-  });
-  return 0;
+  if (k == nullptr) return -1;
+  const int64_t cw = HalfUp(width);
+  return walk::Walk(
+      walk::kDst, walk::kNoFold, width, height, walk::kWhole,
+      [&](const uint8_t* y, const uint8_t* u, const uint8_t* v, const uint8_t* a, uint8_t* d,
+          int n) {
+        I422AlphaToARGBRow_C(y, u, v, a, d, k, n);
+        if (attenuate) ARGBAttenuateRow_C(d, d, n);
+      },
+      walk::In(src_y, src_stride_y, width), walk::In(src_u, src_stride_u, cw, walk::kHalfRows),
+      walk::In(src_v, src_stride_v, cw, walk::kHalfRows), walk::In(src_a, src_stride_a, width),
+      walk::Out(dst, dst_stride, 4 * int64_t{width}));
 }
 
 }  // namespace
@@ -183,8 +132,27 @@ extern "C" {
     return AlphaToArgb(src_y, src_stride_y, order, src_a, src_stride_a, dst, dst_stride, &record, \
                        width, height, attenuate);                                                 \
   }
-QV_ALPHA(I420AlphaToARGB, kYuvI601Constants, QV_UV)
-QV_ALPHA(I420AlphaToABGR, kYvuI601Constants, QV_VU)
+
+// The rows of the table, expressed in the three walks above.
+#define QV_SAMPLE_8 uint8_t
+#define QV_SAMPLE_16 uint16_t
+#define QV_CHROMA_k420 kHalf
+#define QV_CHROMA_k422 kEvery
+#define QV_CHROMA_k444 kEvery
+#define QV_YUV_PLANAR(name, bits, kind, fold, bytes, kernel, record, order) \
+  QV_PLANAR(name, QV_SAMPLE_##bits, kernel, QV_CHROMA_##kind, fold, bytes, record, QV_##order)
+#define QV_YUV_BIPLANAR(name, bytes, kernel, record) QV_BIPLANAR(name, kernel, bytes, record)
+#define QV_YUV_ALPHA(name, record, order) QV_ALPHA(name, record, QV_##order)
+#include "src/convert/yuv_to_rgb.def"
+#undef QV_YUV_PLANAR
+#undef QV_YUV_BIPLANAR
+#undef QV_YUV_ALPHA
+#undef QV_SAMPLE_8
+#undef QV_SAMPLE_16
+#undef QV_CHROMA_k420
+#undef QV_CHROMA_k422
+#undef QV_CHROMA_k444
+#undef QV_ALPHA
 
 // ---- Grey, biplanar, packed -----------------------------------------------------------------
 QV_PACKED(I400ToARGB, I400Row, kFlipDst, kFoldPlane, 1, kYuvI601Constants)
@@ -192,29 +160,21 @@ QV_PACKED(J400ToARGB, J400Row, kFlipSrc, kFoldPlane, 1, kYuvI601Constants)
 QV_PACKED(YUY2ToARGB, YUY2ToARGBRow_C, kFlipSrc, kFoldPairs, 2, kYuvI601Constants)
 QV_PACKED(UYVYToARGB, UYVYToARGBRow_C, kFlipSrc, kFoldPairs, 2, kYuvI601Constants)
 
-QV_BIPLANAR(NV12ToARGB, NV12ToARGBRow_C, kYuvI601Constants)
-QV_BIPLANAR(NV21ToARGB, NV21ToARGBRow_C, kYuvI601Constants)
-QV_BIPLANAR(NV12ToABGR, NV21ToARGBRow_C, kYvuI601Constants)
-QV_BIPLANAR(NV21ToABGR, NV12ToARGBRow_C, kYvuI601Constants)
-QV_BIPLANAR(NV12ToRGB24, NV12ToRGB24Row_C, kYuvI601Constants)
-QV_BIPLANAR(NV21ToRGB24, NV21ToRGB24Row_C, kYuvI601Constants)
-QV_BIPLANAR(NV12ToRAW, NV21ToRGB24Row_C, kYvuI601Constants)
-QV_BIPLANAR(NV21ToRAW, NV12ToRGB24Row_C, kYvuI601Constants)
-QV_BIPLANAR(NV12ToRGB565, NV12ToRGB565Row_C, kYuvI601Constants)
-QV_BIPLANAR(NV21ToYUV24, NV21ToYUV24Row, kYuvI601Constants)  // the record is not used
+QV_BIPLANAR(NV21ToYUV24, NV21ToYUV24Row, 3, kYuvI601Constants)  // the record is not used
 
 // M420: groups of three rows (Y, Y, UV). Output row r reads Y row r & 1 of group r >> 1 and
-// the group's UV row, so an odd last row starts the next group.
+// the group's UV row, so an odd last row starts the next group. Its walk is its own: one
+// source plane whose rows interleave luma and chroma, so it keeps its own loop.
 int M420ToARGB(const uint8_t* src_m420, int src_stride_m420, uint8_t* dst_argb, int dst_stride_argb,
                int width, int height) {
   if (AnyNull(src_m420, dst_argb) || BadSize(width, height)) return -1;
   if (TakeFlip(height)) FlipPlane(dst_argb, dst_stride_argb, height);
-  const Plane<uint8_t> d{dst_argb, dst_stride_argb};
   const ptrdiff_t s = src_stride_m420;
-  WalkRows<kChromaHalfRows>(height, [&](int r, int group) {
-    const uint8_t* g = src_m420 + 3 * static_cast<ptrdiff_t>(group) * s;
-    NV12ToARGBRow_C(g + (r & 1) * s, g + 2 * s, d.Row(r), &kYuvI601Constants, width);
-  });
+  for (int r = 0; r < height; ++r) {
+    const uint8_t* g = src_m420 + 3 * static_cast<ptrdiff_t>(r >> 1) * s;
+    NV12ToARGBRow_C(g + (r & 1) * s, g + 2 * s, RowPtr(dst_argb, dst_stride_argb, r),
+                    &kYuvI601Constants, width);
+  }
   return 0;
 }
 
@@ -224,7 +184,9 @@ int M420ToARGB(const uint8_t* src_m420, int src_stride_m420, uint8_t* dst_argb, 
 int UYVYToBGR24(const uint8_t* src_uyvy, uint8_t* dst_bgr24, int width, int height) {
   if (AnyNull(src_uyvy, dst_bgr24) || BadSize(width, height) || (width & 1)) return -1;
   const bool flip = TakeFlip(height);
-  if (!flip && FoldFits(width, height, 3)) {
+  if (!RowFits(width, 3)) return -1;
+  // Both sides are tight by definition: the fold only needs the folded lengths to fit.
+  if (!flip && FoldRows(width, height, 3 * width, 3 * width)) {
     UYVYToBGR24Row_C(src_uyvy, dst_bgr24, &kYuvI601Constants, width * height);
     return 0;
   }
@@ -258,40 +220,36 @@ int Android420ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t
                            int src_pixel_stride_uv, uint8_t* dst_argb, int dst_stride_argb,
                            const YuvColorConstants* yuvconstants, int width, int height) {
   if (AnyNull(src_y, src_u, src_v, dst_argb, yuvconstants) || BadSize(width, height)) return -1;
-  if (TakeFlip(height)) FlipPlane(dst_argb, dst_stride_argb, height);
-  const Plane<const uint8_t> y{src_y, src_stride_y};
-  const Plane<uint8_t> d{dst_argb, dst_stride_argb};
   const int p = src_pixel_stride_uv;
   if (p == 1) {
-    PlanarRows<uint8_t, I422ToARGBRow_C, kChromaHalfRows>(
-        y, {src_u, src_stride_u}, {src_v, src_stride_v}, d, yuvconstants, width, height);
-    return 0;
+    return PlanarToRgb<uint8_t, I422ToARGBRow_C, kHalf, kNoFold, 4>(
+        src_y, src_stride_y, QV_UV, dst_argb, dst_stride_argb, yuvconstants, width, height);
   }
   if (p == 2 && src_stride_u == src_stride_v && Adjacent(src_v, src_u)) {
-    BiplanarRows<NV21ToARGBRow_C>(y, {src_v, src_stride_v}, d, yuvconstants, width, height);
-    return 0;
+    return BiplanarToRgb<NV21ToARGBRow_C, 4>(src_y, src_stride_y, src_v, src_stride_v, dst_argb,
+                                             dst_stride_argb, yuvconstants, width, height);
   }
   if (p == 2 && src_stride_u == src_stride_v && Adjacent(src_u, src_v)) {
-    BiplanarRows<NV12ToARGBRow_C>(y, {src_u, src_stride_u}, d, yuvconstants, width, height);
-    return 0;
+    return BiplanarToRgb<NV12ToARGBRow_C, 4>(src_y, src_stride_y, src_u, src_stride_u, dst_argb,
+                                             dst_stride_argb, yuvconstants, width, height);
   }
-  const int cw = HalfUp(width), ch = HalfUp(height);
+  const int cw = HalfUp(width), ch = HalfUp(height < 0 ? -height : height);
   if (static_cast<int64_t>(cw) * 2 > INT_MAX) return -1;  // the plane's stride is an int
   ScratchBlock scratch(static_cast<uint64_t>(cw) * 2 * static_cast<uint64_t>(ch));
   if (!scratch.ok()) return -1;
-  const Plane<uint8_t> uv{scratch.data(), cw * 2};
-  const Plane<const uint8_t> u{src_u, src_stride_u}, v{src_v, src_stride_v};
+  // Samples p bytes apart: a gather of its own, into one NV12 chroma plane.
+  uint8_t* const uv = scratch.data();
   for (int r = 0; r < ch; ++r) {
-    const uint8_t* __restrict ur = u.Row(r);
-    const uint8_t* __restrict vr = v.Row(r);
-    uint8_t* __restrict out = uv.Row(r);
+    const uint8_t* __restrict ur = RowPtr(src_u, src_stride_u, r);
+    const uint8_t* __restrict vr = RowPtr(src_v, src_stride_v, r);
+    uint8_t* __restrict out = RowPtr(uv, cw * 2, r);
     for (ptrdiff_t j = 0; j < cw; ++j) {
       out[2 * j] = ur[j * p];
       out[2 * j + 1] = vr[j * p];
     }
   }
-  BiplanarRows<NV12ToARGBRow_C>(y, {uv.p, uv.stride}, d, yuvconstants, width, height);
-  return 0;
+  return BiplanarToRgb<NV12ToARGBRow_C, 4>(src_y, src_stride_y, uv, cw * 2, dst_argb,
+                                           dst_stride_argb, yuvconstants, width, height);
 }
 
 int Android420ToARGB(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
@@ -344,14 +302,15 @@ struct MatrixRecord {
                                                      dst_stride, m.k, width, height);          \
   }
 
-// name, kernel, swapped output (the kernel of the other chroma order does the exchange).
-#define QV_BIPLANAR_M(name, kernel, swap)                                                   \
-  int name(const uint8_t* src_y, int src_stride_y, const uint8_t* src_c, int src_stride_c,  \
-           uint8_t* dst, int dst_stride, const YuvColorConstants* record, int width,        \
-           int height) {                                                                    \
-    const MatrixRecord m(record, swap);                                                     \
-    return BiplanarToRgb<kernel>(src_y, src_stride_y, src_c, src_stride_c, dst, dst_stride, \
-                                 m.k, width, height);                                       \
+// name, kernel, destination bytes per pixel, swapped output (the kernel of the other chroma
+// order does the exchange).
+#define QV_BIPLANAR_M(name, kernel, bytes, swap)                                                   \
+  int name(const uint8_t* src_y, int src_stride_y, const uint8_t* src_c, int src_stride_c,         \
+           uint8_t* dst, int dst_stride, const YuvColorConstants* record, int width,               \
+           int height) {                                                                           \
+    const MatrixRecord m(record, swap);                                                            \
+    return BiplanarToRgb<kernel, bytes>(src_y, src_stride_y, src_c, src_stride_c, dst, dst_stride, \
+                                        m.k, width, height);                                       \
   }
 
 // name, kernel, swapped output (the kernel reading U and V exchanged does the exchange).
@@ -387,7 +346,7 @@ extern "C" {
   QV_PLANAR_M(name, QV_M_SAMPLE_##bits, kernel, QV_M_CHROMA_##kind, fold, bytes, QV_##order, \
               QV_M_SWAP_##order)
 #define QV_YUV_BIPLANAR_MATRIX(name, bytes, kernel, order) \
-  QV_BIPLANAR_M(name, kernel, QV_M_SWAP_##order)
+  QV_BIPLANAR_M(name, kernel, bytes, QV_M_SWAP_##order)
 #define QV_YUV_PACKED_MATRIX(name, kernel, order) QV_PACKED_M(name, kernel, QV_M_SWAP_##order)
 #define QV_YUV_ALPHA_MATRIX(name, order) QV_ALPHA_M(name, QV_##order, QV_M_SWAP_##order)
 #include "src/convert/yuv_to_rgb_matrix.def"
@@ -404,3 +363,9 @@ extern "C" {
 #undef QV_M_SWAP_VU
 
 }  // extern "C"
+
+#undef QV_PLANAR
+#undef QV_BIPLANAR
+#undef QV_PACKED
+#undef QV_UV
+#undef QV_VU

@@ -7,6 +7,7 @@
 #include "qv_yuv/effects.h"
 #include "qv_yuv/row.h"
 #include "src/common/frame.h"
+#include "src/common/walk.h"
 
 namespace {
 
@@ -23,17 +24,10 @@ using TwoSourceRow = void (*)(const uint8_t* src0, const uint8_t* src1, uint8_t*
 // Two ARGB sources into one ARGB destination, the destination flipped.
 int TwoSourceARGB(TwoSourceRow row_fn, const uint8_t* src0, int src_stride0, const uint8_t* src1,
                   int src_stride1, uint8_t* dst, int dst_stride, int width, int height) {
-  if (AnyNull(src0, src1, dst) || BadSize(width, height)) return -1;
-  if (TakeFlip(height)) FlipPlane(dst, dst_stride, height);
-  const int row = width * kARGBBytes;
-  CoalesceRows(width, height, src_stride0, row, src_stride1, row, dst_stride, row);
-  for (int y = 0; y < height; ++y) {
-    row_fn(src0, src1, dst, width);
-    src0 += src_stride0;
-    src1 += src_stride1;
-    dst += dst_stride;
-  }
-  return 0;
+  const int64_t row = int64_t{kARGBBytes} * width;
+  return qv::walk::Walk(qv::walk::kDst, qv::walk::kFoldTight, width, height, qv::walk::kWhole,
+                        row_fn, qv::walk::In(src0, src_stride0, row),
+                        qv::walk::In(src1, src_stride1, row), qv::walk::Out(dst, dst_stride, row));
 }
 
 }  // namespace
@@ -71,18 +65,10 @@ int ARGBSubtract(const uint8_t* src_argb0, int src_stride_argb0, const uint8_t* 
 int BlendPlane(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_y1, int src_stride_y1,
                const uint8_t* alpha, int alpha_stride, uint8_t* dst_y, int dst_stride_y, int width,
                int height) {
-  if (AnyNull(src_y0, src_y1, alpha, dst_y) || BadSize(width, height)) return -1;
-  if (TakeFlip(height)) FlipPlane(dst_y, dst_stride_y, height);
-  CoalesceRows(width, height, src_stride_y0, width, src_stride_y1, width, alpha_stride, width,
-               dst_stride_y, width);
-  for (int y = 0; y < height; ++y) {
-    BlendPlaneRow_C(src_y0, src_y1, alpha, dst_y, width);
-    src_y0 += src_stride_y0;
-    src_y1 += src_stride_y1;
-    alpha += alpha_stride;
-    dst_y += dst_stride_y;
-  }
-  return 0;
+  namespace walk = qv::walk;
+  return walk::Walk(walk::kDst, walk::kFoldTight, width, height, walk::kWhole, BlendPlaneRow_C,
+                    walk::In(src_y0, src_stride_y0, width), walk::In(src_y1, src_stride_y1, width),
+                    walk::In(alpha, alpha_stride, width), walk::Out(dst_y, dst_stride_y, width));
 }
 
 int I420Blend(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0, int src_stride_u0,
@@ -110,8 +96,9 @@ int I420Blend(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0, i
   BlendPlane(src_y0, src_stride_y0, src_y1, src_stride_y1, alpha, alpha_stride, dst_y, dst_stride_y,
              width, height);
 
-  // Each pair of alpha rows is averaged 2 x 2 once and serves both chroma planes; an odd
-  // last row is averaged with itself (stride 0), an odd last column is one column wide.
+  // Its walk is its own: each pair of alpha rows is averaged 2 x 2 once and serves both
+  // chroma planes; an odd last row is averaged with itself (stride 0), an odd last column
+  // is one column wide.
   auto halve = (width & 1) ? ScaleRowDown2Box_Odd_C : ScaleRowDown2Box_C;
   for (int y = 0; y < height; y += 2) {
     halve(alpha, y == height - 1 ? 0 : alpha_stride, half_alpha, hw);

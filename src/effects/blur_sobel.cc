@@ -6,7 +6,7 @@
 #include "qv_yuv/effects.h"
 #include "qv_yuv/row.h"
 #include "src/common/frame.h"
-#include "src/effects/box_mean.h"
+#include "src/row/box_mean.h"
 
 namespace {
 
@@ -26,6 +26,7 @@ constexpr int kSobelRightMargin = 16;
 // The common procedure of the three Sobel functions: one source row converted to grey per
 // output row, a window of three grey rows (previous, current, next, with the top and bottom
 // rows and the left and right columns replicated), the two gradients, then the packing.
+// Its walk is its own: each output row reads a sliding window of three source rows.
 int ARGBSobelCore(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst, int dst_stride,
                   int width, int height, SobelOutputRow output_row) {
   if (AnyNull(src_argb, dst) || BadSize(width, height)) return -1;
@@ -113,6 +114,7 @@ int ARGBComputeCumulativeSum(const uint8_t* src_argb, int src_stride_argb, int32
                              int dst_stride32_cumsum, int width, int height) {
   if (AnyNull(src_argb, dst_cumsum) || width <= 0 || height <= 0) return -1;
   memset(dst_cumsum, 0, static_cast<size_t>(width) * 4 * sizeof(int32_t));
+  // Its walk is its own: each row adds to the row written before it.
   const int32_t* previous = dst_cumsum;
   for (int y = 0; y < height; ++y) {
     ComputeCumulativeSumRow_C(src_argb, dst_cumsum, previous, width);
@@ -145,6 +147,7 @@ int ARGBBlur(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb, in
   const uint8_t* next_src = src_argb + static_cast<ptrdiff_t>(r) * src_stride_argb;
 
   const int box = 2 * r + 1;  // 2r + 2 <= width: the unclipped run has at least one pixel
+  // Its walk is its own: a ring of cumulative rows runs r rows ahead of the output.
   for (int y = 0; y < height; ++y) {
     if (y + r < height) {
       ComputeCumulativeSumRow_C(next_src, ring_row(y + r), ring_row(y + r - 1), width);

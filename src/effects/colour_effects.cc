@@ -11,6 +11,7 @@
 #include "qv_yuv/effects.h"
 #include "qv_yuv/row.h"
 #include "src/common/frame.h"
+#include "src/common/walk.h"
 
 namespace {
 
@@ -28,12 +29,8 @@ int ARGBRectInPlace(uint8_t* dst, int stride, int dst_x, int dst_y, int width, i
                     RowFn&& row) {
   if (dst == nullptr || width <= 0 || height <= 0 || dst_x < 0 || dst_y < 0) return -1;
   dst += static_cast<ptrdiff_t>(dst_y) * stride + static_cast<ptrdiff_t>(dst_x) * kARGBBytes;
-  CoalesceRows(width, height, stride, width * kARGBBytes);
-  for (int y = 0; y < height; ++y) {
-    row(dst, width);
-    dst += stride;
-  }
-  return 0;
+  return qv::walk::Walk(qv::walk::kDst, qv::walk::kFoldTight, width, height, qv::walk::kWhole, row,
+                        qv::walk::InOut(dst, stride, int64_t{kARGBBytes} * width));
 }
 
 // One row of InterpolateRow_C between two rows at any distance from each other. The kernel
@@ -165,14 +162,10 @@ int HalfFloatPlane(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y, int
   // drops its last byte in either direction and a row never lies beyond the caller's stride.
   src_stride_y /= 2;
   dst_stride_y /= 2;
-  if (TakeFlip(height)) FlipPlane(src_y, src_stride_y, height);
-  CoalesceRows(width, height, src_stride_y, width, dst_stride_y, width);
-  for (int y = 0; y < height; ++y) {
-    HalfFloatRow_C(src_y, dst_y, scale, width);
-    src_y += src_stride_y;
-    dst_y += dst_stride_y;
-  }
-  return 0;
+  return qv::walk::Walk(
+      qv::walk::kSrc, qv::walk::kFoldTight, width, height, qv::walk::kWhole,
+      [scale](const uint16_t* s, uint16_t* d, int n) { HalfFloatRow_C(s, d, scale, n); },
+      qv::walk::In(src_y, src_stride_y, width), qv::walk::Out(dst_y, dst_stride_y, width));
 }
 
 int ByteToFloat(const uint8_t* src_y, float* dst_y, float scale, int width) {
@@ -183,16 +176,13 @@ int ByteToFloat(const uint8_t* src_y, float* dst_y, float scale, int width) {
 
 int InterpolatePlane(const uint8_t* src0, int src_stride0, const uint8_t* src1, int src_stride1,
                      uint8_t* dst, int dst_stride, int width, int height, int interpolation) {
-  if (AnyNull(src0, src1, dst) || BadSize(width, height)) return -1;
-  if (TakeFlip(height)) FlipPlane(dst, dst_stride, height);
-  CoalesceRows(width, height, src_stride0, width, src_stride1, width, dst_stride, width);
-  for (int y = 0; y < height; ++y) {
-    InterpolateRows(dst, src0, src1, width, interpolation);
-    src0 += src_stride0;
-    src1 += src_stride1;
-    dst += dst_stride;
-  }
-  return 0;
+  return qv::walk::Walk(
+      qv::walk::kDst, qv::walk::kFoldTight, width, height, qv::walk::kWhole,
+      [interpolation](const uint8_t* s0, const uint8_t* s1, uint8_t* d, int n) {
+        InterpolateRows(d, s0, s1, n, interpolation);
+      },
+      qv::walk::In(src0, src_stride0, width), qv::walk::In(src1, src_stride1, width),
+      qv::walk::Out(dst, dst_stride, width));
 }
 
 int ARGBInterpolate(const uint8_t* src_argb0, int src_stride_argb0, const uint8_t* src_argb1,

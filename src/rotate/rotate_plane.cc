@@ -1,9 +1,11 @@
 // Transposition, quarter and half turns of planes and interleaved chroma planes, and the
-// horizontal mirrors of planes, I400, I420 and ARGB images.
+// horizontal mirrors of planes, I400, I420 and ARGB images. The mirrors run on the row walk;
+// turns and transpositions map source columns to destination rows, walks of their own.
 #include "qv_yuv/convert.h"
 #include "qv_yuv/rotate.h"
 #include "qv_yuv/row.h"
 #include "src/common/frame.h"
+#include "src/common/walk.h"
 #include "src/rotate/rotate_internal.h"
 
 namespace {
@@ -144,12 +146,9 @@ void RotateUV180(const uint8_t* src, int src_stride, uint8_t* dst_u, int dst_str
 
 void MirrorPlane(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
                  int height) {
-  if (TakeFlip(height)) FlipPlane(src, src_stride, height);
-  for (int y = 0; y < height; ++y) {
-    MirrorRow_C(src, dst, width);
-    src += src_stride;
-    dst += dst_stride;
-  }
+  // Never folded: a mirrored run of rows is not the rows mirrored.
+  qv::walk::Walk(qv::walk::kSrc, qv::walk::kNoFold, width, height, qv::walk::kWhole, MirrorRow_C,
+                 qv::walk::In(src, src_stride, width), qv::walk::Out(dst, dst_stride, width));
 }
 
 int I400Mirror(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y, int width,
@@ -181,14 +180,10 @@ int I420Mirror(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int
 
 int ARGBMirror(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb, int dst_stride_argb,
                int width, int height) {
-  if (AnyNull(src_argb, dst_argb) || BadSize(width, height)) return -1;
-  if (TakeFlip(height)) FlipPlane(src_argb, src_stride_argb, height);
-  for (int y = 0; y < height; ++y) {
-    ARGBMirrorRow_C(src_argb, dst_argb, width);
-    src_argb += src_stride_argb;
-    dst_argb += dst_stride_argb;
-  }
-  return 0;
+  return qv::walk::Walk(qv::walk::kSrc, qv::walk::kNoFold, width, height, qv::walk::kWhole,
+                        ARGBMirrorRow_C,
+                        qv::walk::In(src_argb, src_stride_argb, 4 * int64_t{width}),
+                        qv::walk::Out(dst_argb, dst_stride_argb, 4 * int64_t{width}));
 }
 
 }  // extern "C"

@@ -20,28 +20,14 @@ namespace {
 struct Pixel {
   uint32_t c0, c1, c2, c3;
 };
-inline uint16_t LoadHalf(const uint8_t* p) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  uint16_t w;
-  memcpy(&w, p, 2);
-  return w;
-#else
-  return qv::Load16(p);
-#endif
-}
 inline void StoreHalf(uint8_t* p, uint32_t lo_byte, uint32_t hi_byte) {
-  const uint16_t w = static_cast<uint16_t>((lo_byte & 0xFF) | ((hi_byte & 0xFF) << 8));
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  memcpy(p, &w, 2);
-#else
-  qv::Store16(p, w);
-#endif
+  qv::StoreHalfLE(p, static_cast<uint16_t>((lo_byte & 0xFF) | ((hi_byte & 0xFF) << 8)));
 }
-inline Pixel LoadPixel(const uint8_t* p) {
-  const uint32_t lo = LoadHalf(p), hi = LoadHalf(p + 2);
+inline Pixel LoadChannels(const uint8_t* p) {
+  const uint32_t lo = qv::LoadHalfLE(p), hi = qv::LoadHalfLE(p + 2);
   return {lo & 0xFF, lo >> 8, hi & 0xFF, hi >> 8};
 }
-inline void StorePixel(uint8_t* p, uint32_t c0, uint32_t c1, uint32_t c2, uint32_t c3) {
+inline void StoreChannels(uint8_t* p, uint32_t c0, uint32_t c1, uint32_t c2, uint32_t c3) {
   StoreHalf(p, c0, c1);
   StoreHalf(p + 2, c2, c3);
 }
@@ -86,11 +72,11 @@ void ARGBBlendRow_C(const uint8_t* src_argb0, const uint8_t* src_argb1, uint8_t*
                     int width) {
   EachPixel(src_argb0, src_argb1, dst_argb, width,
             [](const uint8_t* fp, const uint8_t* bp, uint8_t* d) {
-              const Pixel f = LoadPixel(fp), b = LoadPixel(bp);
+              const Pixel f = LoadChannels(fp), b = LoadChannels(bp);
               // (256 - a) * b <= 65280: the products stay in 16-bit lanes.
               const uint16_t inv = static_cast<uint16_t>(256 - f.c3);
-              StorePixel(d, f.c0 + ((inv * b.c0) >> 8), f.c1 + ((inv * b.c1) >> 8),
-                         f.c2 + ((inv * b.c2) >> 8), 255);
+              StoreChannels(d, f.c0 + ((inv * b.c0) >> 8), f.c1 + ((inv * b.c1) >> 8),
+                            f.c2 + ((inv * b.c2) >> 8), 255);
             });
 }
 
@@ -106,13 +92,13 @@ void BlendPlaneRow_C(const uint8_t* src0, const uint8_t* src1, const uint8_t* al
 // the high half of a 16 x 16-bit product shifted by 8 (a multiply both vector units have).
 void ARGBAttenuateRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width) {
   EachPixel(src_argb, src_argb, dst_argb, width, [](const uint8_t* sp, const uint8_t*, uint8_t* d) {
-    const Pixel s = LoadPixel(sp);
+    const Pixel s = LoadChannels(sp);
     const uint32_t a = static_cast<uint16_t>(s.c3 * 257);
     auto channel = [a](uint32_t f) {
       const uint32_t f16 = static_cast<uint16_t>(f * 257);
       return static_cast<uint32_t>(static_cast<uint16_t>((f16 * a) >> 16) >> 8);
     };
-    StorePixel(d, channel(s.c0), channel(s.c1), channel(s.c2), s.c3);
+    StoreChannels(d, channel(s.c0), channel(s.c1), channel(s.c2), s.c3);
   });
 }
 

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "qv_yuv/row.h"
-#include "src/effects/pixel_words.h"
+#include "src/row/pixel_words.h"
 
 namespace {
 

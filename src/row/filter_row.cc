@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "qv_yuv/row.h"
-#include "src/effects/box_mean.h"
-#include "src/effects/pixel_words.h"
+#include "src/row/box_mean.h"
+#include "src/row/pixel_words.h"
 
 namespace {
 

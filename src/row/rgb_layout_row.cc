@@ -18,16 +18,6 @@ namespace {
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "pixel words are little-endian");
 
-// Whole-word moves of little-endian pixel words; memcpy keeps them alignment-safe and
-// lets the compiler use single unaligned loads and stores.
-inline uint32_t LoadWordLE(const uint8_t* p) {
-  uint32_t w;
-  memcpy(&w, p, 4);
-  return w;
-}
-inline void StoreWordLE(uint8_t* p, uint32_t w) { memcpy(p, &w, 4); }
-inline void StoreHalfLE(uint8_t* p, uint16_t h) { memcpy(p, &h, 2); }
-
 // Byte layout to byte layout: channels moved by position; alpha 255 when the source has
 // none, dropped when the destination has none.
 template <class S, class D>
@@ -76,14 +66,13 @@ inline void ARGBToRGB24Words(const uint8_t* __restrict src, uint8_t* __restrict 
 }
 
 // A 2- or 4-byte little-endian pixel word, loaded whole (memcpy keeps it alignment-safe).
+using qv::LoadWordLE;
 template <int Bytes>
 inline uint32_t LoadWordLE(const uint8_t* p) {
   if constexpr (Bytes == 2) {
-    uint16_t w;
-    memcpy(&w, p, 2);
-    return w;
+    return qv::LoadHalfLE(p);
   } else {
-    return LoadWordLE(p);
+    return qv::LoadWordLE(p);
   }
 }
 

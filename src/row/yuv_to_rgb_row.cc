@@ -54,20 +54,8 @@ struct Depth10 {
 // ---- Stores -------------------------------------------------------------------------------
 
 // Little-endian 16- and 32-bit stores at any alignment.
-inline void St16(uint8_t* p, uint16_t v) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  memcpy(p, &v, 2);
-#else
-  qv::Store16(p, v);
-#endif
-}
-inline void St32(uint8_t* p, uint32_t v) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  memcpy(p, &v, 4);
-#else
-  qv::Store32(p, v);
-#endif
-}
+inline void St16(uint8_t* p, uint16_t v) { qv::StoreHalfLE(p, v); }
+inline void St32(uint8_t* p, uint32_t v) { qv::StoreWordLE(p, v); }
 
 // ---- Destination layouts ------------------------------------------------------------------
 // A writer names its result precision (kShift: the sum is shifted by 6 for 8-bit channels,
@@ -197,24 +185,8 @@ struct ChromaChunk {
 // own plane; interleaved and packed rows load one little-endian word per pair or group and
 // take their bytes from it, so every load is unit-stride.
 
-inline uint32_t Ld16(const uint8_t* p) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  uint16_t w;
-  memcpy(&w, p, 2);
-  return w;
-#else
-  return qv::Load16(p);
-#endif
-}
-inline uint32_t Ld32(const uint8_t* p) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  uint32_t w;
-  memcpy(&w, p, 4);
-  return w;
-#else
-  return qv::Load32(p);
-#endif
-}
+inline uint32_t Ld16(const uint8_t* p) { return qv::LoadHalfLE(p); }
+inline uint32_t Ld32(const uint8_t* p) { return qv::LoadWordLE(p); }
 
 template <class D>
 struct LumaPlane {

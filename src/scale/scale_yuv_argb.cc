@@ -5,6 +5,7 @@
 
 #include "qv_yuv/convert.h"
 #include "qv_yuv/scale.h"
+#include "src/common/frame.h"
 
 extern "C" {
 
@@ -22,7 +23,8 @@ int YUVToARGBScaleClip(const uint8_t* src_y, int src_stride_y, const uint8_t* sr
   const uint64_t bytes = static_cast<uint64_t>(src_width) * static_cast<uint64_t>(src_height) * 4;
   if (bytes > static_cast<uint64_t>(INT32_MAX)) return -1;
   const int stride = src_width * 4;
-  uint8_t* argb = static_cast<uint8_t*>(malloc(static_cast<size_t>(bytes)));
+  const qv::TemporaryImage temp(true, bytes);
+  uint8_t* const argb = temp.data();
   if (argb == nullptr) return -1;
   int r = I420ToARGB(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, argb, stride,
                      src_width, src_height);
@@ -30,7 +32,6 @@ int YUVToARGBScaleClip(const uint8_t* src_y, int src_stride_y, const uint8_t* sr
     r = ARGBScaleClip(argb, stride, src_width, src_height, dst_argb, dst_stride_argb, dst_width,
                       dst_height, clip_x, clip_y, clip_width, clip_height, filtering);
   }
-  free(argb);
   return r;
 }
 

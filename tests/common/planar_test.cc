@@ -276,3 +276,74 @@ TEST(RowKernels, ARGBSetRowWritesNothingForNonPositiveWidth) {
 }
 
 }  // namespace
+
+// A tight plane of more than 2^31 bytes must give what the same call with a padded stride
+// gives (it used to fold into a row whose length wrapped). Each image is about 2 GiB, so the
+// check runs on 64-bit builds only: a 32-bit process cannot map such a plane. The images are
+// compared through one hash per row, so only one destination is held at a time; the source
+// is calloc'd and written in two rows only, so most of it is never backed by memory.
+namespace big {
+
+constexpr int kW = 65536, kH = 32769;
+
+// A hash of one row taken 8 bytes at a time (n is a multiple of 8).
+uint64_t RowHash(const uint8_t* row, int n) {
+  uint64_t h = 1469598103934665603ull;
+  for (int i = 0; i < n; i += 8) {
+    uint64_t word;
+    memcpy(&word, row + i, 8);
+    h = (h ^ word) * 1099511628211ull;
+  }
+  return h;
+}
+
+std::vector<uint64_t> RowHashes(const uint8_t* plane, ptrdiff_t stride) {
+  std::vector<uint64_t> out(kH);
+  for (int r = 0; r < kH; ++r) out[r] = RowHash(plane + r * stride, kW);
+  return out;
+}
+
+struct Block {
+  explicit Block(size_t n, bool zero) : p(static_cast<uint8_t*>(zero ? calloc(n, 1) : malloc(n))) {}
+  ~Block() { free(p); }
+  uint8_t* p;
+};
+
+// Runs op on a destination of stride kW + pad and returns its row hashes.
+template <typename Op>
+std::vector<uint64_t> Run(int pad, Op&& op) {
+  const int stride = kW + pad;
+  Block dst(static_cast<size_t>(stride) * kH, false);
+  if (dst.p == nullptr) return {};
+  memset(dst.p, 0x5A, static_cast<size_t>(stride) * kH);
+  op(dst.p, stride);
+  return RowHashes(dst.p, stride);
+}
+
+}  // namespace big
+
+TEST(LargePlane, TightSetAndCopyEqualPaddedTwins) {
+  if (sizeof(void*) < 8) GTEST_SKIP() << "a 2 GiB plane does not fit a 32-bit address space";
+  using big::kH;
+  using big::kW;
+  const auto set = [](int value) {
+    return [value](uint8_t* dst, int stride) { SetPlane(dst, stride, kW, kH, value); };
+  };
+  const std::vector<uint64_t> set_tight = big::Run(0, set(0x33));
+  ASSERT_EQ(set_tight.size(), static_cast<size_t>(kH)) << "2 GiB not available";
+  EXPECT_EQ(set_tight, big::Run(1, set(0x33)));
+  EXPECT_NE(set_tight[kH - 1], big::RowHash(std::vector<uint8_t>(kW, 0x5A).data(), kW));
+
+  // Source rows of kW bytes (tight); a pattern in its first and last rows.
+  big::Block src(static_cast<size_t>(kW) * kH, true);
+  ASSERT_NE(src.p, nullptr) << "2 GiB not available";
+  for (int x = 0; x < kW; ++x) {
+    src.p[x] = static_cast<uint8_t>(x * 7 + 1);
+    src.p[static_cast<size_t>(kH - 1) * kW + x] = static_cast<uint8_t>(x * 13 + 5);
+  }
+  const auto copy = [&](uint8_t* dst, int stride) { CopyPlane(src.p, kW, dst, stride, kW, kH); };
+  const std::vector<uint64_t> copy_tight = big::Run(0, copy);
+  ASSERT_EQ(copy_tight.size(), static_cast<size_t>(kH)) << "2 GiB not available";
+  EXPECT_EQ(copy_tight, big::Run(1, copy));
+  EXPECT_EQ(copy_tight[kH - 1], big::RowHash(src.p + static_cast<size_t>(kH - 1) * kW, kW));
+}

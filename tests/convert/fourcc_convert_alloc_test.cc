@@ -38,3 +38,29 @@ TEST(TemporaryImage, AllocationFailureGivesOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A conversion that takes more than one block fails cleanly at each of them: the temporary
+// image and the scratch rows of the conversions it runs.
+TEST(TemporaryImage, EachAllocationFailsCleanly) {
+  std::vector<uint8_t> s(3 * 6 * 4, 9), d(256, 7);
+  uint8_t* p = d.data();
+  const auto run = [&] {
+    return ConvertToI420(s.data(), s.size(), p, 4, p + 64, 2, p + 96, 2, 0, 0, 6, 4, 4, 4,
+                         kRotationDegrees90, kFourccRAW);
+  };
+  const int before = qvtest::SeenAllocations();
+  ASSERT_EQ(0, run());
+  const int taken = qvtest::SeenAllocations() - before;
+  ASSERT_GE(taken, 2) << "the case should take a temporary image and scratch rows";
+  for (int n = 1; n <= taken; ++n) {
+    const int refused = qvtest::RefusedAllocations();
+    qvtest::FailAllocations guard(n);
+    EXPECT_NE(0, run()) << "allocation " << n << " of " << taken;
+    EXPECT_EQ(refused + 1, qvtest::RefusedAllocations());
+  }
+  EXPECT_EQ(0, run());
+}
+
+}  // namespace

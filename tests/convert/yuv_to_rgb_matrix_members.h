@@ -17,11 +17,22 @@ inline YuvColorConstants RefRecord(const Frame& f, bool swap) {
   return swap ? qv::Exchanged(*f.record) : *f.record;
 }
 
+// Arguments of a member call on frame f (the defined table's helpers are local to it).
+#define QV_MY f.N(0, f.y.data()), f.y.stride()
+#define QV_MU f.N(1, f.u.data()), f.u.stride()
+#define QV_MV f.N(2, f.v.data()), f.v.stride()
+#define QV_MY16 f.N(0, f.y16.data()), f.y16.stride()
+#define QV_MU16 f.N(1, f.u16.data()), f.u16.stride()
+#define QV_MV16 f.N(2, f.v16.data()), f.v16.stride()
+#define QV_MUV f.N(1, f.uv.data()), f.uv.stride()
+#define QV_MRUN [](Frame & f, uint8_t * d, int ds, int w, int h) -> int
+#define QV_MREF [](Frame & f, int r, uint8_t* o)
+
 #define QV_M3(fn, kind, bytes, kernel, swap)                                                   \
   Member {                                                                                     \
     #fn, Kind::kind, bytes, 4, false,                                                          \
-        QV_RUN { return fn(QV_Y, QV_U, QV_V, d, ds, f.N(3, f.record), w, h); },                \
-        QV_REF {                                                                               \
+        QV_MRUN { return fn(QV_MY, QV_MU, QV_MV, d, ds, f.N(3, f.record), w, h); },                \
+        QV_MREF {                                                                               \
           const YuvColorConstants k = RefRecord(f, swap);                                      \
           kernel(f.y.row(r), (swap ? f.v : f.u).row(f.C(r)), (swap ? f.u : f.v).row(f.C(r)), o, \
                  &k, f.w);                                                                     \
@@ -30,8 +41,8 @@ inline YuvColorConstants RefRecord(const Frame& f, bool swap) {
 #define QV_M3_16_(fn, bytes, kernel, swap)                                                       \
   Member {                                                                                      \
     #fn, Kind::k420, bytes, 4, false,                                                           \
-        QV_RUN { return fn(QV_Y16, QV_U16, QV_V16, d, ds, f.N(3, f.record), w, h); },           \
-        QV_REF {                                                                                \
+        QV_MRUN { return fn(QV_MY16, QV_MU16, QV_MV16, d, ds, f.N(3, f.record), w, h); },           \
+        QV_MREF {                                                                                \
           const YuvColorConstants k = RefRecord(f, swap);                                       \
           kernel(f.y16.row(r), (swap ? f.v16 : f.u16).row(f.C(r)),                              \
                  (swap ? f.u16 : f.v16).row(f.C(r)), o, &k, f.w);                               \
@@ -40,8 +51,8 @@ inline YuvColorConstants RefRecord(const Frame& f, bool swap) {
 #define QV_MSP(fn, bytes, kernel, swap)                                           \
   Member {                                                                        \
     #fn, Kind::k420, bytes, 3, false,                                             \
-        QV_RUN { return fn(QV_Y, QV_UV, d, ds, f.N(2, f.record), w, h); },        \
-        QV_REF {                                                                  \
+        QV_MRUN { return fn(QV_MY, QV_MUV, d, ds, f.N(2, f.record), w, h); },        \
+        QV_MREF {                                                                  \
           const YuvColorConstants k = RefRecord(f, swap);                         \
           kernel(f.y.row(r), f.uv.row(r >> 1), o, &k, f.w);                       \
         }                                                                         \
@@ -49,10 +60,10 @@ inline YuvColorConstants RefRecord(const Frame& f, bool swap) {
 #define QV_MPK(fn, kernel, swap, plane)                                                        \
   Member {                                                                                     \
     #fn, Kind::k444, 4, 2, false,                                                              \
-        QV_RUN {                                                                               \
+        QV_MRUN {                                                                               \
           return fn(f.N(0, f.plane.data()), f.plane.stride(), d, ds, f.N(1, f.record), w, h); \
         },                                                                                     \
-        QV_REF {                                                                               \
+        QV_MREF {                                                                               \
           const YuvColorConstants k = RefRecord(f, swap);                                      \
           kernel(f.plane.row(r), o, &k, f.w);                                                  \
         }                                                                                      \
@@ -60,11 +71,11 @@ inline YuvColorConstants RefRecord(const Frame& f, bool swap) {
 #define QV_MALPHA(fn, att, swap)                                                              \
   Member {                                                                                    \
     #fn "_attenuate" #att, Kind::k420, 4, 5, false,                                           \
-        QV_RUN {                                                                              \
-          return fn(QV_Y, QV_U, QV_V, f.N(3, f.a.data()), f.a.stride(), d, ds,                \
+        QV_MRUN {                                                                              \
+          return fn(QV_MY, QV_MU, QV_MV, f.N(3, f.a.data()), f.a.stride(), d, ds,                \
                     f.N(4, f.record), w, h, att);                                             \
         },                                                                                    \
-        QV_REF {                                                                              \
+        QV_MREF {                                                                              \
           const YuvColorConstants k = RefRecord(f, swap);                                     \
           I422AlphaToARGBRow_C(f.y.row(r), (swap ? f.v : f.u).row(r >> 1),                   \
                                (swap ? f.u : f.v).row(r >> 1), f.a.row(r), o, &k, f.w);       \
@@ -110,6 +121,20 @@ inline const std::vector<Member>& MatrixMembers() {
 #undef QV_M_SWAP_VU
 #undef QV_M3_8
 #undef QV_M3_16
+#undef QV_M3
+#undef QV_M3_16_
+#undef QV_MSP
+#undef QV_MPK
+#undef QV_MALPHA
+#undef QV_MY
+#undef QV_MU
+#undef QV_MV
+#undef QV_MY16
+#undef QV_MU16
+#undef QV_MV16
+#undef QV_MUV
+#undef QV_MRUN
+#undef QV_MREF
 
 // The defined members and the Matrix forms: the tables the walk tests run.
 inline const std::vector<Member>& AllMembers() {

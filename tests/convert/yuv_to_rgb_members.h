@@ -91,33 +91,35 @@ struct Member {
 #define QV_RUN [](Frame & f, uint8_t * d, int ds, int w, int h) -> int
 #define QV_REF [](Frame & f, int r, uint8_t* o)
 
-// Planar members: name, kind, bytes, row kernel, record, first and second chroma plane.
-#define QV_P3(fn, kind, bytes, kernel, rec, c0, c1)                                        \
-  Member {                                                                                 \
-#fn, Kind::kind, bytes, 3, false, QV_RUN { return fn(QV_Y, QV_U, QV_V, d, ds, w, h); } \
-    , QV_REF { kernel(f.y.row(r), f.c0.row(f.C(r)), f.c1.row(f.C(r)), o, &rec, f.w); }     \
-  }
-#define QV_P3_16(fn, bytes, kernel, rec, c0, c1)                                                 \
-  Member {                                                                                       \
-#fn, Kind::k420, bytes, 3, false, QV_RUN { return fn(QV_Y16, QV_U16, QV_V16, d, ds, w, h); } \
-    , QV_REF { kernel(f.y16.row(r), f.c0.row(f.C(r)), f.c1.row(f.C(r)), o, &rec, f.w); }         \
-  }
-#define QV_SP(fn, bytes, kernel, rec)                                                 \
-  Member {                                                                            \
-#fn, Kind::k420, bytes, 2, false, QV_RUN { return fn(QV_Y, QV_UV, d, ds, w, h); } \
-    , QV_REF { kernel(f.y.row(r), f.uv.row(r >> 1), o, &rec, f.w); }                  \
-  }
-#define QV_ALPHA(fn, att, rec, c0, c1)                                                          \
-  Member {                                                                                      \
-#fn "_attenuate" #att, Kind::k420, 4, 4, false, QV_RUN {                                    \
-      return fn(QV_Y, QV_U, QV_V, f.N(3, f.a.data()), f.a.stride(), d, ds, w, h, att);          \
-    }                                                                                           \
-    , QV_REF {                                                                                  \
-      I422AlphaToARGBRow_C(f.y.row(r), f.c0.row(r >> 1), f.c1.row(r >> 1), f.a.row(r), o, &rec, \
-                           f.w);                                                                \
-      if (att) ARGBAttenuateRow_C(o, o, f.w);                                                   \
-    }                                                                                           \
-  }
+// The rows of src/convert/yuv_to_rgb.def as members: how to call each, and its per-row
+// model (the row kernel called directly on luma row r and chroma row f.C(r), chroma planes
+// in the row's order). The model reads the kernel, record and order of the row, so the
+// swapped-twin relations and golden hashes in the tests are what catch a wrong row.
+// clang-format off
+#define QV_PLANES_8 QV_Y, QV_U, QV_V
+#define QV_PLANES_16 QV_Y16, QV_U16, QV_V16
+#define QV_LUMA_8 f.y.row(r)
+#define QV_LUMA_16 f.y16.row(r)
+#define QV_CHROMA_8_UV f.u.row(f.C(r)), f.v.row(f.C(r))
+#define QV_CHROMA_8_VU f.v.row(f.C(r)), f.u.row(f.C(r))
+#define QV_CHROMA_16_UV f.u16.row(f.C(r)), f.v16.row(f.C(r))
+#define QV_CHROMA_16_VU f.v16.row(f.C(r)), f.u16.row(f.C(r))
+#define QV_YUV_PLANAR(fn, bits, kind, fold, bytes, kernel, rec, order)                          \
+  Member{#fn, Kind::kind, bytes, 3, false,                                                     \
+         QV_RUN { return fn(QV_PLANES_##bits, d, ds, w, h); },                                 \
+         QV_REF { kernel(QV_LUMA_##bits, QV_CHROMA_##bits##_##order, o, &rec, f.w); }},
+#define QV_YUV_BIPLANAR(fn, bytes, kernel, rec)                                                \
+  Member{#fn, Kind::k420, bytes, 2, false, QV_RUN { return fn(QV_Y, QV_UV, d, ds, w, h); },    \
+         QV_REF { kernel(f.y.row(r), f.uv.row(r >> 1), o, &rec, f.w); }},
+#define QV_ALPHA_MEMBER(fn, att, rec, order)                                                   \
+  Member{#fn "_attenuate" #att, Kind::k420, 4, 4, false,                                       \
+         QV_RUN { return fn(QV_Y, QV_U, QV_V, f.N(3, f.a.data()), f.a.stride(), d, ds, w, h, att); }, \
+         QV_REF {                                                                              \
+           I422AlphaToARGBRow_C(f.y.row(r), QV_CHROMA_8_##order, f.a.row(r), o, &rec, f.w);    \
+           if (att) ARGBAttenuateRow_C(o, o, f.w);                                             \
+         }},
+#define QV_YUV_ALPHA(fn, rec, order) QV_ALPHA_MEMBER(fn, 0, rec, order) QV_ALPHA_MEMBER(fn, 1, rec, order)
+// clang-format on
 
 inline void DitherRef(Frame& f, int r, uint8_t* o, const uint8_t* table) {
   std::vector<uint8_t> argb(static_cast<size_t>(f.w) * 4);
@@ -126,136 +128,73 @@ inline void DitherRef(Frame& f, int r, uint8_t* o, const uint8_t* table) {
   ARGBToRGB565DitherRow_C(argb.data(), o, qv::DitherRowWord(table, r), f.w);
 }
 
+// clang-format off
 inline const std::vector<Member>& Members() {
   static const std::vector<Member> m = {
-      QV_P3(I420ToARGB, k420, 4, I422ToARGBRow_C, kYuvI601Constants, u, v),
-      QV_P3(I420ToABGR, k420, 4, I422ToARGBRow_C, kYvuI601Constants, v, u),
-      QV_P3(J420ToARGB, k420, 4, I422ToARGBRow_C, kYuvJPEGConstants, u, v),
-      QV_P3(J420ToABGR, k420, 4, I422ToARGBRow_C, kYvuJPEGConstants, v, u),
-      QV_P3(H420ToARGB, k420, 4, I422ToARGBRow_C, kYuvH709Constants, u, v),
-      QV_P3(H420ToABGR, k420, 4, I422ToARGBRow_C, kYvuH709Constants, v, u),
-      QV_P3(I420ToRGBA, k420, 4, I422ToRGBARow_C, kYuvI601Constants, u, v),
-      QV_P3(I420ToBGRA, k420, 4, I422ToRGBARow_C, kYvuI601Constants, v, u),
-      QV_P3(I420ToRGB24, k420, 3, I422ToRGB24Row_C, kYuvI601Constants, u, v),
-      QV_P3(I420ToRAW, k420, 3, I422ToRGB24Row_C, kYvuI601Constants, v, u),
-      QV_P3(H420ToRGB24, k420, 3, I422ToRGB24Row_C, kYuvH709Constants, u, v),
-      QV_P3(H420ToRAW, k420, 3, I422ToRGB24Row_C, kYvuH709Constants, v, u),
-      QV_P3(I420ToARGB1555, k420, 2, I422ToARGB1555Row_C, kYuvI601Constants, u, v),
-      QV_P3(I420ToARGB4444, k420, 2, I422ToARGB4444Row_C, kYuvI601Constants, u, v),
-      QV_P3(I420ToAR30, k420, 4, I422ToAR30Row_C, kYuvI601Constants, u, v),
-      QV_P3(H420ToAR30, k420, 4, I422ToAR30Row_C, kYuvH709Constants, u, v),
-      QV_P3(I420ToRGB565, k420, 2, I422ToRGB565Row_C, kYuvI601Constants, u, v),
-      QV_P3(J420ToRGB565, k420, 2, I422ToRGB565Row_C, kYuvJPEGConstants, u, v),
-      QV_P3(H420ToRGB565, k420, 2, I422ToRGB565Row_C, kYuvH709Constants, u, v),
+#include "src/convert/yuv_to_rgb.def"
+      // The members written out in the source, each with its own model.
       Member{"I420ToRGB565Matrix", Kind::k420, 2, 4, false,
-             QV_RUN{return I420ToRGB565Matrix(QV_Y, QV_U, QV_V, d, ds, f.N(3, &kYuvH709Constants),
-                                              w, h);
+             QV_RUN { return I420ToRGB565Matrix(QV_Y, QV_U, QV_V, d, ds, f.N(3, &kYuvH709Constants), w, h); },
+             QV_REF { I422ToRGB565Row_C(f.y.row(r), f.u.row(r >> 1), f.v.row(r >> 1), o, &kYuvH709Constants, f.w); }},
+      Member{"I420ToRGB565Dither", Kind::k420, 2, 3, false,
+             QV_RUN { return I420ToRGB565Dither(QV_Y, QV_U, QV_V, d, ds, nullptr, w, h); },
+             QV_REF { DitherRef(f, r, o, nullptr); }},
+      Member{"I400ToARGB", Kind::k444, 4, 1, false, QV_RUN { return I400ToARGB(QV_Y, d, ds, w, h); },
+             QV_REF { I400ToARGBRow_C(f.y.row(r), o, f.w); }},
+      Member{"J400ToARGB", Kind::k444, 4, 1, false, QV_RUN { return J400ToARGB(QV_Y, d, ds, w, h); },
+             QV_REF { J400ToARGBRow_C(f.y.row(r), o, f.w); }},
+      Member{"NV21ToYUV24", Kind::k420, 3, 2, false, QV_RUN { return NV21ToYUV24(QV_Y, QV_UV, d, ds, w, h); },
+             QV_REF { NV21ToYUV24Row_C(f.y.row(r), f.uv.row(r >> 1), o, f.w); }},
+      Member{"M420ToARGB", Kind::k420, 4, 1, false,
+             QV_RUN { return M420ToARGB(f.N(0, f.m420.data()), f.m420.stride(), d, ds, w, h); },
+             QV_REF {
+               const int g = 3 * (r >> 1);
+               NV12ToARGBRow_C(f.m420.row(g + (r & 1)), f.m420.row(g + 2), o, &kYuvI601Constants, f.w);
+             }},
+      Member{"YUY2ToARGB", Kind::k444, 4, 1, false,
+             QV_RUN { return YUY2ToARGB(f.N(0, f.yuy2.data()), f.yuy2.stride(), d, ds, w, h); },
+             QV_REF { YUY2ToARGBRow_C(f.yuy2.row(r), o, &kYuvI601Constants, f.w); }},
+      Member{"UYVYToARGB", Kind::k444, 4, 1, false,
+             QV_RUN { return UYVYToARGB(f.N(0, f.uyvy.data()), f.uyvy.stride(), d, ds, w, h); },
+             QV_REF { UYVYToARGBRow_C(f.uyvy.row(r), o, &kYuvI601Constants, f.w); }},
+      Member{"UYVYToBGR24", Kind::k444, 3, 1, true,
+             QV_RUN { return UYVYToBGR24(f.N(0, f.uyvy.data()), d, w, h); },
+             QV_REF { UYVYToBGR24Row_C(f.uyvy.row(r), o, &kYuvI601Constants, f.w); }},
+      Member{"Android420ToARGBMatrix", Kind::k420, 4, 4, false,
+             QV_RUN { return Android420ToARGBMatrix(QV_Y, QV_U, QV_V, 1, d, ds, f.N(3, &kYuvJPEGConstants), w, h); },
+             QV_REF { I422ToARGBRow_C(f.y.row(r), f.u.row(r >> 1), f.v.row(r >> 1), o, &kYuvJPEGConstants, f.w); }},
+      Member{"Android420ToARGB", Kind::k420, 4, 3, false,
+             QV_RUN { return Android420ToARGB(QV_Y, QV_U, QV_V, 1, d, ds, w, h); },
+             QV_REF { I422ToARGBRow_C(f.y.row(r), f.u.row(r >> 1), f.v.row(r >> 1), o, &kYuvI601Constants, f.w); }},
+      Member{"Android420ToABGR", Kind::k420, 4, 3, false,
+             QV_RUN { return Android420ToABGR(QV_Y, QV_U, QV_V, 1, d, ds, w, h); },
+             QV_REF { I422ToARGBRow_C(f.y.row(r), f.v.row(r >> 1), f.u.row(r >> 1), o, &kYvuI601Constants, f.w); }},
+  };
+  return m;
 }
-, QV_REF {
-  I422ToRGB565Row_C(f.y.row(r), f.u.row(r >> 1), f.v.row(r >> 1), o, &kYuvH709Constants, f.w);
-}
-}  // namespace yuvtest
-, Member{"I420ToRGB565Dither", Kind::k420, 2, 3, false,
-         QV_RUN{return I420ToRGB565Dither(QV_Y, QV_U, QV_V, d, ds, nullptr, w, h);
-}
-, QV_REF { DitherRef(f, r, o, nullptr); }
-}
-, QV_P3(I422ToARGB, k422, 4, I422ToARGBRow_C, kYuvI601Constants, u, v),
-    QV_P3(I422ToABGR, k422, 4, I422ToARGBRow_C, kYvuI601Constants, v, u),
-    QV_P3(J422ToARGB, k422, 4, I422ToARGBRow_C, kYuvJPEGConstants, u, v),
-    QV_P3(J422ToABGR, k422, 4, I422ToARGBRow_C, kYvuJPEGConstants, v, u),
-    QV_P3(H422ToARGB, k422, 4, I422ToARGBRow_C, kYuvH709Constants, u, v),
-    QV_P3(H422ToABGR, k422, 4, I422ToARGBRow_C, kYvuH709Constants, v, u),
-    QV_P3(I422ToRGBA, k422, 4, I422ToRGBARow_C, kYuvI601Constants, u, v),
-    QV_P3(I422ToBGRA, k422, 4, I422ToRGBARow_C, kYvuI601Constants, v, u),
-    QV_P3(I422ToRGB565, k422, 2, I422ToRGB565Row_C, kYuvI601Constants, u, v),
-    QV_P3(I444ToARGB, k444, 4, I444ToARGBRow_C, kYuvI601Constants, u, v),
-    QV_P3(I444ToABGR, k444, 4, I444ToARGBRow_C, kYvuI601Constants, v, u),
-    QV_P3(J444ToARGB, k444, 4, I444ToARGBRow_C, kYuvJPEGConstants, u, v),
-    QV_P3_16(I010ToARGB, 4, I210ToARGBRow_C, kYuvI601Constants, u16, v16),
-    QV_P3_16(I010ToABGR, 4, I210ToARGBRow_C, kYvuI601Constants, v16, u16),
-    QV_P3_16(H010ToARGB, 4, I210ToARGBRow_C, kYuvH709Constants, u16, v16),
-    QV_P3_16(H010ToABGR, 4, I210ToARGBRow_C, kYvuH709Constants, v16, u16),
-    QV_P3_16(I010ToAR30, 4, I210ToAR30Row_C, kYuvI601Constants, u16, v16),
-    QV_P3_16(I010ToAB30, 4, I210ToAR30Row_C, kYvuI601Constants, v16, u16),
-    QV_P3_16(H010ToAR30, 4, I210ToAR30Row_C, kYuvH709Constants, u16, v16),
-    QV_P3_16(H010ToAB30, 4, I210ToAR30Row_C, kYvuH709Constants, v16, u16),
-    QV_ALPHA(I420AlphaToARGB, 0, kYuvI601Constants, u, v),
-    QV_ALPHA(I420AlphaToARGB, 1, kYuvI601Constants, u, v),
-    QV_ALPHA(I420AlphaToABGR, 0, kYvuI601Constants, v, u),
-    QV_ALPHA(I420AlphaToABGR, 1, kYvuI601Constants, v, u),
-    Member{"I400ToARGB", Kind::k444, 4, 1, false, QV_RUN{return I400ToARGB(QV_Y, d, ds, w, h);
-}
-, QV_REF { I400ToARGBRow_C(f.y.row(r), o, f.w); }
-}
-, Member{"J400ToARGB", Kind::k444, 4, 1, false, QV_RUN{return J400ToARGB(QV_Y, d, ds, w, h);
-}
-, QV_REF { J400ToARGBRow_C(f.y.row(r), o, f.w); }
-}
-, QV_SP(NV12ToARGB, 4, NV12ToARGBRow_C, kYuvI601Constants),
-    QV_SP(NV21ToARGB, 4, NV21ToARGBRow_C, kYuvI601Constants),
-    QV_SP(NV12ToABGR, 4, NV21ToARGBRow_C, kYvuI601Constants),
-    QV_SP(NV21ToABGR, 4, NV12ToARGBRow_C, kYvuI601Constants),
-    QV_SP(NV12ToRGB24, 3, NV12ToRGB24Row_C, kYuvI601Constants),
-    QV_SP(NV21ToRGB24, 3, NV21ToRGB24Row_C, kYuvI601Constants),
-    QV_SP(NV12ToRAW, 3, NV21ToRGB24Row_C, kYvuI601Constants),
-    QV_SP(NV21ToRAW, 3, NV12ToRGB24Row_C, kYvuI601Constants),
-    QV_SP(NV12ToRGB565, 2, NV12ToRGB565Row_C, kYuvI601Constants),
-    Member{"NV21ToYUV24", Kind::k420, 3, 2, false,
-           QV_RUN{return NV21ToYUV24(QV_Y, QV_UV, d, ds, w, h);
-}
-, QV_REF { NV21ToYUV24Row_C(f.y.row(r), f.uv.row(r >> 1), o, f.w); }
-}
-, Member{"M420ToARGB", Kind::k420, 4, 1, false,
-         QV_RUN{return M420ToARGB(f.N(0, f.m420.data()), f.m420.stride(), d, ds, w, h);
-}
-, QV_REF {
-  const int g = 3 * (r >> 1);
-  NV12ToARGBRow_C(f.m420.row(g + (r & 1)), f.m420.row(g + 2), o, &kYuvI601Constants, f.w);
-}
-}
-, Member{"YUY2ToARGB", Kind::k444, 4, 1, false,
-         QV_RUN{return YUY2ToARGB(f.N(0, f.yuy2.data()), f.yuy2.stride(), d, ds, w, h);
-}
-, QV_REF { YUY2ToARGBRow_C(f.yuy2.row(r), o, &kYuvI601Constants, f.w); }
-}
-, Member{"UYVYToARGB", Kind::k444, 4, 1, false,
-         QV_RUN{return UYVYToARGB(f.N(0, f.uyvy.data()), f.uyvy.stride(), d, ds, w, h);
-}
-, QV_REF { UYVYToARGBRow_C(f.uyvy.row(r), o, &kYuvI601Constants, f.w); }
-}
-, Member{"UYVYToBGR24", Kind::k444, 3, 1, true,
-         QV_RUN{return UYVYToBGR24(f.N(0, f.uyvy.data()), d, w, h);
-}
-, QV_REF { UYVYToBGR24Row_C(f.uyvy.row(r), o, &kYuvI601Constants, f.w); }
-}
-, Member{"Android420ToARGBMatrix", Kind::k420, 4, 4, false,
-         QV_RUN{return Android420ToARGBMatrix(QV_Y, QV_U, QV_V, 1, d, ds,
-                                              f.N(3, &kYuvJPEGConstants), w, h);
-}
-, QV_REF {
-  I422ToARGBRow_C(f.y.row(r), f.u.row(r >> 1), f.v.row(r >> 1), o, &kYuvJPEGConstants, f.w);
-}
-}
-, Member{"Android420ToARGB", Kind::k420, 4, 3, false,
-         QV_RUN{return Android420ToARGB(QV_Y, QV_U, QV_V, 1, d, ds, w, h);
-}
-, QV_REF {
-  I422ToARGBRow_C(f.y.row(r), f.u.row(r >> 1), f.v.row(r >> 1), o, &kYuvI601Constants, f.w);
-}
-}
-, Member{"Android420ToABGR", Kind::k420, 4, 3, false,
-         QV_RUN{return Android420ToABGR(QV_Y, QV_U, QV_V, 1, d, ds, w, h);
-}
-, QV_REF {
-  I422ToARGBRow_C(f.y.row(r), f.v.row(r >> 1), f.u.row(r >> 1), o, &kYvuI601Constants, f.w);
-}
-}
-,
-}
-;
-return m;
-}
+// clang-format on
+
+#undef QV_YUV_PLANAR
+#undef QV_YUV_BIPLANAR
+#undef QV_YUV_ALPHA
+#undef QV_ALPHA_MEMBER
+#undef QV_PLANES_8
+#undef QV_PLANES_16
+#undef QV_LUMA_8
+#undef QV_LUMA_16
+#undef QV_CHROMA_8_UV
+#undef QV_CHROMA_8_VU
+#undef QV_CHROMA_16_UV
+#undef QV_CHROMA_16_VU
+#undef QV_Y
+#undef QV_U
+#undef QV_V
+#undef QV_Y16
+#undef QV_U16
+#undef QV_V16
+#undef QV_UV
+#undef QV_RUN
+#undef QV_REF
 
 inline const Member& Find(const std::string& name,
                           const std::vector<Member>& table = Members()) {

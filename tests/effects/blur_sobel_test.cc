@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "qv_yuv/qv_yuv.h"
-#include "src/effects/box_mean.h"
+#include "src/row/box_mean.h"
 #include "tests/support/test_util.h"
 
 using qvtest::GuardedImage;

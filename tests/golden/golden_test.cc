@@ -29,7 +29,10 @@ std::map<std::string, uint64_t> ReadTable() {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream s(line);
     std::string name, hex;
-    if (s >> name >> hex) t[name] = std::strtoull(hex.c_str(), nullptr, 16);
+    if (!(s >> name >> hex)) continue;
+    // A repeated name would let a second, conflicting row pass unnoticed.
+    if (t.count(name)) ADD_FAILURE() << "repeated table row: " << name;
+    t[name] = std::strtoull(hex.c_str(), nullptr, 16);
   }
   return t;
 }

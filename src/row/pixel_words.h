@@ -3,33 +3,17 @@
 // compiler vectorise loops whose four channel bytes would otherwise be gathered and
 // scattered one by one. Copies through memcpy, never through cast pointers, so misaligned
 // rows are fine.
-#ifndef QV_YUV_SRC_EFFECTS_PIXEL_WORDS_H_
-#define QV_YUV_SRC_EFFECTS_PIXEL_WORDS_H_
+#ifndef QV_YUV_SRC_ROW_PIXEL_WORDS_H_
+#define QV_YUV_SRC_ROW_PIXEL_WORDS_H_
 
 #include <stdint.h>
-#include <string.h>
 
 #include "src/common/memory_access.h"
 
 namespace qv {
 
-inline uint32_t LoadPixel(const uint8_t* p) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  uint32_t w;
-  memcpy(&w, p, sizeof(w));
-  return w;
-#else
-  return Load32(p);
-#endif
-}
-
-inline void StorePixel(uint8_t* p, uint32_t w) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  memcpy(p, &w, sizeof(w));
-#else
-  Store32(p, w);
-#endif
-}
+inline uint32_t LoadPixel(const uint8_t* p) { return LoadWordLE(p); }
+inline void StorePixel(uint8_t* p, uint32_t w) { StoreWordLE(p, w); }
 
 // The word of a pixel from its four channels, each 0..255.
 inline uint32_t PackPixel(uint32_t b, uint32_t g, uint32_t r, uint32_t a) {
@@ -38,4 +22,4 @@ inline uint32_t PackPixel(uint32_t b, uint32_t g, uint32_t r, uint32_t a) {
 
 }  // namespace qv
 
-#endif  // QV_YUV_SRC_EFFECTS_PIXEL_WORDS_H_
+#endif  // QV_YUV_SRC_ROW_PIXEL_WORDS_H_

@@ -1,8 +1,8 @@
 // The box mean of the blur: a box sum times the single-precision reciprocal of its area,
 // truncated toward zero, of which the low 8 bits are kept. Shared by the average row kernel
 // and by the blur (its unclipped run and its clipped edge pixels) so that all round alike.
-#ifndef QV_YUV_SRC_EFFECTS_BOX_MEAN_H_
-#define QV_YUV_SRC_EFFECTS_BOX_MEAN_H_
+#ifndef QV_YUV_SRC_ROW_BOX_MEAN_H_
+#define QV_YUV_SRC_ROW_BOX_MEAN_H_
 
 #include <stddef.h>
 #include <stdint.h>
@@ -72,4 +72,4 @@ void BoxMeanRow(const int32_t* topleft, const int32_t* botleft, int width, const
 
 }  // namespace qv
 
-#endif  // QV_YUV_SRC_EFFECTS_BOX_MEAN_H_
+#endif  // QV_YUV_SRC_ROW_BOX_MEAN_H_

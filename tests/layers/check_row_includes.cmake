@@ -1,0 +1,23 @@
+# Row kernels sit below every family: no file under src/row may include a header of a higher
+# layer (src/convert, src/effects, src/scale, src/rotate, src/compare).
+# Usage: cmake -DROW_DIR=<src/row> -P check_row_includes.cmake
+file(GLOB row_files "${ROW_DIR}/*.cc" "${ROW_DIR}/*.h" "${ROW_DIR}/*.def")
+set(bad "")
+foreach(f IN LISTS row_files)
+  file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "src/(convert|effects|scale|rotate|compare)/")
+      get_filename_component(name "${f}" NAME)
+      list(APPEND bad "${name}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+list(LENGTH row_files count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "no row sources found under ${ROW_DIR}")
+endif()
+if(bad)
+  string(REPLACE ";" "\n  " bad "${bad}")
+  message(FATAL_ERROR "src/row includes a higher layer:\n  ${bad}")
+endif()
+message(STATUS "${count} row files include nothing above src/row")
