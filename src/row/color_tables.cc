@@ -92,7 +92,8 @@ constexpr RgbToYuvConstants RgbFromMatrix(int kr, int kb, bool full, int bits) {
   // Sy = yn / d and Sc = cn / d.
   const int64_t d = full ? 1 : top, yn = full ? 1 : 219 * up, cn = full ? 1 : 224 * up;
   const int64_t y_total = RoundDiv(65536 * yn, d);
-  const int64_t yr = RoundDiv(65536 * yn * kr, d * 10000), yb = RoundDiv(65536 * yn * kb, d * 10000);
+  const int64_t yr = RoundDiv(65536 * yn * kr, d * 10000);
+  const int64_t yb = RoundDiv(65536 * yn * kb, d * 10000);
   const int64_t half = RoundDiv(65536 * cn, 2 * d);
   const int64_t ur = -RoundDiv(65536 * cn * kr, d * 2 * (10000 - int64_t{kb}));
   const int64_t vb = -RoundDiv(65536 * cn * kb, d * 2 * (10000 - int64_t{kr}));

@@ -30,10 +30,12 @@ struct AR30Channels {
   static int B(const uint8_t* p) { return static_cast<int>(Load32(p) & 0x3FF); }
 };
 
-// The record prepared for an output of out_bits bits: the shift s = 16 + bits - out_bits
-// and the offsets with the rounding half 1 << (s - 1) folded in.
+// The record prepared for an output of out_bits bits: the offsets with the rounding half
+// 1 << (s - 1) of the shift s = 16 + bits - out_bits folded in.
 struct MatrixCoeffs {
-  int yr, yg, yb, ur, ug, ub, vr, vg, vb, bias_y, bias_c;
+  int yr = 0, yg = 0, yb = 0, ur = 0, ug = 0, ub = 0, vr = 0, vg = 0, vb = 0, bias_y = 0,
+      bias_c = 0;
+  MatrixCoeffs() = default;
   MatrixCoeffs(const RgbToYuvConstants& k, int out_bits)
       : yr(k.yGains[0]),
         yg(k.yGains[1]),
@@ -67,8 +69,8 @@ inline T LumaOf(const uint8_t* p, const MatrixCoeffs& k) {
 }
 
 template <class S, typename T, int kUp, int kStep>
-inline void StoreChroma(T* __restrict dst_u, T* __restrict dst_v, ptrdiff_t i, int r, int g,
-                        int b, const MatrixCoeffs& k) {
+inline void StoreChroma(T* __restrict dst_u, T* __restrict dst_v, ptrdiff_t i, int r, int g, int b,
+                        const MatrixCoeffs& k) {
   dst_u[kStep * i] = Sample<S, T, kUp>(k.ur * r + k.ug * g + k.ub * b + k.bias_c);
   dst_v[kStep * i] = Sample<S, T, kUp>(k.vr * r + k.vg * g + k.vb * b + k.bias_c);
 }
@@ -105,7 +107,7 @@ void MatrixPairRow(const uint8_t* __restrict row0, const uint8_t* __restrict row
     dst_y0[2 * pairs] = LumaOf<S, T, kUp>(a, k);
     if constexpr (kTwoRows) dst_y1[2 * pairs] = LumaOf<S, T, kUp>(b, k);
     StoreChroma<S, T, kUp, kStep>(dst_u, dst_v, pairs, (S::R(a) + S::R(b)) >> 1,
-                               (S::G(a) + S::G(b)) >> 1, (S::B(a) + S::B(b)) >> 1, k);
+                                  (S::G(a) + S::G(b)) >> 1, (S::B(a) + S::B(b)) >> 1, k);
   }
 }
 

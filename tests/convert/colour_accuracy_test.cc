@@ -302,8 +302,8 @@ TEST(ColourAccuracy, Rgb10ToYuv10AgainstTheTextbook) {
                                           (static_cast<uint32_t>(g) << 10) |
                                           static_cast<uint32_t>(levels[i]);
         }
-        ASSERT_EQ(0, AR30ToI010Matrix(reinterpret_cast<const uint8_t*>(ar30.data()), 0, y.data(),
-                                      0, u.data(), 0, v.data(), 0, c.record, 2 * n, 1));
+        ASSERT_EQ(0, AR30ToI010Matrix(reinterpret_cast<const uint8_t*>(ar30.data()), 0, y.data(), 0,
+                                      u.data(), 0, v.data(), 0, c.record, 2 * n, 1));
         for (int i = 0; i < n; ++i) {
           int want[3];
           TextbookYuv(c.m, 10, r, g, levels[i], want);

@@ -56,13 +56,33 @@ inline int BlockH(Out o) { return o == Out::kI422 || o == Out::kI444 ? 1 : 2; }
 // R, G, B of pixel p of a source row.
 inline void Channels(Src s, const uint8_t* p, int* r, int* g, int* b) {
   switch (s) {
-    case Src::kARGB: case Src::kRGB24: *b = p[0]; *g = p[1]; *r = p[2]; return;
-    case Src::kABGR: case Src::kRAW: *r = p[0]; *g = p[1]; *b = p[2]; return;
-    case Src::kBGRA: *r = p[1]; *g = p[2]; *b = p[3]; return;
-    case Src::kRGBA: *b = p[1]; *g = p[2]; *r = p[3]; return;
+    case Src::kARGB:
+    case Src::kRGB24:
+      *b = p[0];
+      *g = p[1];
+      *r = p[2];
+      return;
+    case Src::kABGR:
+    case Src::kRAW:
+      *r = p[0];
+      *g = p[1];
+      *b = p[2];
+      return;
+    case Src::kBGRA:
+      *r = p[1];
+      *g = p[2];
+      *b = p[3];
+      return;
+    case Src::kRGBA:
+      *b = p[1];
+      *g = p[2];
+      *r = p[3];
+      return;
     case Src::kAR30: {
       const uint32_t w = p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t{p[3]} << 24);
-      *b = w & 1023; *g = (w >> 10) & 1023; *r = (w >> 20) & 1023;
+      *b = w & 1023;
+      *g = (w >> 10) & 1023;
+      *r = (w >> 20) & 1023;
       return;
     }
   }
@@ -115,23 +135,25 @@ struct Dest {
 // Calls member m; null_arg (0 source, 1 Y, 2 first chroma, 3 second chroma, 4 record) is
 // passed as null.
 inline int RunMember(const RgbMember& m, const uint8_t* src, int src_stride, Dest& d,
-               const RgbToYuvConstants* k, int width, int height, int null_arg = -1) {
+                     const RgbToYuvConstants* k, int width, int height, int null_arg = -1) {
   auto n = [&](int i, auto* p) { return i == null_arg ? nullptr : p; };
   src = n(0, src);
   k = n(4, k);
   switch (m.out) {
-    case Out::kI420: case Out::kI422: case Out::kI444:
+    case Out::kI420:
+    case Out::kI422:
+    case Out::kI444:
       return reinterpret_cast<Planar8Fn>(m.fn)(src, src_stride, n(1, d.y.data()), d.y.stride(),
                                                n(2, d.u.data()), d.u.stride(), n(3, d.v.data()),
                                                d.v.stride(), k, width, height);
-    case Out::kNV12: case Out::kNV21:
+    case Out::kNV12:
+    case Out::kNV21:
       return reinterpret_cast<Biplanar8Fn>(m.fn)(src, src_stride, n(1, d.y.data()), d.y.stride(),
                                                  n(2, d.u.data()), d.u.stride(), k, width, height);
     case Out::kI010:
-      return reinterpret_cast<Planar16Fn>(m.fn)(src, src_stride, n(1, d.y16.data()),
-                                                d.y16.stride(), n(2, d.u16.data()), d.u16.stride(),
-                                                n(3, d.v16.data()), d.v16.stride(), k, width,
-                                                height);
+      return reinterpret_cast<Planar16Fn>(m.fn)(
+          src, src_stride, n(1, d.y16.data()), d.y16.stride(), n(2, d.u16.data()), d.u16.stride(),
+          n(3, d.v16.data()), d.v16.stride(), k, width, height);
     case Out::kP010:
       return reinterpret_cast<Biplanar16Fn>(m.fn)(src, src_stride, n(1, d.y16.data()),
                                                   d.y16.stride(), n(2, d.u16.data()),
@@ -143,9 +165,9 @@ inline int RunMember(const RgbMember& m, const uint8_t* src, int src_stride, Des
 // The record a member runs with in the tables: the i-th of the six matrices, at the
 // source's depth.
 inline const RgbToYuvConstants* TableRecord(const RgbMember& m, size_t i) {
-  static const RgbToYuvConstants* const k8[] = {
-      &kRgbToYuvI601Constants, &kRgbToYuvJPEGConstants, &kRgbToYuvH709Constants,
-      &kRgbToYuvF709Constants, &kRgbToYuv2020Constants, &kRgbToYuvV2020Constants};
+  static const RgbToYuvConstants* const k8[] = {&kRgbToYuvI601Constants, &kRgbToYuvJPEGConstants,
+                                                &kRgbToYuvH709Constants, &kRgbToYuvF709Constants,
+                                                &kRgbToYuv2020Constants, &kRgbToYuvV2020Constants};
   static const RgbToYuvConstants* const k10[] = {
       &kRgb10ToYuvI601Constants, &kRgb10ToYuvJPEGConstants, &kRgb10ToYuvH709Constants,
       &kRgb10ToYuvF709Constants, &kRgb10ToYuv2020Constants, &kRgb10ToYuvV2020Constants};

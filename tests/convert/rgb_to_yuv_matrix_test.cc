@@ -21,8 +21,8 @@ const Layout kLayouts[] = {Layout::kTight, Layout::kPadded, Layout::kBottomUp};
 
 // The model of member m on source rows (top-down, flipped already): expected sample of each
 // plane position, compared with what the member wrote.
-void ExpectModel(const RgbMember& m, const std::vector<const uint8_t*>& rows, int w,
-                 const Dest& d, const RgbToYuvConstants& k, const std::string& where) {
+void ExpectModel(const RgbMember& m, const std::vector<const uint8_t*>& rows, int w, const Dest& d,
+                 const RgbToYuvConstants& k, const std::string& where) {
   const int h = static_cast<int>(rows.size());
   const int n = Wide(m.out) ? 10 : 8, up = m.out == Out::kP010 ? 6 : 0;
   const int bytes = SrcBytes(m.src);
@@ -31,9 +31,7 @@ void ExpectModel(const RgbMember& m, const std::vector<const uint8_t*>& rows, in
     Channels(m.src, rows[y] + bytes * x, &rgb[0], &rgb[1], &rgb[2]);
     return rgb[c];
   };
-  auto y_at = [&](int x, int r) -> int {
-    return Wide(m.out) ? d.y16.row(r)[x] : d.y.row(r)[x];
-  };
+  auto y_at = [&](int x, int r) -> int { return Wide(m.out) ? d.y16.row(r)[x] : d.y.row(r)[x]; };
   for (int r = 0; r < h; ++r) {
     for (int x = 0; x < w; ++x) {
       const int want = Apply(k.yGains, k.yOffset, k.bits, n, px(x, r, 0), px(x, r, 1), px(x, r, 2))
@@ -56,11 +54,26 @@ void ExpectModel(const RgbMember& m, const std::vector<const uint8_t*>& rows, in
       const int v = Apply(k.vGains, k.uvOffset, k.bits, n, c[0], c[1], c[2]) << up;
       int got_u = 0, got_v = 0;
       switch (m.out) {
-        case Out::kNV12: got_u = d.u.row(j)[2 * i]; got_v = d.u.row(j)[2 * i + 1]; break;
-        case Out::kNV21: got_v = d.u.row(j)[2 * i]; got_u = d.u.row(j)[2 * i + 1]; break;
-        case Out::kP010: got_u = d.u16.row(j)[2 * i]; got_v = d.u16.row(j)[2 * i + 1]; break;
-        case Out::kI010: got_u = d.u16.row(j)[i]; got_v = d.v16.row(j)[i]; break;
-        default: got_u = d.u.row(j)[i]; got_v = d.v.row(j)[i]; break;
+        case Out::kNV12:
+          got_u = d.u.row(j)[2 * i];
+          got_v = d.u.row(j)[2 * i + 1];
+          break;
+        case Out::kNV21:
+          got_v = d.u.row(j)[2 * i];
+          got_u = d.u.row(j)[2 * i + 1];
+          break;
+        case Out::kP010:
+          got_u = d.u16.row(j)[2 * i];
+          got_v = d.u16.row(j)[2 * i + 1];
+          break;
+        case Out::kI010:
+          got_u = d.u16.row(j)[i];
+          got_v = d.v16.row(j)[i];
+          break;
+        default:
+          got_u = d.u.row(j)[i];
+          got_v = d.v.row(j)[i];
+          break;
       }
       ASSERT_EQ(u, got_u) << where << " U at " << i << "," << j;
       ASSERT_EQ(v, got_v) << where << " V at " << i << "," << j;
@@ -136,8 +149,11 @@ TEST(RgbToYuvMatrix, WorkedValues) {
       {&kRgbToYuvV2020Constants, 0, 255, 128, 255, 255},
   };
   for (const Case& c : cases) {
-    const uint8_t px[5][4] = {{0, 0, 0, 255}, {255, 255, 255, 255}, {77, 77, 77, 255},
-                              {255, 0, 0, 255}, {0, 0, 255, 255}};
+    const uint8_t px[5][4] = {{0, 0, 0, 255},
+                              {255, 255, 255, 255},
+                              {77, 77, 77, 255},
+                              {255, 0, 0, 255},
+                              {0, 0, 255, 255}};
     uint8_t y[5], u[5], v[5];
     ASSERT_EQ(0, ARGBToI444Matrix(&px[0][0], 20, y, 5, u, 5, v, 5, c.k, 5, 1));
     EXPECT_EQ(c.black, y[0]);
@@ -157,8 +173,8 @@ TEST(RgbToYuvMatrix, WorkedValues) {
   EXPECT_EQ(940 << 6, y16[0]);
   EXPECT_EQ(512 << 6, uv16[0]);
   EXPECT_EQ(512 << 6, uv16[1]);
-  ASSERT_EQ(0, AR30ToI010Matrix(reinterpret_cast<const uint8_t*>(&white), 4, y16, 1, u16, 1, v16,
-                                1, &kRgb10ToYuv2020Constants, 1, 1));
+  ASSERT_EQ(0, AR30ToI010Matrix(reinterpret_cast<const uint8_t*>(&white), 4, y16, 1, u16, 1, v16, 1,
+                                &kRgb10ToYuv2020Constants, 1, 1));
   EXPECT_EQ(940, y16[0]);
   EXPECT_EQ(512, u16[0]);
   uint8_t y8[1], u8[1], v8[1];

@@ -28,59 +28,60 @@ inline YuvColorConstants RefRecord(const Frame& f, bool swap) {
 #define QV_MRUN [](Frame & f, uint8_t * d, int ds, int w, int h) -> int
 #define QV_MREF [](Frame & f, int r, uint8_t* o)
 
-#define QV_M3(fn, kind, bytes, kernel, swap)                                                   \
-  Member {                                                                                     \
-    #fn, Kind::kind, bytes, 4, false,                                                          \
-        QV_MRUN { return fn(QV_MY, QV_MU, QV_MV, d, ds, f.N(3, f.record), w, h); },                \
-        QV_MREF {                                                                               \
-          const YuvColorConstants k = RefRecord(f, swap);                                      \
-          kernel(f.y.row(r), (swap ? f.v : f.u).row(f.C(r)), (swap ? f.u : f.v).row(f.C(r)), o, \
-                 &k, f.w);                                                                     \
-        }                                                                                      \
-  }
-#define QV_M3_16_(fn, bytes, kernel, swap)                                                       \
+// clang-format off
+#define QV_M3(fn, kind, bytes, kernel, swap)                                                    \
   Member {                                                                                      \
-    #fn, Kind::k420, bytes, 4, false,                                                           \
-        QV_MRUN { return fn(QV_MY16, QV_MU16, QV_MV16, d, ds, f.N(3, f.record), w, h); },           \
-        QV_MREF {                                                                                \
+    #fn, Kind::kind, bytes, 4, false,                                                           \
+        QV_MRUN { return fn(QV_MY, QV_MU, QV_MV, d, ds, f.N(3, f.record), w, h); },             \
+        QV_MREF {                                                                               \
           const YuvColorConstants k = RefRecord(f, swap);                                       \
-          kernel(f.y16.row(r), (swap ? f.v16 : f.u16).row(f.C(r)),                              \
-                 (swap ? f.u16 : f.v16).row(f.C(r)), o, &k, f.w);                               \
+          kernel(f.y.row(r), (swap ? f.v : f.u).row(f.C(r)), (swap ? f.u : f.v).row(f.C(r)), o, \
+                 &k, f.w);                                                                      \
         }                                                                                       \
   }
-#define QV_MSP(fn, bytes, kernel, swap)                                           \
-  Member {                                                                        \
-    #fn, Kind::k420, bytes, 3, false,                                             \
-        QV_MRUN { return fn(QV_MY, QV_MUV, d, ds, f.N(2, f.record), w, h); },        \
-        QV_MREF {                                                                  \
-          const YuvColorConstants k = RefRecord(f, swap);                         \
-          kernel(f.y.row(r), f.uv.row(r >> 1), o, &k, f.w);                       \
-        }                                                                         \
+#define QV_M3_16_(fn, bytes, kernel, swap)                                                \
+  Member {                                                                                \
+    #fn, Kind::k420, bytes, 4, false,                                                     \
+        QV_MRUN { return fn(QV_MY16, QV_MU16, QV_MV16, d, ds, f.N(3, f.record), w, h); }, \
+        QV_MREF {                                                                         \
+          const YuvColorConstants k = RefRecord(f, swap);                                 \
+          kernel(f.y16.row(r), (swap ? f.v16 : f.u16).row(f.C(r)),                        \
+                 (swap ? f.u16 : f.v16).row(f.C(r)), o, &k, f.w);                         \
+        }                                                                                 \
   }
-#define QV_MPK(fn, kernel, swap, plane)                                                        \
-  Member {                                                                                     \
-    #fn, Kind::k444, 4, 2, false,                                                              \
-        QV_MRUN {                                                                               \
-          return fn(f.N(0, f.plane.data()), f.plane.stride(), d, ds, f.N(1, f.record), w, h); \
-        },                                                                                     \
-        QV_MREF {                                                                               \
-          const YuvColorConstants k = RefRecord(f, swap);                                      \
-          kernel(f.plane.row(r), o, &k, f.w);                                                  \
-        }                                                                                      \
+#define QV_MSP(fn, bytes, kernel, swap)                                       \
+  Member {                                                                    \
+    #fn, Kind::k420, bytes, 3, false,                                         \
+        QV_MRUN { return fn(QV_MY, QV_MUV, d, ds, f.N(2, f.record), w, h); }, \
+        QV_MREF {                                                             \
+          const YuvColorConstants k = RefRecord(f, swap);                     \
+          kernel(f.y.row(r), f.uv.row(r >> 1), o, &k, f.w);                   \
+        }                                                                     \
   }
-#define QV_MALPHA(fn, att, swap)                                                              \
+#define QV_MPK(fn, kernel, swap, plane)                                                       \
   Member {                                                                                    \
-    #fn "_attenuate" #att, Kind::k420, 4, 5, false,                                           \
-        QV_MRUN {                                                                              \
-          return fn(QV_MY, QV_MU, QV_MV, f.N(3, f.a.data()), f.a.stride(), d, ds,                \
-                    f.N(4, f.record), w, h, att);                                             \
+    #fn, Kind::k444, 4, 2, false,                                                             \
+        QV_MRUN {                                                                             \
+          return fn(f.N(0, f.plane.data()), f.plane.stride(), d, ds, f.N(1, f.record), w, h); \
         },                                                                                    \
-        QV_MREF {                                                                              \
+        QV_MREF {                                                                             \
           const YuvColorConstants k = RefRecord(f, swap);                                     \
-          I422AlphaToARGBRow_C(f.y.row(r), (swap ? f.v : f.u).row(r >> 1),                   \
-                               (swap ? f.u : f.v).row(r >> 1), f.a.row(r), o, &k, f.w);       \
-          if (att) ARGBAttenuateRow_C(o, o, f.w);                                             \
+          kernel(f.plane.row(r), o, &k, f.w);                                                 \
         }                                                                                     \
+  }
+#define QV_MALPHA(fn, att, swap)                                                        \
+  Member {                                                                              \
+    #fn "_attenuate" #att, Kind::k420, 4, 5, false,                                     \
+        QV_MRUN {                                                                       \
+          return fn(QV_MY, QV_MU, QV_MV, f.N(3, f.a.data()), f.a.stride(), d, ds,       \
+                    f.N(4, f.record), w, h, att);                                       \
+        },                                                                              \
+        QV_MREF {                                                                       \
+          const YuvColorConstants k = RefRecord(f, swap);                               \
+          I422AlphaToARGBRow_C(f.y.row(r), (swap ? f.v : f.u).row(r >> 1),              \
+                               (swap ? f.u : f.v).row(r >> 1), f.a.row(r), o, &k, f.w); \
+          if (att) ARGBAttenuateRow_C(o, o, f.w);                                       \
+        }                                                                               \
   }
 
 // The rows of src/convert/yuv_to_rgb_matrix.def as members.
@@ -100,6 +101,8 @@ inline YuvColorConstants RefRecord(const Frame& f, bool swap) {
 #define QV_M_PLANE_UYVYToABGRMatrix uyvy
 #define QV_YUV_ALPHA_MATRIX(fn, order) \
   QV_MALPHA(fn, 0, QV_M_SWAP_##order), QV_MALPHA(fn, 1, QV_M_SWAP_##order),
+
+// clang-format on
 
 inline const std::vector<Member>& MatrixMembers() {
   using namespace qv;  // the internal row instances

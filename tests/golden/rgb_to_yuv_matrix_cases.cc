@@ -27,8 +27,8 @@ uint64_t HashRgbMember(size_t index) {
                      c.layout == Layout::kBottomUp);
     src.Fill(rng);
     Dest d(m.out, c.w, c.h, c.layout);
-    const int rc = RunMember(m, src.data(), src.stride(), d, TableRecord(m, index + seed), c.w,
-                             c.sign * c.h);
+    const int rc =
+        RunMember(m, src.data(), src.stride(), d, TableRecord(m, index + seed), c.w, c.sign * c.h);
     h = qvtest::Fnv1a(&rc, sizeof(rc), h) ^ d.Hash();
   }
   return h;
@@ -48,7 +48,8 @@ bool RegisterRgbMembers(std::index_sequence<I...>) {
         : (void)0),
    ...);
   if (RgbMatrixMembers().size() > kMaxRgbMembers) {
-    qvtest::GoldenRegistrar("RgbToYuvMatrixMembersBeyondRegisteredRange", [] { return uint64_t{0}; });
+    qvtest::GoldenRegistrar("RgbToYuvMatrixMembersBeyondRegisteredRange",
+                            [] { return uint64_t{0}; });
   }
   return true;
 }

@@ -161,7 +161,8 @@ bool RegisterMatrixMembers(std::index_sequence<I...>) {
         : (void)0),
    ...);
   if (MatrixMembers().size() > kMaxMatrixMembers) {
-    qvtest::GoldenRegistrar("YuvToRgbMatrixMembersBeyondRegisteredRange", [] { return uint64_t{0}; });
+    qvtest::GoldenRegistrar("YuvToRgbMatrixMembersBeyondRegisteredRange",
+                            [] { return uint64_t{0}; });
   }
   return true;
 }
