@@ -19,49 +19,6 @@ void BM_I420ToARGB1080p(benchmark::State& state) {
 }
 BENCHMARK(BM_I420ToARGB1080p);
 
-// The Matrix form of the same walk with an exact record, and a swapped output (its record
-// exchanged per call).
-void BM_I420ToARGBMatrix1080p(benchmark::State& state) {
-  auto y = qvbench::Pattern(static_cast<size_t>(kW) * kH, 1);
-  auto u = qvbench::Pattern(static_cast<size_t>(kCw) * ((kH + 1) / 2), 2);
-  auto v = qvbench::Pattern(u.size(), 3);
-  std::vector<uint8_t> dst(static_cast<size_t>(kW) * kH * 4);
-  for (auto _ : state) {
-    I420ToARGBMatrix(y.data(), kW, u.data(), kCw, v.data(), kCw, dst.data(), kW * 4,
-                     &kYuvH709ExactConstants, kW, kH);
-    benchmark::ClobberMemory();
-  }
-  qvbench::SetPixels(state, int64_t{kW} * kH);
-}
-BENCHMARK(BM_I420ToARGBMatrix1080p);
-
-void BM_I420ToABGR1080p(benchmark::State& state) {
-  auto y = qvbench::Pattern(static_cast<size_t>(kW) * kH, 1);
-  auto u = qvbench::Pattern(static_cast<size_t>(kCw) * ((kH + 1) / 2), 2);
-  auto v = qvbench::Pattern(u.size(), 3);
-  std::vector<uint8_t> dst(static_cast<size_t>(kW) * kH * 4);
-  for (auto _ : state) {
-    I420ToABGR(y.data(), kW, u.data(), kCw, v.data(), kCw, dst.data(), kW * 4, kW, kH);
-    benchmark::ClobberMemory();
-  }
-  qvbench::SetPixels(state, int64_t{kW} * kH);
-}
-BENCHMARK(BM_I420ToABGR1080p);
-
-void BM_I420ToABGRMatrix1080p(benchmark::State& state) {
-  auto y = qvbench::Pattern(static_cast<size_t>(kW) * kH, 1);
-  auto u = qvbench::Pattern(static_cast<size_t>(kCw) * ((kH + 1) / 2), 2);
-  auto v = qvbench::Pattern(u.size(), 3);
-  std::vector<uint8_t> dst(static_cast<size_t>(kW) * kH * 4);
-  for (auto _ : state) {
-    I420ToABGRMatrix(y.data(), kW, u.data(), kCw, v.data(), kCw, dst.data(), kW * 4,
-                     &kYuv2020Constants, kW, kH);
-    benchmark::ClobberMemory();
-  }
-  qvbench::SetPixels(state, int64_t{kW} * kH);
-}
-BENCHMARK(BM_I420ToABGRMatrix1080p);
-
 void BM_NV12ToARGB1080p(benchmark::State& state) {
   auto y = qvbench::Pattern(static_cast<size_t>(kW) * kH, 1);
   auto uv = qvbench::Pattern(static_cast<size_t>(kCw) * 2 * ((kH + 1) / 2), 2);
@@ -73,19 +30,6 @@ void BM_NV12ToARGB1080p(benchmark::State& state) {
   qvbench::SetPixels(state, int64_t{kW} * kH);
 }
 BENCHMARK(BM_NV12ToARGB1080p);
-
-void BM_NV12ToARGBMatrix1080p(benchmark::State& state) {
-  auto y = qvbench::Pattern(static_cast<size_t>(kW) * kH, 1);
-  auto uv = qvbench::Pattern(static_cast<size_t>(kCw) * 2 * ((kH + 1) / 2), 2);
-  std::vector<uint8_t> dst(static_cast<size_t>(kW) * kH * 4);
-  for (auto _ : state) {
-    NV12ToARGBMatrix(y.data(), kW, uv.data(), kCw * 2, dst.data(), kW * 4,
-                     &kYuvH709ExactConstants, kW, kH);
-    benchmark::ClobberMemory();
-  }
-  qvbench::SetPixels(state, int64_t{kW} * kH);
-}
-BENCHMARK(BM_NV12ToARGBMatrix1080p);
 
 // Tight strides: the image runs as one row.
 void BM_I422ToARGB1080p(benchmark::State& state) {
@@ -100,19 +44,5 @@ void BM_I422ToARGB1080p(benchmark::State& state) {
   qvbench::SetPixels(state, int64_t{kW} * kH);
 }
 BENCHMARK(BM_I422ToARGB1080p);
-
-void BM_I422ToARGBMatrix1080p(benchmark::State& state) {
-  auto y = qvbench::Pattern(static_cast<size_t>(kW) * kH, 1);
-  auto u = qvbench::Pattern(static_cast<size_t>(kCw) * kH, 2);
-  auto v = qvbench::Pattern(u.size(), 3);
-  std::vector<uint8_t> dst(static_cast<size_t>(kW) * kH * 4);
-  for (auto _ : state) {
-    I422ToARGBMatrix(y.data(), kW, u.data(), kCw, v.data(), kCw, dst.data(), kW * 4,
-                     &kYuvF709Constants, kW, kH);
-    benchmark::ClobberMemory();
-  }
-  qvbench::SetPixels(state, int64_t{kW} * kH);
-}
-BENCHMARK(BM_I422ToARGBMatrix1080p);
 
 }  // namespace
