@@ -17,19 +17,6 @@ void BM_ARGBToI4201080p(benchmark::State& state) {
 }
 BENCHMARK(BM_ARGBToI4201080p);
 
-// The record-driven conversion of the same image: BT.709 limited range.
-void BM_ARGBToI420Matrix1080p(benchmark::State& state) {
-  const auto src = qvbench::Pattern(static_cast<size_t>(kW) * kH * 4);
-  std::vector<uint8_t> y(static_cast<size_t>(kW) * kH), u(kW / 2 * (kH / 2)), v(u.size());
-  for (auto _ : state) {
-    ARGBToI420Matrix(src.data(), kW * 4, y.data(), kW, u.data(), kW / 2, v.data(), kW / 2,
-                     &kRgbToYuvH709Constants, kW, kH);
-    benchmark::ClobberMemory();
-  }
-  qvbench::SetPixels(state, int64_t{kW} * kH);
-}
-BENCHMARK(BM_ARGBToI420Matrix1080p);
-
 void BM_ARGBToJ4201080p(benchmark::State& state) {
   const auto src = qvbench::Pattern(static_cast<size_t>(kW) * kH * 4);
   std::vector<uint8_t> y(static_cast<size_t>(kW) * kH), u(kW / 2 * (kH / 2)), v(u.size());
@@ -52,31 +39,6 @@ void BM_ARGBToNV121080p(benchmark::State& state) {
 }
 BENCHMARK(BM_ARGBToNV121080p);
 
-void BM_ARGBToNV12Matrix1080p(benchmark::State& state) {
-  const auto src = qvbench::Pattern(static_cast<size_t>(kW) * kH * 4);
-  std::vector<uint8_t> y(static_cast<size_t>(kW) * kH), uv(kW * (kH / 2));
-  for (auto _ : state) {
-    ARGBToNV12Matrix(src.data(), kW * 4, y.data(), kW, uv.data(), kW, &kRgbToYuvH709Constants,
-                     kW, kH);
-    benchmark::ClobberMemory();
-  }
-  qvbench::SetPixels(state, int64_t{kW} * kH);
-}
-BENCHMARK(BM_ARGBToNV12Matrix1080p);
-
-// 10-bit AR30 into P010, BT.2020 limited range (no defined twin: beside the 8-bit NV12).
-void BM_AR30ToP010Matrix1080p(benchmark::State& state) {
-  const auto src = qvbench::Pattern(static_cast<size_t>(kW) * kH * 4);
-  std::vector<uint16_t> y(static_cast<size_t>(kW) * kH), uv(kW * (kH / 2));
-  for (auto _ : state) {
-    AR30ToP010Matrix(src.data(), kW * 4, y.data(), kW, uv.data(), kW, &kRgb10ToYuv2020Constants,
-                     kW, kH);
-    benchmark::ClobberMemory();
-  }
-  qvbench::SetPixels(state, int64_t{kW} * kH);
-}
-BENCHMARK(BM_AR30ToP010Matrix1080p);
-
 void BM_RGB24ToI4201080p(benchmark::State& state) {
   const auto src = qvbench::Pattern(static_cast<size_t>(kW) * kH * 3);
   std::vector<uint8_t> y(static_cast<size_t>(kW) * kH), u(kW / 2 * (kH / 2)), v(u.size());
@@ -87,18 +49,6 @@ void BM_RGB24ToI4201080p(benchmark::State& state) {
   qvbench::SetPixels(state, int64_t{kW} * kH);
 }
 BENCHMARK(BM_RGB24ToI4201080p);
-
-void BM_RGB24ToI420Matrix1080p(benchmark::State& state) {
-  const auto src = qvbench::Pattern(static_cast<size_t>(kW) * kH * 3);
-  std::vector<uint8_t> y(static_cast<size_t>(kW) * kH), u(kW / 2 * (kH / 2)), v(u.size());
-  for (auto _ : state) {
-    RGB24ToI420Matrix(src.data(), kW * 3, y.data(), kW, u.data(), kW / 2, v.data(), kW / 2,
-                      &kRgbToYuvH709Constants, kW, kH);
-    benchmark::ClobberMemory();
-  }
-  qvbench::SetPixels(state, int64_t{kW} * kH);
-}
-BENCHMARK(BM_RGB24ToI420Matrix1080p);
 
 void BM_ARGBToRGB241080p(benchmark::State& state) {
   const auto src = qvbench::Pattern(static_cast<size_t>(kW) * kH * 4);
