@@ -91,11 +91,11 @@ const bool kRegistered = [] {
 // Registered beside the table's members as Table/<name>/1080p, with the exact BT.709 record.
 
 template <typename Fn>
-void RunPacked(benchmark::State& state, Fn fn) {
+void RunPacked(benchmark::State& state, Fn fn, int bytes) {
   const auto src = qvbench::Pattern(static_cast<size_t>(kCw) * 4 * kH, 1);
-  std::vector<uint8_t> dst(static_cast<size_t>(kW) * kH * 4);
+  std::vector<uint8_t> dst(static_cast<size_t>(kW) * kH * bytes);
   for (auto _ : state) {
-    fn(src.data(), kCw * 4, dst.data(), kW * 4, kW, kH);
+    fn(src.data(), kCw * 4, dst.data(), kW * bytes, kW, kH);
     benchmark::ClobberMemory();
   }
   qvbench::SetPixels(state, int64_t{kW} * kH);
@@ -120,11 +120,14 @@ const YuvColorConstants* const kBenchRecord = &kYuvH709ExactConstants;
            int h) { return name(y, sy, c, sc, d, ds, kBenchRecord, w, h); },                  \
         bytes);                                                                               \
   });
-#define QV_YUV_PACKED_MATRIX(name, kernel, order)                                              \
+#define QV_YUV_PACKED_MATRIX(name, bytes, kernel, order)                                       \
   benchmark::RegisterBenchmark("Table/" #name "/1080p", [](benchmark::State& state) {         \
-    RunPacked(state, [](const uint8_t* s, int ss, uint8_t* d, int ds, int w, int h) {         \
-      return name(s, ss, d, ds, kBenchRecord, w, h);                                          \
-    });                                                                                       \
+    RunPacked(                                                                                \
+        state,                                                                                \
+        [](const uint8_t* s, int ss, uint8_t* d, int ds, int w, int h) {                      \
+          return name(s, ss, d, ds, kBenchRecord, w, h);                                      \
+        },                                                                                    \
+        bytes);                                                                               \
   });
 #define QV_YUV_ALPHA_MATRIX(name, order)                                                       \
   benchmark::RegisterBenchmark("Table/" #name "/1080p", [](benchmark::State& state) {         \

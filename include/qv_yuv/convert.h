@@ -730,6 +730,26 @@ QV_API int I010ToAB30Matrix(const uint16_t* src_y, int src_stride_y, const uint1
                             int src_stride_u, const uint16_t* src_v, int src_stride_v,
                             uint8_t* dst_ab30, int dst_stride_ab30,
                             const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I010ToRGBAMatrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                            int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                            uint8_t* dst_rgba, int dst_stride_rgba,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I010ToBGRAMatrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                            int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                            uint8_t* dst_bgra, int dst_stride_bgra,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I010ToRGB24Matrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                             int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                             uint8_t* dst_rgb24, int dst_stride_rgb24,
+                             const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I010ToRAWMatrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                           int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                           uint8_t* dst_raw, int dst_stride_raw,
+                           const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I010ToRGB565Matrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                              int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                              uint8_t* dst_rgb565, int dst_stride_rgb565,
+                              const YuvColorConstants* yuvconstants, int width, int height);
 QV_API int NV12ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
                             int src_stride_uv, uint8_t* dst_argb, int dst_stride_argb,
                             const YuvColorConstants* yuvconstants, int width, int height);
@@ -790,12 +810,54 @@ QV_API int YUY2ToARGBMatrix(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_
 QV_API int YUY2ToABGRMatrix(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_abgr,
                             int dst_stride_abgr, const YuvColorConstants* yuvconstants, int width,
                             int height);
+QV_API int YUY2ToRGBAMatrix(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_rgba,
+                            int dst_stride_rgba, const YuvColorConstants* yuvconstants, int width,
+                            int height);
+QV_API int YUY2ToBGRAMatrix(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_bgra,
+                            int dst_stride_bgra, const YuvColorConstants* yuvconstants, int width,
+                            int height);
+QV_API int YUY2ToRGB24Matrix(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_rgb24,
+                             int dst_stride_rgb24, const YuvColorConstants* yuvconstants, int width,
+                             int height);
+QV_API int YUY2ToRAWMatrix(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_raw,
+                           int dst_stride_raw, const YuvColorConstants* yuvconstants, int width,
+                           int height);
+QV_API int YUY2ToAR30Matrix(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_ar30,
+                            int dst_stride_ar30, const YuvColorConstants* yuvconstants, int width,
+                            int height);
+QV_API int YUY2ToAB30Matrix(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_ab30,
+                            int dst_stride_ab30, const YuvColorConstants* yuvconstants, int width,
+                            int height);
+QV_API int YUY2ToRGB565Matrix(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_rgb565,
+                              int dst_stride_rgb565, const YuvColorConstants* yuvconstants,
+                              int width, int height);
 QV_API int UYVYToARGBMatrix(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_argb,
                             int dst_stride_argb, const YuvColorConstants* yuvconstants, int width,
                             int height);
 QV_API int UYVYToABGRMatrix(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_abgr,
                             int dst_stride_abgr, const YuvColorConstants* yuvconstants, int width,
                             int height);
+QV_API int UYVYToRGBAMatrix(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_rgba,
+                            int dst_stride_rgba, const YuvColorConstants* yuvconstants, int width,
+                            int height);
+QV_API int UYVYToBGRAMatrix(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_bgra,
+                            int dst_stride_bgra, const YuvColorConstants* yuvconstants, int width,
+                            int height);
+QV_API int UYVYToRGB24Matrix(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_rgb24,
+                             int dst_stride_rgb24, const YuvColorConstants* yuvconstants, int width,
+                             int height);
+QV_API int UYVYToRAWMatrix(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_raw,
+                           int dst_stride_raw, const YuvColorConstants* yuvconstants, int width,
+                           int height);
+QV_API int UYVYToAR30Matrix(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_ar30,
+                            int dst_stride_ar30, const YuvColorConstants* yuvconstants, int width,
+                            int height);
+QV_API int UYVYToAB30Matrix(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_ab30,
+                            int dst_stride_ab30, const YuvColorConstants* yuvconstants, int width,
+                            int height);
+QV_API int UYVYToRGB565Matrix(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_rgb565,
+                              int dst_stride_rgb565, const YuvColorConstants* yuvconstants,
+                              int width, int height);
 QV_API int I420AlphaToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
                                  int src_stride_u, const uint8_t* src_v, int src_stride_v,
                                  const uint8_t* src_a, int src_stride_a, uint8_t* dst_argb,

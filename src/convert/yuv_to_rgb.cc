@@ -313,13 +313,14 @@ struct MatrixRecord {
                                         m.k, width, height);                                       \
   }
 
-// name, kernel, swapped output (the kernel reading U and V exchanged does the exchange).
-#define QV_PACKED_M(name, kernel, swap)                                                      \
-  int name(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride,                 \
-           const YuvColorConstants* record, int width, int height) {                         \
-    const MatrixRecord m(record, swap);                                                      \
-    return PackedToRgb<kernel, kFlipSrc, kFoldPairs, 2, 4>(src, src_stride, dst, dst_stride, \
-                                                           m.k, width, height);              \
+// name, kernel, destination bytes per pixel, swapped output (the kernel reading U and V
+// exchanged does the exchange).
+#define QV_PACKED_M(name, kernel, bytes, swap)                                                   \
+  int name(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride,                     \
+           const YuvColorConstants* record, int width, int height) {                             \
+    const MatrixRecord m(record, swap);                                                          \
+    return PackedToRgb<kernel, kFlipSrc, kFoldPairs, 2, bytes>(src, src_stride, dst, dst_stride, \
+                                                               m.k, width, height);              \
   }
 
 #define QV_ALPHA_M(name, order, swap)                                                            \
@@ -347,7 +348,8 @@ extern "C" {
               QV_M_SWAP_##order)
 #define QV_YUV_BIPLANAR_MATRIX(name, bytes, kernel, order) \
   QV_BIPLANAR_M(name, kernel, bytes, QV_M_SWAP_##order)
-#define QV_YUV_PACKED_MATRIX(name, kernel, order) QV_PACKED_M(name, kernel, QV_M_SWAP_##order)
+#define QV_YUV_PACKED_MATRIX(name, bytes, kernel, order) \
+  QV_PACKED_M(name, kernel, bytes, QV_M_SWAP_##order)
 #define QV_YUV_ALPHA_MATRIX(name, order) QV_ALPHA_M(name, QV_##order, QV_M_SWAP_##order)
 #include "src/convert/yuv_to_rgb_matrix.def"
 #undef QV_YUV_PLANAR_MATRIX

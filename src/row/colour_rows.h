@@ -44,11 +44,33 @@ void NV21ToAR30Row(const uint8_t* src_y, const uint8_t* src_vu, uint8_t* dst_ar3
                    const YuvColorConstants* yuvconstants, int width);
 void NV21ToRGB565Row(const uint8_t* src_y, const uint8_t* src_vu, uint8_t* dst_rgb565,
                      const YuvColorConstants* yuvconstants, int width);
-// Packed 4:2:2 read with U and V exchanged (for the R/B-swapped outputs).
-void YUY2ToARGBRowExchanged(const uint8_t* src_yuy2, uint8_t* dst_argb,
-                            const YuvColorConstants* yuvconstants, int width);
-void UYVYToARGBRowExchanged(const uint8_t* src_uyvy, uint8_t* dst_argb,
-                            const YuvColorConstants* yuvconstants, int width);
+void I210ToRGBARow(const uint16_t* src_y, const uint16_t* src_u, const uint16_t* src_v,
+                   uint8_t* dst_rgba, const YuvColorConstants* yuvconstants, int width);
+void I210ToRGB24Row(const uint16_t* src_y, const uint16_t* src_u, const uint16_t* src_v,
+                    uint8_t* dst_rgb24, const YuvColorConstants* yuvconstants, int width);
+void I210ToRGB565Row(const uint16_t* src_y, const uint16_t* src_u, const uint16_t* src_v,
+                     uint8_t* dst_rgb565, const YuvColorConstants* yuvconstants, int width);
+// Packed 4:2:2 rows (src, dst, record, width) into the other layouts; the Exchanged ones read
+// U and V in each other's places (for the R/B-swapped outputs).
+#define QV_PACKED_ROW(name) \
+  void name(const uint8_t* src, uint8_t* dst, const YuvColorConstants* yuvconstants, int width);
+QV_PACKED_ROW(YUY2ToARGBRowExchanged)
+QV_PACKED_ROW(YUY2ToRGBARow)
+QV_PACKED_ROW(YUY2ToRGBARowExchanged)
+QV_PACKED_ROW(YUY2ToRGB24Row)
+QV_PACKED_ROW(YUY2ToRGB24RowExchanged)
+QV_PACKED_ROW(YUY2ToAR30Row)
+QV_PACKED_ROW(YUY2ToAR30RowExchanged)
+QV_PACKED_ROW(YUY2ToRGB565Row)
+QV_PACKED_ROW(UYVYToARGBRowExchanged)
+QV_PACKED_ROW(UYVYToRGBARow)
+QV_PACKED_ROW(UYVYToRGBARowExchanged)
+QV_PACKED_ROW(UYVYToRGB24Row)
+QV_PACKED_ROW(UYVYToRGB24RowExchanged)
+QV_PACKED_ROW(UYVYToAR30Row)
+QV_PACKED_ROW(UYVYToAR30RowExchanged)
+QV_PACKED_ROW(UYVYToRGB565Row)
+#undef QV_PACKED_ROW
 
 }  // namespace qv
 

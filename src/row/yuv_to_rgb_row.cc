@@ -569,13 +569,42 @@ void NV21ToRGB565Row(const uint8_t* src_y, const uint8_t* src_vu, uint8_t* dst_r
                      const YuvColorConstants* yuvconstants, int width) {
   Interleaved<WriteRGB565, 1>(src_y, src_vu, dst_rgb565, yuvconstants, width);
 }
-void YUY2ToARGBRowExchanged(const uint8_t* src_yuy2, uint8_t* dst_argb,
-                            const YuvColorConstants* yuvconstants, int width) {
-  Packed<WriteARGB, 0, 3, 1>(src_yuy2, dst_argb, yuvconstants, width);
+void I210ToRGBARow(const uint16_t* src_y, const uint16_t* src_u, const uint16_t* src_v,
+                   uint8_t* dst_rgba, const YuvColorConstants* yuvconstants, int width) {
+  Planar422<Depth10, WriteRGBA>(src_y, src_u, src_v, dst_rgba, yuvconstants, width);
 }
-void UYVYToARGBRowExchanged(const uint8_t* src_uyvy, uint8_t* dst_argb,
-                            const YuvColorConstants* yuvconstants, int width) {
-  Packed<WriteARGB, 1, 2, 0>(src_uyvy, dst_argb, yuvconstants, width);
+void I210ToRGB24Row(const uint16_t* src_y, const uint16_t* src_u, const uint16_t* src_v,
+                    uint8_t* dst_rgb24, const YuvColorConstants* yuvconstants, int width) {
+  Planar422<Depth10, WriteRGB24>(src_y, src_u, src_v, dst_rgb24, yuvconstants, width);
 }
+void I210ToRGB565Row(const uint16_t* src_y, const uint16_t* src_u, const uint16_t* src_v,
+                     uint8_t* dst_rgb565, const YuvColorConstants* yuvconstants, int width) {
+  Planar422<Depth10, WriteRGB565>(src_y, src_u, src_v, dst_rgb565, yuvconstants, width);
+}
+
+// Packed 4:2:2 into every layout: YUY2 is Y0 U Y1 V, UYVY is U Y0 V Y1; the Exchanged rows
+// read U and V in each other's places.
+#define QV_PACKED_ROW(name, W, y, u, v)                                              \
+  void name(const uint8_t* src, uint8_t* dst, const YuvColorConstants* yuvconstants, \
+            int width) {                                                             \
+    Packed<W, y, u, v>(src, dst, yuvconstants, width);                               \
+  }
+QV_PACKED_ROW(YUY2ToARGBRowExchanged, WriteARGB, 0, 3, 1)
+QV_PACKED_ROW(YUY2ToRGBARow, WriteRGBA, 0, 1, 3)
+QV_PACKED_ROW(YUY2ToRGBARowExchanged, WriteRGBA, 0, 3, 1)
+QV_PACKED_ROW(YUY2ToRGB24Row, WriteRGB24, 0, 1, 3)
+QV_PACKED_ROW(YUY2ToRGB24RowExchanged, WriteRGB24, 0, 3, 1)
+QV_PACKED_ROW(YUY2ToAR30Row, WriteAR30, 0, 1, 3)
+QV_PACKED_ROW(YUY2ToAR30RowExchanged, WriteAR30, 0, 3, 1)
+QV_PACKED_ROW(YUY2ToRGB565Row, WriteRGB565, 0, 1, 3)
+QV_PACKED_ROW(UYVYToARGBRowExchanged, WriteARGB, 1, 2, 0)
+QV_PACKED_ROW(UYVYToRGBARow, WriteRGBA, 1, 0, 2)
+QV_PACKED_ROW(UYVYToRGBARowExchanged, WriteRGBA, 1, 2, 0)
+QV_PACKED_ROW(UYVYToRGB24Row, WriteRGB24, 1, 0, 2)
+QV_PACKED_ROW(UYVYToRGB24RowExchanged, WriteRGB24, 1, 2, 0)
+QV_PACKED_ROW(UYVYToAR30Row, WriteAR30, 1, 0, 2)
+QV_PACKED_ROW(UYVYToAR30RowExchanged, WriteAR30, 1, 2, 0)
+QV_PACKED_ROW(UYVYToRGB565Row, WriteRGB565, 1, 0, 2)
+#undef QV_PACKED_ROW
 
 }  // namespace qv

@@ -12,6 +12,11 @@
 
 namespace yuvtest {
 
+// The packed source of a YUY2 or UYVY member.
+inline GuardedImage& PackedPlane(Frame& f, const char* name) {
+  return name[0] == 'Y' ? f.yuy2 : f.uyvy;
+}
+
 // The record a reference row uses: the frame's, or its exchanged twin.
 inline YuvColorConstants RefRecord(const Frame& f, bool swap) {
   return swap ? qv::Exchanged(*f.record) : *f.record;
@@ -58,17 +63,19 @@ inline YuvColorConstants RefRecord(const Frame& f, bool swap) {
           kernel(f.y.row(r), f.uv.row(r >> 1), o, &k, f.w);                   \
         }                                                                     \
   }
-#define QV_MPK(fn, kernel, swap, plane)                                                       \
-  Member {                                                                                    \
-    #fn, Kind::k444, 4, 2, false,                                                             \
-        QV_MRUN {                                                                             \
-          return fn(f.N(0, f.plane.data()), f.plane.stride(), d, ds, f.N(1, f.record), w, h); \
-        },                                                                                    \
-        QV_MREF {                                                                             \
-          const YuvColorConstants k = RefRecord(f, swap);                                     \
-          kernel(f.plane.row(r), o, &k, f.w);                                                 \
-        }                                                                                     \
+#define QV_MPK(fn, bytes, kernel, swap)                                                  \
+  Member {                                                                               \
+    #fn, Kind::k444, bytes, 2, false,                                                    \
+        QV_MRUN {                                                                        \
+          GuardedImage& p = PackedPlane(f, #fn);                                         \
+          return fn(f.N(0, p.data()), p.stride(), d, ds, f.N(1, f.record), w, h);        \
+        },                                                                               \
+        QV_MREF {                                                                        \
+          const YuvColorConstants k = RefRecord(f, swap);                                \
+          kernel(PackedPlane(f, #fn).row(r), o, &k, f.w);                                \
+        }                                                                                \
   }
+
 #define QV_MALPHA(fn, att, swap)                                                        \
   Member {                                                                              \
     #fn "_attenuate" #att, Kind::k420, 4, 5, false,                                     \
@@ -93,12 +100,8 @@ inline YuvColorConstants RefRecord(const Frame& f, bool swap) {
   QV_M3_##bits(fn, kind, bytes, kernel, QV_M_SWAP_##order),
 #define QV_YUV_BIPLANAR_MATRIX(fn, bytes, kernel, order) \
   QV_MSP(fn, bytes, kernel, QV_M_SWAP_##order),
-#define QV_YUV_PACKED_MATRIX(fn, kernel, order) \
-  QV_MPK(fn, kernel, QV_M_SWAP_##order, QV_M_PLANE_##fn),
-#define QV_M_PLANE_YUY2ToARGBMatrix yuy2
-#define QV_M_PLANE_YUY2ToABGRMatrix yuy2
-#define QV_M_PLANE_UYVYToARGBMatrix uyvy
-#define QV_M_PLANE_UYVYToABGRMatrix uyvy
+#define QV_YUV_PACKED_MATRIX(fn, bytes, kernel, order) \
+  QV_MPK(fn, bytes, kernel, QV_M_SWAP_##order),
 #define QV_YUV_ALPHA_MATRIX(fn, order) \
   QV_MALPHA(fn, 0, QV_M_SWAP_##order), QV_MALPHA(fn, 1, QV_M_SWAP_##order),
 
@@ -116,10 +119,6 @@ inline const std::vector<Member>& MatrixMembers() {
 #undef QV_YUV_BIPLANAR_MATRIX
 #undef QV_YUV_PACKED_MATRIX
 #undef QV_YUV_ALPHA_MATRIX
-#undef QV_M_PLANE_YUY2ToARGBMatrix
-#undef QV_M_PLANE_YUY2ToABGRMatrix
-#undef QV_M_PLANE_UYVYToARGBMatrix
-#undef QV_M_PLANE_UYVYToABGRMatrix
 #undef QV_M_SWAP_UV
 #undef QV_M_SWAP_VU
 #undef QV_M3_8

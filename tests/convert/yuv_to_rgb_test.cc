@@ -161,7 +161,7 @@ TEST(YuvToRgb, SwappedMatrixFormsExchangeRedAndBlue) {
       ++pairs;
     }
   }
-  EXPECT_EQ(26, pairs);
+  EXPECT_EQ(34, pairs);
 }
 
 // A Matrix form given a defined record is the named member of that record, byte for byte.

@@ -147,7 +147,7 @@ const bool kRegistered = RegisterMembers(std::make_index_sequence<kMaxMembers>()
 
 namespace {
 
-constexpr size_t kMaxMatrixMembers = 64;
+constexpr size_t kMaxMatrixMembers = 96;
 
 template <size_t I>
 uint64_t MatrixMemberCase() {
