@@ -455,9 +455,10 @@ QV_API void TransposeUVWxH_C(const uint8_t* src_uv, int src_stride, uint8_t* dst
      V2020      BT.2020 non-constant luminance, full range
    Every flat colour of the legal range converts within 1 level of the textbook formula
    rounded, except BT.2020 full range: its 1/64 gain steps (94/64 for 1.4746, 120/64 for
-   1.8814) leave up to 2 levels in red and blue at the chroma extremes. BT.601 full range is
+   1.8814) leave up to 2 levels near the chroma extremes. BT.601 full range is
    kYuvJPEGConstants, which the exact rule reproduces. 10-bit records from the function are
-   within 2 levels for 10-bit input: the kernels take its chroma to 8 bits. */
+   within 2 levels for 10-bit input (3 for BT.2020 full range): the kernels take its chroma
+   to 8 bits. */
 QV_API extern const YuvColorConstants kYuvI601ExactConstants;
 QV_API extern const YuvColorConstants kYvuI601ExactConstants;
 QV_API extern const YuvColorConstants kYuvH709ExactConstants;
