@@ -6,6 +6,7 @@
 #define QV_YUV_SRC_COMMON_WALK_H_
 
 #include <limits.h>
+#include <stddef.h>
 #include <stdint.h>
 
 #include <tuple>
@@ -64,6 +65,11 @@ struct Band {
   int last = INT_MAX;
 };
 constexpr Band kWhole{};
+
+// Whether a function of a family table can be cut into bands of output rows: at any row,
+// only at even rows (a 4:2:0 walk, whose pairs of rows share a chroma row), or not at all
+// (a walk whose rows depend on rows outside the band).
+enum Cut { kCutAnyRow, kCutEvenRows, kCutNone };
 
 // How a walk may fold: never, or when every plane is tight (and the caller's condition,
 // such as an even width for 4:2:2 chroma, holds).
@@ -155,6 +161,90 @@ int WalkPairs(Side flip, int width, int height, Band band, PairFn&& pair, RowFn&
   return 0;
 }
 
+// ---- Images of planes of several sizes ------------------------------------------------------
+
+// One plane of a multi-size image: first row, stride, its size against the image (width and
+// rows each whole or halved, rounding up), its side, and whether the call may leave it out
+// (null; it is then skipped).
+template <typename T>
+struct SizedPlane {
+  T* p;
+  int stride;
+  bool half_width;
+  bool half_rows;
+  Side side;
+  bool optional;
+
+  int Width(int width) const { return half_width ? HalfUp(width) : width; }
+  int Rows(int height) const { return half_rows ? HalfUp(height) : height; }
+};
+
+// Plane sizes against the image: whole, 4:2:0 chroma, 4:2:2 chroma.
+struct PlaneShape {
+  bool half_width;
+  bool half_rows;
+};
+constexpr PlaneShape kFullPlane{false, false};
+constexpr PlaneShape kChroma420{true, true};
+constexpr PlaneShape kChroma422{true, false};
+
+template <typename T>
+SizedPlane<const T> InPlane(const T* p, int stride, PlaneShape shape = kFullPlane) {
+  return {p, stride, shape.half_width, shape.half_rows, kSrc, false};
+}
+template <typename T>
+SizedPlane<T> OutPlane(T* p, int stride, PlaneShape shape = kFullPlane) {
+  return {p, stride, shape.half_width, shape.half_rows, kDst, false};
+}
+// The same plane, which the call may leave out (null).
+template <typename T>
+SizedPlane<T> Optional(SizedPlane<T> plane, bool optional = true) {
+  plane.optional = optional;
+  return plane;
+}
+
+// The multi-size walk, for functions that hand whole planes of different sizes to plane
+// functions (the planes of a YUV image copied, mirrored, turned or converted one by one):
+// the checks (a null plane that is not optional, width <= 0 or height == 0 give -1), the
+// flip of the named side's planes for a negative height, each by its own rows, then
+// image(planes..., width, height) with the height made positive; its result is returned.
+template <typename ImageFn, typename... T>
+int WalkPlanes(Side flip, int width, int height, ImageFn&& image, SizedPlane<T>... planes) {
+  if (((!planes.optional && planes.p == nullptr) || ...) || BadSize(width, height)) return -1;
+  if (TakeFlip(height)) {
+    ((planes.side == flip && planes.p != nullptr
+          ? FlipPlane(planes.p, planes.stride, planes.Rows(height))
+          : void()),
+     ...);
+  }
+  return image(planes..., width, height);
+}
+
+// The plane-copies walk over a three-plane image (luma, then two chroma planes of `chroma`
+// shape): plane(src, src_stride, dst, dst_stride, plane width, plane rows) for the luma
+// pair and each chroma pair, after the flip of the named side. With optional_luma a null
+// destination luma skips the luma pair, and a null source luma with a destination luma to
+// fill is refused. Returns 0, or -1 (writing nothing).
+template <typename S, typename D, typename PlaneFn>
+int WalkPlaneCopies(Side flip, int width, int height, PlaneShape chroma, bool optional_luma,
+                    PlaneFn&& plane, const S* src_y, int src_stride_y, const S* src_u,
+                    int src_stride_u, const S* src_v, int src_stride_v, D* dst_y, int dst_stride_y,
+                    D* dst_u, int dst_stride_u, D* dst_v, int dst_stride_v) {
+  if (optional_luma && dst_y != nullptr && src_y == nullptr) return -1;
+  return WalkPlanes(
+      flip, width, height,
+      [&plane](const auto& sy, const auto& su, const auto& sv, const auto& dy, const auto& du,
+               const auto& dv, int w, int h) {
+        if (dy.p != nullptr) plane(sy.p, sy.stride, dy.p, dy.stride, w, h);
+        plane(su.p, su.stride, du.p, du.stride, su.Width(w), su.Rows(h));
+        plane(sv.p, sv.stride, dv.p, dv.stride, sv.Width(w), sv.Rows(h));
+        return 0;
+      },
+      Optional(InPlane(src_y, src_stride_y), optional_luma), InPlane(src_u, src_stride_u, chroma),
+      InPlane(src_v, src_stride_v, chroma), Optional(OutPlane(dst_y, dst_stride_y), optional_luma),
+      OutPlane(dst_u, dst_stride_u, chroma), OutPlane(dst_v, dst_stride_v, chroma));
+}
+
 }  // namespace walk
 
 // The shape shared by the image functions with one source and one destination plane: the
@@ -165,6 +255,30 @@ inline int SourceToDest(const uint8_t* src, int src_stride, uint8_t* dst, int ds
   return walk::Walk(walk::kSrc, walk::kFoldTight, width, height, band, row,
                     walk::In(src, src_stride, int64_t{kSrcBytes} * width),
                     walk::Out(dst, dst_stride, int64_t{kDstBytes} * width));
+}
+
+// The shape of two sources of kBytes per pixel into one destination of the same layout:
+// the destination flips for a negative height, tight rows fold, row(src0, src1, dst, width).
+template <int kBytes, typename RowFn>
+inline int TwoSourcesToDest(const uint8_t* src0, int src_stride0, const uint8_t* src1,
+                            int src_stride1, uint8_t* dst, int dst_stride, int width, int height,
+                            RowFn&& row, walk::Band band = walk::kWhole) {
+  const int64_t row_len = int64_t{kBytes} * width;
+  return walk::Walk(walk::kDst, walk::kFoldTight, width, height, band, row,
+                    walk::In(src0, src_stride0, row_len), walk::In(src1, src_stride1, row_len),
+                    walk::Out(dst, dst_stride, row_len));
+}
+
+// The in-place rectangle at (x, y) of an image of kBytes per pixel: row(pixels, width) on
+// each row of the rectangle, rows folded when the image is tight. A negative position or a
+// width or height <= 0 gives -1 (there is no flip).
+template <int kBytes, typename RowFn>
+inline int RectInPlace(uint8_t* dst, int stride, int x, int y, int width, int height, RowFn&& row,
+                       walk::Band band = walk::kWhole) {
+  if (dst == nullptr || width <= 0 || height <= 0 || x < 0 || y < 0) return -1;
+  dst += static_cast<ptrdiff_t>(y) * stride + static_cast<ptrdiff_t>(x) * kBytes;
+  return walk::Walk(walk::kDst, walk::kFoldTight, width, height, band, row,
+                    walk::InOut(dst, stride, int64_t{kBytes} * width));
 }
 
 }  // namespace qv

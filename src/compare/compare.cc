@@ -9,6 +9,7 @@
 
 #include "qv_yuv/fourcc.h"
 #include "src/common/frame.h"
+#include "src/common/walk.h"
 
 namespace {
 
@@ -143,7 +144,8 @@ double AddWindows(const BlockRow& top, const BlockRow& bottom, int windows, doub
 // Number of window positions 0, 4, 8, ... that are below size - 8.
 inline int WindowCount(int size) { return size > kWindow ? (size - kWindow - 1) / kBlock + 1 : 0; }
 
-// Mean SSIM over across x down windows (both at least 1).
+// Mean SSIM over across x down windows (both at least 1). A walk of its own: it steps by
+// rows of 4 x 4 blocks, each serving two rows of overlapping windows, not by sample rows.
 double MeanSsim(const uint8_t* src_a, int stride_a, const uint8_t* src_b, int stride_b, int across,
                 int down) {
   BlockRow rows[2];
@@ -198,6 +200,8 @@ uint32_t HashDjb2(const uint8_t* src, uint64_t count, uint32_t seed) {
   return hash;
 }
 
+// A walk of its own: it stops at the first pixel that decides, and folds contiguous rows
+// whatever their count (a 64-bit pixel count, no kernel involved).
 uint32_t ARGBDetect(const uint8_t* argb, int stride_argb, int width, int height) {
   int64_t pixels = width;
   int64_t rows = height;
@@ -257,17 +261,15 @@ uint64_t ComputeSumSquareError(const uint8_t* src_a, const uint8_t* src_b, int c
 
 uint64_t ComputeSumSquareErrorPlane(const uint8_t* src_a, int stride_a, const uint8_t* src_b,
                                     int stride_b, int width, int height) {
+  // A negative height is no flip here: nothing to compare.
   if (width <= 0 || height <= 0) return 0;
-  // Contiguous rows make one call, as long as the sample count fits the kernel's int.
-  if (qv::FoldRows(width, height, stride_a, width, stride_b, width)) {
-    return ComputeSumSquareError(src_a, src_b, width * height);
-  }
+  // Both planes are read only; contiguous rows fold into one call when the sample count fits
+  // the kernel's int. Integer sums are exact, so folding does not change the total.
   uint64_t sse = 0;
-  for (int y = 0; y < height; ++y) {
-    sse += ComputeSumSquareError(src_a, src_b, width);
-    src_a += stride_a;
-    src_b += stride_b;
-  }
+  qv::walk::Walk(
+      qv::walk::kSrc, qv::walk::kFoldTight, width, height, qv::walk::kWhole,
+      [&sse](const uint8_t* a, const uint8_t* b, int n) { sse += ComputeSumSquareError(a, b, n); },
+      qv::walk::In(src_a, stride_a, width), qv::walk::In(src_b, stride_b, width));
   return sse;
 }
 

@@ -1,7 +1,8 @@
 // Converters driven by a four-character code: a whole frame in one tight buffer, a crop
 // window cut from it by pointer arithmetic, one named converter per code, and a rotation
 // stage (in one pass for the codes whose converter rotates, through a temporary image
-// otherwise); and I420 written into one buffer in the layout a code names.
+// otherwise); and I420 written into one buffer in the layout a code names. The converters
+// it names run on the row walk themselves; this file only cuts the window and chooses.
 #include <limits.h>
 #include <stdint.h>
 #include <stdlib.h>

@@ -32,13 +32,13 @@ int ARGBShuffle(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_argb,
       [shuffler](const uint8_t* s, uint8_t* d, int n) { ARGBShuffleRow_C(s, d, shuffler, n); });
 }
 
-#define QV_REPACK(name, src_bytes, dst_bytes, kernel)                                          \
+#define QV_REPACK(name, src_bytes, dst_bytes, kernel, cut)                                     \
   int name(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,        \
            int height) {                                                                       \
     return SourceToDest<src_bytes, dst_bytes>(src, src_stride, dst, dst_stride, width, height, \
                                               kernel);                                         \
   }
-#define QV_SHUFFLE(name, shuffle)                                                       \
+#define QV_SHUFFLE(name, shuffle, cut)                                                  \
   int name(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width, \
            int height) {                                                                \
     return ARGBShuffle(src, src_stride, dst, dst_stride, shuffle, width, height);       \

@@ -9,6 +9,7 @@
 #include "qv_yuv/scale.h"
 #include "src/common/frame.h"
 #include "src/common/walk.h"
+#include "src/convert/yuv_layouts_walk.h"
 
 namespace {
 
@@ -30,6 +31,11 @@ inline bool BadLuma(const void* src_y, const void* dst_y) {
 // scaler still sees a flip (negative height) or mirror (negative width) request.
 inline int SignedHalf(int n) { return n >= 0 ? (n + 1) / 2 : -((1 - n) / 2); }
 
+void SemiPlanar420Planes(const uint8_t* src_y, int src_stride_y0, int src_stride_y1,
+                         const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_y, int dst_stride_y,
+                         uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v,
+                         int width, int height);
+
 // The common body of NV12, NV21 and M420 to I420. The source luma advances by the first
 // stride from an even row to the next odd row and by the second from an odd row to the
 // next even row; the destination is flipped for a negative height.
@@ -37,17 +43,25 @@ int SemiPlanar420ToI420(const uint8_t* src_y, int src_stride_y0, int src_stride_
                         const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_y, int dst_stride_y,
                         uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v,
                         int width, int height) {
-  if (AnyNull(src_uv, dst_u, dst_v) || BadLuma(src_y, dst_y) || BadSize(width, height)) {
-    return -1;
-  }
-  const int halfwidth = HalfUp(width);
-  const bool flip = TakeFlip(height);
-  const int halfheight = HalfUp(height);
-  if (flip) {
-    if (dst_y) FlipPlane(dst_y, dst_stride_y, height);
-    FlipPlane(dst_u, dst_stride_u, halfheight);
-    FlipPlane(dst_v, dst_stride_v, halfheight);
-  }
+  if (src_uv == nullptr || BadLuma(src_y, dst_y)) return -1;
+  return walk::WalkPlanes(
+      walk::kDst, width, height,
+      [&](const walk::SizedPlane<uint8_t>& y, const walk::SizedPlane<uint8_t>& u,
+          const walk::SizedPlane<uint8_t>& v, int w, int h) {
+        SemiPlanar420Planes(src_y, src_stride_y0, src_stride_y1, src_uv, src_stride_uv, y.p,
+                            y.stride, u.p, u.stride, v.p, v.stride, w, h);
+        return 0;
+      },
+      walk::Optional(walk::OutPlane(dst_y, dst_stride_y)),
+      walk::OutPlane(dst_u, dst_stride_u, walk::kChroma420),
+      walk::OutPlane(dst_v, dst_stride_v, walk::kChroma420));
+}
+
+// The planes of a semi-planar 4:2:0 image into I420, the flip taken.
+void SemiPlanar420Planes(const uint8_t* src_y, int src_stride_y0, int src_stride_y1,
+                         const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_y, int dst_stride_y,
+                         uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v,
+                         int width, int height) {
   if (dst_y) {
     if (src_stride_y0 == src_stride_y1) {
       // CopyPlane folds contiguous rows into one copy itself.
@@ -65,19 +79,8 @@ int SemiPlanar420ToI420(const uint8_t* src_y, int src_stride_y0, int src_stride_
     }
   }
   // SplitUVPlane folds contiguous chroma rows into one kernel call.
-  SplitUVPlane(src_uv, src_stride_uv, dst_u, dst_stride_u, dst_v, dst_stride_v, halfwidth,
-               halfheight);
-  return 0;
-}
-
-// Flips the source planes of a three-plane image: luma by `height` rows, chroma by
-// `chroma_rows`.
-template <typename T>
-void FlipSource3(const T*& y, int& sy, const T*& u, int& su, const T*& v, int& sv, int height,
-                 int chroma_rows) {
-  if (y) FlipPlane(y, sy, height);
-  FlipPlane(u, su, chroma_rows);
-  FlipPlane(v, sv, chroma_rows);
+  SplitUVPlane(src_uv, src_stride_uv, dst_u, dst_stride_u, dst_v, dst_stride_v, HalfUp(width),
+               HalfUp(height));
 }
 
 // One of the four chroma resamplings: luma copied (scaled to its own size), chroma planes
@@ -112,34 +115,26 @@ using ToI420Fn = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t
 int ResampleToNV21(ToI420Fn to_i420, const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
                    int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
                    int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu, int width, int height) {
-  if (AnyNull(src_u, src_v, dst_vu) || BadLuma(src_y, dst_y) || BadSize(width, height)) {
-    return -1;
-  }
-  if (TakeFlip(height)) {
-    // Both layouts have full-height chroma planes.
-    FlipSource3(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, height, height);
-  }
-  const int halfwidth = HalfUp(width);
-  const int halfheight = HalfUp(height);
-  const uint64_t plane = static_cast<uint64_t>(halfwidth) * static_cast<uint64_t>(halfheight);
-  qv::ScratchBlock scratch(2 * plane);
-  if (!scratch.ok()) return -1;
-  uint8_t* u = scratch.data();
-  uint8_t* v = u + plane;
-  to_i420(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst_y, dst_stride_y, u,
-          halfwidth, v, halfwidth, width, height);
-  MergeUVPlane(v, halfwidth, u, halfwidth, dst_vu, dst_stride_vu, halfwidth, halfheight);
-  return 0;
-}
-
-// One plane through a bit-depth row kernel: the destination flips, tight rows coalesce.
-template <auto RowFn, typename S, typename D>
-void DepthPlane(const S* src, int src_stride, D* dst, int dst_stride, int scale, int width,
-                int height) {
-  walk::Walk(
-      walk::kDst, walk::kFoldTight, width, height, walk::kWhole,
-      [scale](const S* s, D* d, int n) { RowFn(s, d, scale, n); }, walk::In(src, src_stride, width),
-      walk::Out(dst, dst_stride, width));
+  if (dst_vu == nullptr || BadLuma(src_y, dst_y)) return -1;
+  // Both layouts have full-height chroma planes; the source flips.
+  return walk::WalkPlanes(
+      walk::kSrc, width, height,
+      [&](const walk::SizedPlane<const uint8_t>& y, const walk::SizedPlane<const uint8_t>& u,
+          const walk::SizedPlane<const uint8_t>& v, int w, int h) {
+        const int halfwidth = HalfUp(w);
+        const int halfheight = HalfUp(h);
+        const uint64_t plane = static_cast<uint64_t>(halfwidth) * static_cast<uint64_t>(halfheight);
+        qv::ScratchBlock scratch(2 * plane);
+        if (!scratch.ok()) return -1;
+        uint8_t* su = scratch.data();
+        uint8_t* sv = su + plane;
+        to_i420(y.p, y.stride, u.p, u.stride, v.p, v.stride, dst_y, dst_stride_y, su, halfwidth, sv,
+                halfwidth, w, h);
+        MergeUVPlane(sv, halfwidth, su, halfwidth, dst_vu, dst_stride_vu, halfwidth, halfheight);
+        return 0;
+      },
+      walk::Optional(walk::InPlane(src_y, src_stride_y)), walk::InPlane(src_u, src_stride_u),
+      walk::InPlane(src_v, src_stride_v));
 }
 
 // An I420 image through a bit-depth plane function with a fixed scale; the source flips.
@@ -147,15 +142,51 @@ template <auto PlaneFn, int kScale, typename S, typename D>
 int DepthImage420(const S* src_y, int src_stride_y, const S* src_u, int src_stride_u,
                   const S* src_v, int src_stride_v, D* dst_y, int dst_stride_y, D* dst_u,
                   int dst_stride_u, D* dst_v, int dst_stride_v, int width, int height) {
-  if (AnyNull(src_y, src_u, src_v, dst_y, dst_u, dst_v) || BadSize(width, height)) return -1;
-  const bool flip = TakeFlip(height);
-  const int halfwidth = HalfUp(width), halfheight = HalfUp(height);
-  if (flip) {
-    FlipSource3(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, height, halfheight);
+  return walk::WalkPlaneCopies(
+      walk::kSrc, width, height, walk::kChroma420, false,
+      [](const S* s, int ss, D* d, int ds, int w, int h) { PlaneFn(s, ss, d, ds, kScale, w, h); },
+      src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst_y, dst_stride_y, dst_u,
+      dst_stride_u, dst_v, dst_stride_v);
+}
+
+// The planes of an Android 4:2:0 image, the flip taken: luma copied, chroma copied (pixel
+// stride 1), split (interleaved pairs either way round) or gathered.
+int AndroidPlanes(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
+                  const uint8_t* src_v, int src_stride_v, int src_pixel_stride_uv,
+                  intptr_t vu_distance, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
+                  int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height) {
+  const int halfwidth = HalfUp(width);
+  const int halfheight = HalfUp(height);
+  if (dst_y) CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
+  if (src_pixel_stride_uv == 1) {
+    CopyPlane(src_u, src_stride_u, dst_u, dst_stride_u, halfwidth, halfheight);
+    CopyPlane(src_v, src_stride_v, dst_v, dst_stride_v, halfwidth, halfheight);
+    return 0;
   }
-  PlaneFn(src_y, src_stride_y, dst_y, dst_stride_y, kScale, width, height);
-  PlaneFn(src_u, src_stride_u, dst_u, dst_stride_u, kScale, halfwidth, halfheight);
-  PlaneFn(src_v, src_stride_v, dst_v, dst_stride_v, kScale, halfwidth, halfheight);
+  if (src_pixel_stride_uv == 2 && src_stride_u == src_stride_v) {
+    if (vu_distance == -1) {  // V, U pairs starting at V
+      SplitUVPlane(src_v, src_stride_v, dst_v, dst_stride_v, dst_u, dst_stride_u, halfwidth,
+                   halfheight);
+      return 0;
+    }
+    if (vu_distance == 1) {  // U, V pairs starting at U
+      SplitUVPlane(src_u, src_stride_u, dst_u, dst_stride_u, dst_v, dst_stride_v, halfwidth,
+                   halfheight);
+      return 0;
+    }
+  }
+  // Chroma samples any number of bytes apart: a gather of its own.
+  for (int y = 0; y < halfheight; ++y) {
+    const uint8_t* u = RowPtr(src_u, src_stride_u, y);
+    const uint8_t* v = RowPtr(src_v, src_stride_v, y);
+    uint8_t* du = RowPtr(dst_u, dst_stride_u, y);
+    uint8_t* dv = RowPtr(dst_v, dst_stride_v, y);
+    for (int x = 0; x < halfwidth; ++x) {
+      const ptrdiff_t k = static_cast<ptrdiff_t>(x) * src_pixel_stride_uv;
+      du[x] = u[k];
+      dv[x] = v[k];
+    }
+  }
   return 0;
 }
 
@@ -194,60 +225,19 @@ int Android420ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
   // Distance from U to V as passed, before any flip.
   const intptr_t vu_distance = static_cast<intptr_t>(reinterpret_cast<uintptr_t>(src_v) -
                                                      reinterpret_cast<uintptr_t>(src_u));
-  if (AnyNull(src_u, src_v, dst_u, dst_v) || BadLuma(src_y, dst_y) || BadSize(width, height)) {
-    return -1;
-  }
-  const int halfwidth = HalfUp(width);
-  const bool flip = TakeFlip(height);
-  const int halfheight = HalfUp(height);
-  if (flip) {
-    FlipSource3(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, height, halfheight);
-  }
-  if (dst_y) CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
-  if (src_pixel_stride_uv == 1) {
-    CopyPlane(src_u, src_stride_u, dst_u, dst_stride_u, halfwidth, halfheight);
-    CopyPlane(src_v, src_stride_v, dst_v, dst_stride_v, halfwidth, halfheight);
-    return 0;
-  }
-  if (src_pixel_stride_uv == 2 && src_stride_u == src_stride_v) {
-    if (vu_distance == -1) {  // V, U pairs starting at V
-      SplitUVPlane(src_v, src_stride_v, dst_v, dst_stride_v, dst_u, dst_stride_u, halfwidth,
-                   halfheight);
-      return 0;
-    }
-    if (vu_distance == 1) {  // U, V pairs starting at U
-      SplitUVPlane(src_u, src_stride_u, dst_u, dst_stride_u, dst_v, dst_stride_v, halfwidth,
-                   halfheight);
-      return 0;
-    }
-  }
-  // Chroma samples any number of bytes apart: a gather of its own.
-  for (int y = 0; y < halfheight; ++y) {
-    const uint8_t* u = RowPtr(src_u, src_stride_u, y);
-    const uint8_t* v = RowPtr(src_v, src_stride_v, y);
-    uint8_t* du = RowPtr(dst_u, dst_stride_u, y);
-    uint8_t* dv = RowPtr(dst_v, dst_stride_v, y);
-    for (int x = 0; x < halfwidth; ++x) {
-      const ptrdiff_t k = static_cast<ptrdiff_t>(x) * src_pixel_stride_uv;
-      du[x] = u[k];
-      dv[x] = v[k];
-    }
-  }
-  return 0;
-}
-
-void SplitUVPlane(const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_u, int dst_stride_u,
-                  uint8_t* dst_v, int dst_stride_v, int width, int height) {
-  walk::Walk(walk::kDst, walk::kFoldTight, width, height, walk::kWhole, SplitUVRow_C,
-             walk::In(src_uv, src_stride_uv, 2 * int64_t{width}),
-             walk::Out(dst_u, dst_stride_u, width), walk::Out(dst_v, dst_stride_v, width));
-}
-
-void MergeUVPlane(const uint8_t* src_u, int src_stride_u, const uint8_t* src_v, int src_stride_v,
-                  uint8_t* dst_uv, int dst_stride_uv, int width, int height) {
-  walk::Walk(walk::kDst, walk::kFoldTight, width, height, walk::kWhole, MergeUVRow_C,
-             walk::In(src_u, src_stride_u, width), walk::In(src_v, src_stride_v, width),
-             walk::Out(dst_uv, dst_stride_uv, 2 * int64_t{width}));
+  if (AnyNull(dst_u, dst_v) || BadLuma(src_y, dst_y)) return -1;
+  // The source flips; the chroma copies and splits below fold contiguous rows themselves.
+  return walk::WalkPlanes(
+      walk::kSrc, width, height,
+      [&](const walk::SizedPlane<const uint8_t>& y, const walk::SizedPlane<const uint8_t>& u,
+          const walk::SizedPlane<const uint8_t>& v, int w, int h) {
+        return AndroidPlanes(y.p, y.stride, u.p, u.stride, v.p, v.stride, src_pixel_stride_uv,
+                             vu_distance, dst_y, dst_stride_y, dst_u, dst_stride_u, dst_v,
+                             dst_stride_v, w, h);
+      },
+      walk::Optional(walk::InPlane(src_y, src_stride_y)),
+      walk::InPlane(src_u, src_stride_u, walk::kChroma420),
+      walk::InPlane(src_v, src_stride_v, walk::kChroma420));
 }
 
 int I420ToNV12(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
@@ -271,67 +261,84 @@ int I420ToNV21(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int
 int NV21ToNV12(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu, int src_stride_vu,
                uint8_t* dst_y, int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv, int width,
                int height) {
-  if (AnyNull(src_vu, dst_uv) || BadLuma(src_y, dst_y) || BadSize(width, height)) return -1;
-  int halfwidth = HalfUp(width);
-  const bool flip = TakeFlip(height);
-  int halfheight = HalfUp(height);
-  if (flip) {
-    if (src_y) FlipPlane(src_y, src_stride_y, height);
-    FlipPlane(src_vu, src_stride_vu, halfheight);
-  }
-  if (dst_y) CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
-  return walk::Walk(walk::kSrc, walk::kFoldTight, halfwidth, halfheight, walk::kWhole, UVToVURow_C,
-                    walk::In(src_vu, src_stride_vu, 2 * int64_t{halfwidth}),
-                    walk::Out(dst_uv, dst_stride_uv, 2 * int64_t{halfwidth}));
+  if (dst_uv == nullptr || BadLuma(src_y, dst_y)) return -1;
+  // The source flips; the chroma rows exchange their pairs on the row walk.
+  return walk::WalkPlanes(
+      walk::kSrc, width, height,
+      [&](const walk::SizedPlane<const uint8_t>& y, const walk::SizedPlane<const uint8_t>& vu,
+          int w, int h) {
+        if (dst_y) CopyPlane(y.p, y.stride, dst_y, dst_stride_y, w, h);
+        const int halfwidth = HalfUp(w);
+        return walk::Walk(walk::kSrc, walk::kFoldTight, halfwidth, HalfUp(h), walk::kWhole,
+                          UVToVURow_C, walk::In(vu.p, vu.stride, 2 * int64_t{halfwidth}),
+                          walk::Out(dst_uv, dst_stride_uv, 2 * int64_t{halfwidth}));
+      },
+      walk::Optional(walk::InPlane(src_y, src_stride_y)),
+      walk::InPlane(src_vu, src_stride_vu, walk::kChroma420));
 }
 
 int I400ToI420(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                int height) {
-  if (AnyNull(dst_u, dst_v) || BadLuma(src_y, dst_y) || BadSize(width, height)) return -1;
-  if (TakeFlip(height) && src_y) FlipPlane(src_y, src_stride_y, height);
-  if (dst_y) CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
-  SetPlane(dst_u, dst_stride_u, HalfUp(width), HalfUp(height), 128);
-  SetPlane(dst_v, dst_stride_v, HalfUp(width), HalfUp(height), 128);
-  return 0;
+  if (AnyNull(dst_u, dst_v) || BadLuma(src_y, dst_y)) return -1;
+  return walk::WalkPlanes(
+      walk::kSrc, width, height,
+      [&](const walk::SizedPlane<const uint8_t>& y, int w, int h) {
+        if (dst_y) CopyPlane(y.p, y.stride, dst_y, dst_stride_y, w, h);
+        SetPlane(dst_u, dst_stride_u, HalfUp(w), HalfUp(h), 128);
+        SetPlane(dst_v, dst_stride_v, HalfUp(w), HalfUp(h), 128);
+        return 0;
+      },
+      walk::Optional(walk::InPlane(src_y, src_stride_y)));
 }
 
 int I400ToNV21(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_vu, int dst_stride_vu, int width, int height) {
-  if (dst_vu == nullptr || BadLuma(src_y, dst_y) || BadSize(width, height)) return -1;
-  if (TakeFlip(height) && src_y) FlipPlane(src_y, src_stride_y, height);
-  if (dst_y) CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
-  SetPlane(dst_vu, dst_stride_vu, 2 * HalfUp(width), HalfUp(height), 128);
-  return 0;
+  if (dst_vu == nullptr || BadLuma(src_y, dst_y)) return -1;
+  return walk::WalkPlanes(
+      walk::kSrc, width, height,
+      [&](const walk::SizedPlane<const uint8_t>& y, int w, int h) {
+        if (dst_y) CopyPlane(y.p, y.stride, dst_y, dst_stride_y, w, h);
+        SetPlane(dst_vu, dst_stride_vu, 2 * HalfUp(w), HalfUp(h), 128);
+        return 0;
+      },
+      walk::Optional(walk::InPlane(src_y, src_stride_y)));
 }
 
-void Convert16To8Plane(const uint16_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y,
-                       int scale, int width, int height) {
-  DepthPlane<Convert16To8Row_C>(src_y, src_stride_y, dst_y, dst_stride_y, scale, width, height);
-}
+// ---- Split and merge of interleaved chroma, bit-depth planes and images ----
 
-void Convert8To16Plane(const uint8_t* src_y, int src_stride_y, uint16_t* dst_y, int dst_stride_y,
-                       int scale, int width, int height) {
-  DepthPlane<Convert8To16Row_C>(src_y, src_stride_y, dst_y, dst_stride_y, scale, width, height);
-}
-
-int I010ToI420(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u, int src_stride_u,
-               const uint16_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
-               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
-               int height) {
-  return DepthImage420<Convert16To8Plane, 16384>(src_y, src_stride_y, src_u, src_stride_u, src_v,
-                                                 src_stride_v, dst_y, dst_stride_y, dst_u,
-                                                 dst_stride_u, dst_v, dst_stride_v, width, height);
-}
-
-int I420ToI010(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
-               const uint8_t* src_v, int src_stride_v, uint16_t* dst_y, int dst_stride_y,
-               uint16_t* dst_u, int dst_stride_u, uint16_t* dst_v, int dst_stride_v, int width,
-               int height) {
-  return DepthImage420<Convert8To16Plane, 1024>(src_y, src_stride_y, src_u, src_stride_u, src_v,
-                                                src_stride_v, dst_y, dst_stride_y, dst_u,
-                                                dst_stride_u, dst_v, dst_stride_v, width, height);
-}
+#define QV_SPLIT_UV(name, kernel, cut)                                                  \
+  void name(const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_u, int dst_stride_u, \
+            uint8_t* dst_v, int dst_stride_v, int width, int height) {                  \
+    qv::layouts::SplitPairs<kernel>(src_uv, src_stride_uv, dst_u, dst_stride_u, dst_v,  \
+                                    dst_stride_v, width, height);                       \
+  }
+#define QV_MERGE_UV(name, kernel, cut)                                                      \
+  void name(const uint8_t* src_u, int src_stride_u, const uint8_t* src_v, int src_stride_v, \
+            uint8_t* dst_uv, int dst_stride_uv, int width, int height) {                    \
+    qv::layouts::MergePairs<kernel>(src_u, src_stride_u, src_v, src_stride_v, dst_uv,       \
+                                    dst_stride_uv, width, height);                          \
+  }
+#define QV_DEPTH_PLANE(name, src_sample, dst_sample, kernel, cut)                           \
+  void name(const src_sample* src_y, int src_stride_y, dst_sample* dst_y, int dst_stride_y, \
+            int scale, int width, int height) {                                             \
+    qv::layouts::DepthPlane<kernel>(src_y, src_stride_y, dst_y, dst_stride_y, scale, width, \
+                                    height);                                                \
+  }
+#define QV_DEPTH_IMAGE(name, src_sample, dst_sample, plane, scale, cut)                          \
+  int name(const src_sample* src_y, int src_stride_y, const src_sample* src_u, int src_stride_u, \
+           const src_sample* src_v, int src_stride_v, dst_sample* dst_y, int dst_stride_y,       \
+           dst_sample* dst_u, int dst_stride_u, dst_sample* dst_v, int dst_stride_v, int width,  \
+           int height) {                                                                         \
+    return DepthImage420<plane, scale>(src_y, src_stride_y, src_u, src_stride_u, src_v,          \
+                                       src_stride_v, dst_y, dst_stride_y, dst_u, dst_stride_u,   \
+                                       dst_v, dst_stride_v, width, height);                      \
+  }
+#include "src/convert/yuv_layouts.def"
+#undef QV_SPLIT_UV
+#undef QV_MERGE_UV
+#undef QV_DEPTH_PLANE
+#undef QV_DEPTH_IMAGE
 
 // ---- Chroma resampling through the plane scaler ----
 

@@ -11,24 +11,15 @@
 
 namespace {
 
-using qv::AnyNull;
-using qv::BadSize;
-using qv::CoalesceRows;
-using qv::FlipPlane;
-using qv::TakeFlip;
-
 constexpr int kARGBBytes = 4;
 
-using TwoSourceRow = void (*)(const uint8_t* src0, const uint8_t* src1, uint8_t* dst, int width);
-
-// Two ARGB sources into one ARGB destination, the destination flipped.
-int TwoSourceARGB(TwoSourceRow row_fn, const uint8_t* src0, int src_stride0, const uint8_t* src1,
-                  int src_stride1, uint8_t* dst, int dst_stride, int width, int height) {
-  const int64_t row = int64_t{kARGBBytes} * width;
-  return qv::walk::Walk(qv::walk::kDst, qv::walk::kFoldTight, width, height, qv::walk::kWhole,
-                        row_fn, qv::walk::In(src0, src_stride0, row),
-                        qv::walk::In(src1, src_stride1, row), qv::walk::Out(dst, dst_stride, row));
-}
+int BlendI420Planes(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0,
+                    int src_stride_u0, const uint8_t* src_v0, int src_stride_v0,
+                    const uint8_t* src_y1, int src_stride_y1, const uint8_t* src_u1,
+                    int src_stride_u1, const uint8_t* src_v1, int src_stride_v1,
+                    const uint8_t* alpha, int alpha_stride, uint8_t* dst_y, int dst_stride_y,
+                    uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+                    int height);
 
 }  // namespace
 
@@ -36,31 +27,28 @@ extern "C" {
 
 ARGBBlendRow GetARGBBlend(void) { return ARGBBlendRow_C; }
 
+// A dispatch point of its own: the blend row is the one GetARGBBlend hands out.
 int ARGBBlend(const uint8_t* src_argb0, int src_stride_argb0, const uint8_t* src_argb1,
               int src_stride_argb1, uint8_t* dst_argb, int dst_stride_argb, int width, int height) {
-  return TwoSourceARGB(GetARGBBlend(), src_argb0, src_stride_argb0, src_argb1, src_stride_argb1,
-                       dst_argb, dst_stride_argb, width, height);
+  return qv::TwoSourcesToDest<kARGBBytes>(src_argb0, src_stride_argb0, src_argb1, src_stride_argb1,
+                                          dst_argb, dst_stride_argb, width, height, GetARGBBlend());
 }
 
-int ARGBMultiply(const uint8_t* src_argb0, int src_stride_argb0, const uint8_t* src_argb1,
-                 int src_stride_argb1, uint8_t* dst_argb, int dst_stride_argb, int width,
-                 int height) {
-  return TwoSourceARGB(ARGBMultiplyRow_C, src_argb0, src_stride_argb0, src_argb1, src_stride_argb1,
-                       dst_argb, dst_stride_argb, width, height);
-}
-
-int ARGBAdd(const uint8_t* src_argb0, int src_stride_argb0, const uint8_t* src_argb1,
-            int src_stride_argb1, uint8_t* dst_argb, int dst_stride_argb, int width, int height) {
-  return TwoSourceARGB(ARGBAddRow_C, src_argb0, src_stride_argb0, src_argb1, src_stride_argb1,
-                       dst_argb, dst_stride_argb, width, height);
-}
-
-int ARGBSubtract(const uint8_t* src_argb0, int src_stride_argb0, const uint8_t* src_argb1,
-                 int src_stride_argb1, uint8_t* dst_argb, int dst_stride_argb, int width,
-                 int height) {
-  return TwoSourceARGB(ARGBSubtractRow_C, src_argb0, src_stride_argb0, src_argb1, src_stride_argb1,
-                       dst_argb, dst_stride_argb, width, height);
-}
+#define QV_TWO_SOURCES(name, kernel, cut)                                                          \
+  int name(const uint8_t* src0, int src_stride0, const uint8_t* src1, int src_stride1,             \
+           uint8_t* dst, int dst_stride, int width, int height) {                                  \
+    return qv::TwoSourcesToDest<kARGBBytes>(src0, src_stride0, src1, src_stride1, dst, dst_stride, \
+                                            width, height, kernel);                                \
+  }
+#define QV_ONE_SOURCE(name, src_bytes, dst_bytes, kernel, cut)                                     \
+  int name(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,            \
+           int height) {                                                                           \
+    return qv::SourceToDest<src_bytes, dst_bytes>(src, src_stride, dst, dst_stride, width, height, \
+                                                  kernel);                                         \
+  }
+#include "src/effects/blend.def"
+#undef QV_TWO_SOURCES
+#undef QV_ONE_SOURCE
 
 int BlendPlane(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_y1, int src_stride_y1,
                const uint8_t* alpha, int alpha_stride, uint8_t* dst_y, int dst_stride_y, int width,
@@ -77,15 +65,36 @@ int I420Blend(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0, i
               const uint8_t* alpha, int alpha_stride, uint8_t* dst_y, int dst_stride_y,
               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
               int height) {
-  if (AnyNull(src_y0, src_u0, src_v0, src_y1, src_u1, src_v1, alpha, dst_y, dst_u, dst_v) ||
-      BadSize(width, height)) {
-    return -1;
-  }
-  if (TakeFlip(height)) {
-    FlipPlane(dst_y, dst_stride_y, height);
-    FlipPlane(dst_u, dst_stride_u, qv::HalfUp(height));
-    FlipPlane(dst_v, dst_stride_v, qv::HalfUp(height));
-  }
+  // The destination flips: the blend of the flipped planes, each by its own rows.
+  return qv::walk::WalkPlanes(
+      qv::walk::kDst, width, height,
+      [&](const auto& y0, const auto& u0, const auto& v0, const auto& y1, const auto& u1,
+          const auto& v1, const auto& a, const auto& y, const auto& u, const auto& v, int w,
+          int h) {
+        return BlendI420Planes(y0.p, y0.stride, u0.p, u0.stride, v0.p, v0.stride, y1.p, y1.stride,
+                               u1.p, u1.stride, v1.p, v1.stride, a.p, a.stride, y.p, y.stride, u.p,
+                               u.stride, v.p, v.stride, w, h);
+      },
+      qv::walk::InPlane(src_y0, src_stride_y0), qv::walk::InPlane(src_u0, src_stride_u0),
+      qv::walk::InPlane(src_v0, src_stride_v0), qv::walk::InPlane(src_y1, src_stride_y1),
+      qv::walk::InPlane(src_u1, src_stride_u1), qv::walk::InPlane(src_v1, src_stride_v1),
+      qv::walk::InPlane(alpha, alpha_stride), qv::walk::OutPlane(dst_y, dst_stride_y),
+      qv::walk::OutPlane(dst_u, dst_stride_u, qv::walk::kChroma420),
+      qv::walk::OutPlane(dst_v, dst_stride_v, qv::walk::kChroma420));
+}
+
+}  // extern "C"
+
+namespace {
+
+// The planes of an I420 blend, the flip taken.
+int BlendI420Planes(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0,
+                    int src_stride_u0, const uint8_t* src_v0, int src_stride_v0,
+                    const uint8_t* src_y1, int src_stride_y1, const uint8_t* src_u1,
+                    int src_stride_u1, const uint8_t* src_v1, int src_stride_v1,
+                    const uint8_t* alpha, int alpha_stride, uint8_t* dst_y, int dst_stride_y,
+                    uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+                    int height) {
   // The half-width alpha row is taken before anything is written, so that a failed
   // allocation leaves every plane as it was.
   const int hw = qv::HalfUp(width);
@@ -115,34 +124,4 @@ int I420Blend(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0, i
   return 0;
 }
 
-int ARGBAttenuate(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
-                  int dst_stride_argb, int width, int height) {
-  return qv::SourceToDest<4, 4>(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
-                                ARGBAttenuateRow_C);
-}
-
-int ARGBUnattenuate(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
-                    int dst_stride_argb, int width, int height) {
-  return qv::SourceToDest<4, 4>(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
-                                ARGBUnattenuateRow_C);
-}
-
-int ARGBCopyAlpha(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
-                  int dst_stride_argb, int width, int height) {
-  return qv::SourceToDest<4, 4>(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
-                                ARGBCopyAlphaRow_C);
-}
-
-int ARGBExtractAlpha(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_a, int dst_stride_a,
-                     int width, int height) {
-  return qv::SourceToDest<4, 1>(src_argb, src_stride_argb, dst_a, dst_stride_a, width, height,
-                                ARGBExtractAlphaRow_C);
-}
-
-int ARGBCopyYToAlpha(const uint8_t* src_y, int src_stride_y, uint8_t* dst_argb, int dst_stride_argb,
-                     int width, int height) {
-  return qv::SourceToDest<1, 4>(src_y, src_stride_y, dst_argb, dst_stride_argb, width, height,
-                                ARGBCopyYToAlphaRow_C);
-}
-
-}  // extern "C"
+}  // namespace

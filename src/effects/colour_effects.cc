@@ -27,10 +27,7 @@ constexpr int kARGBBytes = 4;
 template <typename RowFn>
 int ARGBRectInPlace(uint8_t* dst, int stride, int dst_x, int dst_y, int width, int height,
                     RowFn&& row) {
-  if (dst == nullptr || width <= 0 || height <= 0 || dst_x < 0 || dst_y < 0) return -1;
-  dst += static_cast<ptrdiff_t>(dst_y) * stride + static_cast<ptrdiff_t>(dst_x) * kARGBBytes;
-  return qv::walk::Walk(qv::walk::kDst, qv::walk::kFoldTight, width, height, qv::walk::kWhole, row,
-                        qv::walk::InOut(dst, stride, int64_t{kARGBBytes} * width));
+  return qv::RectInPlace<kARGBBytes>(dst, stride, dst_x, dst_y, width, height, row);
 }
 
 // One row of InterpolateRow_C between two rows at any distance from each other. The kernel

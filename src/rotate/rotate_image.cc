@@ -4,15 +4,20 @@
 #include "qv_yuv/rotate.h"
 #include "qv_yuv/row.h"
 #include "src/common/frame.h"
+#include "src/common/walk.h"
 #include "src/rotate/rotate_internal.h"
 
 namespace {
 
-using qv::AnyNull;
-using qv::BadSize;
-using qv::FlipPlane;
-using qv::HalfUp;
-using qv::TakeFlip;
+namespace walk = qv::walk;
+using ConstPlane = walk::SizedPlane<const uint8_t>;
+using DstPlane = walk::SizedPlane<uint8_t>;
+
+int NV12TurnPlanes(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv, int src_stride_uv,
+                   uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u,
+                   uint8_t* dst_v, int dst_stride_v, int width, int height, int angle);
+int ARGBTurn(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb, int dst_stride_argb,
+             int width, int height, RotationDegrees mode);
 
 using PlaneTurn = void (*)(const uint8_t*, int, uint8_t*, int, int, int);
 
@@ -36,43 +41,35 @@ extern "C" {
 
 int RotatePlane(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
                 int height, RotationDegrees mode) {
-  if (AnyNull(src, dst) || BadSize(width, height)) return -1;
-  if (TakeFlip(height)) FlipPlane(src, src_stride, height);
   const int angle = static_cast<int>(mode);
-  if (angle == kRotationDegrees0) {
-    CopyPlane(src, src_stride, dst, dst_stride, width, height);
-    return 0;
-  }
-  const PlaneTurn turn = PlaneTurnFor(angle);
-  if (turn == nullptr) return -1;
-  turn(src, src_stride, dst, dst_stride, width, height);
-  return 0;
+  return walk::WalkPlanes(
+      walk::kSrc, width, height,
+      [angle](const ConstPlane& s, const DstPlane& d, int w, int h) {
+        if (angle == kRotationDegrees0) {
+          CopyPlane(s.p, s.stride, d.p, d.stride, w, h);
+          return 0;
+        }
+        const PlaneTurn turn = PlaneTurnFor(angle);
+        if (turn == nullptr) return -1;
+        turn(s.p, s.stride, d.p, d.stride, w, h);
+        return 0;
+      },
+      walk::InPlane(src, src_stride), walk::OutPlane(dst, dst_stride));
 }
 
 int I420Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
                const uint8_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                int height, RotationDegrees mode) {
-  if (AnyNull(src_y, src_u, src_v, dst_y, dst_u, dst_v) || BadSize(width, height)) return -1;
-  const bool flip = TakeFlip(height);
-  const int cw = HalfUp(width);
-  const int ch = HalfUp(height);
-  if (flip) {
-    FlipPlane(src_y, src_stride_y, height);
-    FlipPlane(src_u, src_stride_u, ch);
-    FlipPlane(src_v, src_stride_v, ch);
-  }
   const int angle = static_cast<int>(mode);
-  if (angle == kRotationDegrees0) {
-    return I420Copy(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst_y,
-                    dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v, width, height);
+  const PlaneTurn turn = angle == kRotationDegrees0 ? CopyPlane : PlaneTurnFor(angle);
+  if (turn == nullptr) {
+    // An angle that is not a quarter turn is refused, writing nothing.
+    return -1;
   }
-  const PlaneTurn turn = PlaneTurnFor(angle);
-  if (turn == nullptr) return -1;
-  turn(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
-  turn(src_u, src_stride_u, dst_u, dst_stride_u, cw, ch);
-  turn(src_v, src_stride_v, dst_v, dst_stride_v, cw, ch);
-  return 0;
+  return walk::WalkPlaneCopies(walk::kSrc, width, height, walk::kChroma420, false, turn, src_y,
+                               src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst_y,
+                               dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v);
 }
 
 // NV12 rotated into I420: the turn of the interleaved plane splits it into U and V.
@@ -80,17 +77,30 @@ int NV12ToI420Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
                      int src_stride_uv, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
                      int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height,
                      RotationDegrees mode) {
-  if (AnyNull(src_y, src_uv, dst_y, dst_u, dst_v) || BadSize(width, height)) return -1;
-  const bool flip = TakeFlip(height);
-  const int cw = HalfUp(width);
-  const int ch = HalfUp(height);
-  if (flip) {
-    FlipPlane(src_y, src_stride_y, height);
-    FlipPlane(src_uv, src_stride_uv, ch);
-  }
+  if (qv::AnyNull(dst_y, dst_u, dst_v)) return -1;
+  const int angle = static_cast<int>(mode);
+  return walk::WalkPlanes(
+      walk::kSrc, width, height,
+      [&](const ConstPlane& y, const ConstPlane& uv, int w, int h) {
+        return NV12TurnPlanes(y.p, y.stride, uv.p, uv.stride, dst_y, dst_stride_y, dst_u,
+                              dst_stride_u, dst_v, dst_stride_v, w, h, angle);
+      },
+      walk::InPlane(src_y, src_stride_y), walk::InPlane(src_uv, src_stride_uv, walk::kChroma420));
+}
+
+}  // extern "C"
+
+namespace {
+
+// The planes of an NV12 image turned into I420, the flip taken.
+int NV12TurnPlanes(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv, int src_stride_uv,
+                   uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u,
+                   uint8_t* dst_v, int dst_stride_v, int width, int height, int angle) {
+  const int cw = qv::HalfUp(width);
+  const int ch = qv::HalfUp(height);
   using UVTurn = void (*)(const uint8_t*, int, uint8_t*, int, uint8_t*, int, int, int);
   UVTurn uv_turn = nullptr;
-  switch (static_cast<int>(mode)) {
+  switch (angle) {
     case kRotationDegrees0:
       return NV12ToI420(src_y, src_stride_y, src_uv, src_stride_uv, dst_y, dst_stride_y, dst_u,
                         dst_stride_u, dst_v, dst_stride_v, width, height);
@@ -106,10 +116,14 @@ int NV12ToI420Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
     default:
       return -1;
   }
-  PlaneTurnFor(static_cast<int>(mode))(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
+  PlaneTurnFor(angle)(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
   uv_turn(src_uv, src_stride_uv, dst_u, dst_stride_u, dst_v, dst_stride_v, cw, ch);
   return 0;
 }
+
+}  // namespace
+
+extern "C" {
 
 // Destination row i is source column i read bottom-up. Source rows are step pixels apart,
 // step being the stride in whole pixels (arithmetic shift), as for a strided row walk.
@@ -135,8 +149,21 @@ void ARGBRotate180(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_ar
 
 int ARGBRotate(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb, int dst_stride_argb,
                int width, int height, RotationDegrees mode) {
-  if (AnyNull(src_argb, dst_argb) || BadSize(width, height)) return -1;
-  if (TakeFlip(height)) FlipPlane(src_argb, src_stride_argb, height);
+  return walk::WalkPlanes(
+      walk::kSrc, width, height,
+      [mode](const ConstPlane& s, const DstPlane& d, int w, int h) {
+        return ARGBTurn(s.p, s.stride, d.p, d.stride, w, h, mode);
+      },
+      walk::InPlane(src_argb, src_stride_argb), walk::OutPlane(dst_argb, dst_stride_argb));
+}
+
+}  // extern "C"
+
+namespace {
+
+// An ARGB image turned by an angle argument, the flip taken.
+int ARGBTurn(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb, int dst_stride_argb,
+             int width, int height, RotationDegrees mode) {
   switch (static_cast<int>(mode)) {
     case kRotationDegrees0:
       return ARGBCopy(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height);
@@ -154,4 +181,4 @@ int ARGBRotate(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb, 
   }
 }
 
-}  // extern "C"
+}  // namespace

@@ -153,29 +153,24 @@ void MirrorPlane(const uint8_t* src, int src_stride, uint8_t* dst, int dst_strid
 
 int I400Mirror(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y, int width,
                int height) {
-  if (AnyNull(src_y, dst_y) || BadSize(width, height)) return -1;
-  if (TakeFlip(height)) FlipPlane(src_y, src_stride_y, height);
-  MirrorPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
-  return 0;
+  return qv::walk::WalkPlanes(
+      qv::walk::kSrc, width, height,
+      [](const qv::walk::SizedPlane<const uint8_t>& s, const qv::walk::SizedPlane<uint8_t>& d,
+         int w, int h) {
+        MirrorPlane(s.p, s.stride, d.p, d.stride, w, h);
+        return 0;
+      },
+      qv::walk::InPlane(src_y, src_stride_y), qv::walk::OutPlane(dst_y, dst_stride_y));
 }
 
 int I420Mirror(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
                const uint8_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                int height) {
-  if (AnyNull(src_y, src_u, src_v, dst_y, dst_u, dst_v) || BadSize(width, height)) return -1;
-  const bool flip = TakeFlip(height);
-  const int cw = HalfUp(width);
-  const int ch = HalfUp(height);
-  if (flip) {
-    FlipPlane(src_y, src_stride_y, height);
-    FlipPlane(src_u, src_stride_u, ch);
-    FlipPlane(src_v, src_stride_v, ch);
-  }
-  MirrorPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
-  MirrorPlane(src_u, src_stride_u, dst_u, dst_stride_u, cw, ch);
-  MirrorPlane(src_v, src_stride_v, dst_v, dst_stride_v, cw, ch);
-  return 0;
+  return qv::walk::WalkPlaneCopies(qv::walk::kSrc, width, height, qv::walk::kChroma420, false,
+                                   MirrorPlane, src_y, src_stride_y, src_u, src_stride_u, src_v,
+                                   src_stride_v, dst_y, dst_stride_y, dst_u, dst_stride_u, dst_v,
+                                   dst_stride_v);
 }
 
 int ARGBMirror(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb, int dst_stride_argb,

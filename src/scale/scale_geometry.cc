@@ -1,5 +1,9 @@
 // Scale geometry: the filter reduction, the 16.16 divisions and the start positions and
 // steps of every filter, including the horizontal mirror.
+//
+// The scalers' walk is their own, not the row walk of src/common/walk.h: they step through
+// source rows by this geometry (a 16.16 position per output row, boxes of several source
+// rows), not one source row per output row, so there is no fold and no shared row loop.
 #include <stdint.h>
 
 #include "qv_yuv/scale.h"

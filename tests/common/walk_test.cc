@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "qv_yuv/qv_yuv.h"
 #include "src/convert/yuv_to_rgb_walk.h"
+#include "tests/support/band_cuts.h"
 #include "tests/support/test_util.h"
 
 using qvtest::GuardedImage;
@@ -185,6 +188,56 @@ TEST(Walk, RefusesBadBandsAndOverlongRows) {
   EXPECT_EQ(-1, run({-2, 4}, 2));
   EXPECT_EQ(-1, run({3, 2}, 2));
   EXPECT_EQ(-1, run({0, 4}, INT_MAX / 4 + 1));  // the destination row's byte length overflows
+}
+
+// The shape helpers of the families (one source, two sources, in-place rectangle) run band
+// by band equal the exported functions built on them run whole.
+struct ShapeImages {
+  ShapeImages(int w, int h, int pad, uint32_t seed)
+      : src0(4 * w, h, pad), src1(4 * w, h, pad), dst(4 * (w + 2), h + 1, pad) {
+    Rng rng(seed);
+    for (GuardedImage* p : {&src0, &src1, &dst}) p->Fill(rng);
+  }
+  std::vector<uint8_t> Outputs() const { return dst.Pixels(); }
+  bool guards_intact() const { return dst.guards_intact(); }
+  GuardedImage src0, src1, dst;
+};
+
+struct Shape {
+  std::string name;
+  walk::Cut cut;
+  std::function<int(ShapeImages&, int, int, const walk::Band*)> run;
+};
+
+TEST(Walk, ShapeBandsEqualWholeImage) {
+  const std::vector<Shape> shapes = {
+      {"SourceToDest/ARGBToRGB24", walk::kCutAnyRow,
+       [](ShapeImages& m, int w, int h, const walk::Band* b) {
+         return b ? qv::SourceToDest<4, 3>(m.src0.data(), m.src0.stride(), m.dst.data(),
+                                           m.dst.stride(), w, h, ARGBToRGB24Row_C, *b)
+                  : ARGBToRGB24(m.src0.data(), m.src0.stride(), m.dst.data(), m.dst.stride(), w, h);
+       }},
+      {"TwoSourcesToDest/ARGBAdd", walk::kCutAnyRow,
+       [](ShapeImages& m, int w, int h, const walk::Band* b) {
+         return b ? qv::TwoSourcesToDest<4>(m.src0.data(), m.src0.stride(), m.src1.data(),
+                                            m.src1.stride(), m.dst.data(), m.dst.stride(), w, h,
+                                            ARGBAddRow_C, *b)
+                  : ARGBAdd(m.src0.data(), m.src0.stride(), m.src1.data(), m.src1.stride(),
+                            m.dst.data(), m.dst.stride(), w, h);
+       }},
+      {"RectInPlace/ARGBSepia at (2, 1)", walk::kCutAnyRow,
+       [](ShapeImages& m, int w, int h, const walk::Band* b) {
+         if (h < 0) return 0;  // a rectangle has no flip
+         return b ? qv::RectInPlace<4>(
+                        m.dst.data(), m.dst.stride(), 2, 1, w, h,
+                        [](uint8_t* p, int n) { ARGBSepiaRow_C(p, n); }, *b)
+                  : ARGBSepia(m.dst.data(), m.dst.stride(), 2, 1, w, h);
+       }},
+  };
+  qvtest::ExpectTableBandsEqualWhole(shapes,
+                                     [](const Shape&, int w, int h, int pad, uint32_t seed) {
+                                       return ShapeImages(w, h, pad, seed);
+                                     });
 }
 
 }  // namespace

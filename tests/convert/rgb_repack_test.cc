@@ -2,6 +2,8 @@
 // coalesces contiguous rows with the same result; shuffles, dithering, split and merge.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "qv_yuv/qv_yuv.h"
@@ -34,37 +36,32 @@ void RotateUpRow(const uint8_t* s, uint8_t* d, int w) {
     for (int k = 0; k < 4; ++k) d[x + k] = s[x + (k + 3) % 4];
 }
 
+// The test's own model of each channel shuffle, by function name.
+RowFn ShuffleModel(const std::string& name) {
+  static const std::map<std::string, RowFn> model = {
+      {"BGRAToARGB", ReverseRow}, {"ARGBToBGRA", ReverseRow},    {"ABGRToARGB", Swap02Row},
+      {"ARGBToABGR", Swap02Row},  {"RGBAToARGB", RotateDownRow}, {"ARGBToRGBA", RotateUpRow}};
+  const auto it = model.find(name);
+  return it == model.end() ? nullptr : it->second;
+}
+
 struct Case {
-  const char* name;
+  std::string name;
   RepackFn fn;
   int src_bytes, dst_bytes;
   RowFn row;  // what each row must become
 };
 
-const Case kCases[] = {
-    {"BGRAToARGB", BGRAToARGB, 4, 4, ReverseRow},
-    {"ARGBToBGRA", ARGBToBGRA, 4, 4, ReverseRow},
-    {"ABGRToARGB", ABGRToARGB, 4, 4, Swap02Row},
-    {"ARGBToABGR", ARGBToABGR, 4, 4, Swap02Row},
-    {"RGBAToARGB", RGBAToARGB, 4, 4, RotateDownRow},
-    {"ARGBToRGBA", ARGBToRGBA, 4, 4, RotateUpRow},
-    {"RGB24ToARGB", RGB24ToARGB, 3, 4, RGB24ToARGBRow_C},
-    {"RAWToARGB", RAWToARGB, 3, 4, RAWToARGBRow_C},
-    {"RAWToRGB24", RAWToRGB24, 3, 3, RAWToRGB24Row_C},
-    {"RGB565ToARGB", RGB565ToARGB, 2, 4, RGB565ToARGBRow_C},
-    {"ARGB1555ToARGB", ARGB1555ToARGB, 2, 4, ARGB1555ToARGBRow_C},
-    {"ARGB4444ToARGB", ARGB4444ToARGB, 2, 4, ARGB4444ToARGBRow_C},
-    {"AR30ToARGB", AR30ToARGB, 4, 4, AR30ToARGBRow_C},
-    {"AR30ToABGR", AR30ToABGR, 4, 4, AR30ToABGRRow_C},
-    {"AR30ToAB30", AR30ToAB30, 4, 4, AR30ToAB30Row_C},
-    {"ARGBToRGB24", ARGBToRGB24, 4, 3, ARGBToRGB24Row_C},
-    {"ARGBToRAW", ARGBToRAW, 4, 3, ARGBToRAWRow_C},
-    {"ARGBToRGB565", ARGBToRGB565, 4, 2, ARGBToRGB565Row_C},
-    {"ARGBToARGB1555", ARGBToARGB1555, 4, 2, ARGBToARGB1555Row_C},
-    {"ARGBToARGB4444", ARGBToARGB4444, 4, 2, ARGBToARGB4444Row_C},
-    {"ABGRToAR30", ABGRToAR30, 4, 4, ABGRToAR30Row_C},
-    {"ARGBToAR30", ARGBToAR30, 4, 4, ARGBToAR30Row_C},
+// The rows of rgb_repack.def: a repack's rows must become what its row kernel makes of them
+// (the golden table pins the kernels), a shuffle's what the test's own model makes.
+#define QV_REPACK(name, src_bytes, dst_bytes, kernel, cut) \
+  {#name, name, src_bytes, dst_bytes, kernel},
+#define QV_SHUFFLE(name, shuffle, cut) {#name, name, 4, 4, ShuffleModel(#name)},
+const std::vector<Case> kCases = {
+#include "src/convert/rgb_repack.def"
 };
+#undef QV_REPACK
+#undef QV_SHUFFLE
 
 struct Geometry {
   int w, h, pad;
@@ -75,7 +72,9 @@ const Geometry kGeometries[] = {{1, 1, 0, false, false},  {5, 3, 0, false, false
                                 {4, -1, 0, false, false}, {3, 5, 2, false, false}};
 
 TEST(RgbRepack, EveryRepackWalksItsRows) {
+  ASSERT_EQ(kCases.size(), 22u);
   for (const auto& c : kCases) {
+    ASSERT_NE(c.row, nullptr) << c.name;
     for (const auto& g : kGeometries) {
       const int h = std::abs(g.h);
       Rng rng(g.w * 13 + h);

@@ -3,6 +3,8 @@
 // block. Odd sizes, padded, tight and bottom-up strides, both flipped sides, coalescing.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "qv_yuv/qv_yuv.h"
@@ -110,26 +112,73 @@ void ShuffleRGBA(const uint8_t* s, uint8_t* d, int w) {
     for (int k = 0; k < 4; ++k) d[4 * x + k] = s[4 * x + (k + 1) % 4];
 }
 
+// The test's own widening of each source layout to ARGB for the model, by function name;
+// none for the ARGB sources.
+RowFn ModelWiden(const std::string& name) {
+  static const std::map<std::string, RowFn> widen = {{"BGRAToI420", ShuffleBGRA},
+                                                     {"ABGRToI420", ShuffleABGR},
+                                                     {"RGBAToI420", ShuffleRGBA},
+                                                     {"RGB24ToI420", RGB24ToARGBRow_C},
+                                                     {"RAWToI420", RAWToARGBRow_C},
+                                                     {"RGB565ToI420", RGB565ToARGBRow_C},
+                                                     {"ARGB1555ToI420", ARGB1555ToARGBRow_C},
+                                                     {"ARGB4444ToI420", ARGB4444ToARGBRow_C}};
+  const auto it = widen.find(name);
+  return it == widen.end() ? nullptr : it->second;
+}
+
 struct Case420 {
-  const char* name;
+  std::string name;
   To420Fn fn;
   int bytes;
   RowFn widen;
   Range range;
 };
 
-const Case420 kCases420[] = {
-    {"ARGBToI420", ARGBToI420, 4, nullptr, Range::kLimited},
-    {"BGRAToI420", BGRAToI420, 4, ShuffleBGRA, Range::kLimited},
-    {"ABGRToI420", ABGRToI420, 4, ShuffleABGR, Range::kLimited},
-    {"RGBAToI420", RGBAToI420, 4, ShuffleRGBA, Range::kLimited},
-    {"RGB24ToI420", RGB24ToI420, 3, RGB24ToARGBRow_C, Range::kLimited},
-    {"RAWToI420", RAWToI420, 3, RAWToARGBRow_C, Range::kLimited},
-    {"RGB565ToI420", RGB565ToI420, 2, RGB565ToARGBRow_C, Range::kLimited},
-    {"ARGB1555ToI420", ARGB1555ToI420, 2, ARGB1555ToARGBRow_C, Range::kLimited},
-    {"ARGB4444ToI420", ARGB4444ToI420, 2, ARGB4444ToARGBRow_C, Range::kLimited},
-    {"ARGBToJ420", ARGBToJ420, 4, nullptr, Range::kFull},
+// The 4:2:0 rows of the table: function, source bytes and range come from each row and are
+// checked against the model, whose widening is the test's own.
+// I444, I422, J422, I400, J400 rows: chroma block width (0: no chroma planes) and range.
+struct CaseRows {
+  std::string name;
+  To420Fn fn;
+  int bx;
+  Range range;
 };
+#define QV_RANGE(full) ((full) ? Range::kFull : Range::kLimited)
+#define QV_RGB_TO_I420(name, bytes, pair, chroma_fn, luma_fn, unpack, full, cut) \
+  {#name, name, bytes, ModelWiden(#name), QV_RANGE(full)},
+#define QV_RGB_TO_NV(name, bytes, pair, chroma_fn, luma_fn, v_first, cut)
+#define QV_RGB_TO_ROWS(name, chroma, row, full, cut)
+#define QV_RGB_TO_LUMA(name, luma_fn, full, cut)
+#define QV_RGB_TO_PACKED(name, pack, cut)
+const std::vector<Case420> kCases420 = {
+#include "src/convert/rgb_to_yuv.def"
+};
+#undef QV_RGB_TO_I420
+#undef QV_RGB_TO_ROWS
+#undef QV_RGB_TO_LUMA
+#define QV_RGB_TO_I420(name, bytes, pair, chroma_fn, luma_fn, unpack, full, cut)
+#define QV_CHROMA_BLOCK_kFull 1
+#define QV_CHROMA_BLOCK_kHalf 2
+#define QV_RGB_TO_ROWS(name, chroma, row, full, cut) \
+  {#name, name, QV_CHROMA_BLOCK_##chroma, QV_RANGE(full)},
+#define QV_RGB_TO_LUMA(name, luma_fn, full, cut)                                                  \
+  {#name,                                                                                         \
+   [](const uint8_t* s, int ss, uint8_t* y, int sy, uint8_t*, int, uint8_t*, int, int w, int h) { \
+     return name(s, ss, y, sy, w, h);                                                             \
+   },                                                                                             \
+   0, QV_RANGE(full)},
+const std::vector<CaseRows> kCasesRows = {
+#include "src/convert/rgb_to_yuv.def"
+};
+#undef QV_RGB_TO_I420
+#undef QV_RGB_TO_NV
+#undef QV_RGB_TO_ROWS
+#undef QV_RGB_TO_LUMA
+#undef QV_RGB_TO_PACKED
+#undef QV_CHROMA_BLOCK_kFull
+#undef QV_CHROMA_BLOCK_kHalf
+#undef QV_RANGE
 
 struct Geometry {
   int w, h, pad;
@@ -141,6 +190,7 @@ const Geometry kGeometries[] = {{1, 1, 0, false},  {5, 3, 3, false}, {8, 4, 0, f
                                 {67, 5, 3, false}, {34, -4, 1, true}};
 
 TEST(RgbToYuv, FourTwoZeroFamilyMatchesModel) {
+  ASSERT_EQ(kCases420.size(), 10u);
   for (const auto& c : kCases420) {
     for (const auto& g : kGeometries) {
       const int h = std::abs(g.h), cw = (g.w + 1) / 2, ch = (h + 1) / 2;
@@ -186,22 +236,8 @@ TEST(RgbToYuv, SemiPlanarMatchesModel) {
 // I444, I422, J422, I400, J400: every row on its own; rows coalesce for contiguous planes,
 // with the same output. I422 never coalesces for an odd width.
 TEST(RgbToYuv, SingleRowFamilyMatchesModel) {
-  struct Case {
-    const char* name;
-    To420Fn fn;
-    int bx;  // chroma block width; 0: no chroma planes
-    Range range;
-  };
-  const auto i400 = [](const uint8_t* s, int ss, uint8_t* y, int sy, uint8_t*, int, uint8_t*, int,
-                       int w, int h) { return ARGBToI400(s, ss, y, sy, w, h); };
-  const auto j400 = [](const uint8_t* s, int ss, uint8_t* y, int sy, uint8_t*, int, uint8_t*, int,
-                       int w, int h) { return ARGBToJ400(s, ss, y, sy, w, h); };
-  const Case cases[] = {{"I444", ARGBToI444, 1, Range::kLimited},
-                        {"I422", ARGBToI422, 2, Range::kLimited},
-                        {"J422", ARGBToJ422, 2, Range::kFull},
-                        {"I400", i400, 0, Range::kLimited},
-                        {"J400", j400, 0, Range::kFull}};
-  for (const auto& c : cases) {
+  ASSERT_EQ(kCasesRows.size(), 5u);
+  for (const auto& c : kCasesRows) {
     for (const auto& g : kGeometries) {
       for (bool tight : {false, true}) {
         const int h = std::abs(g.h), cw = c.bx ? (g.w + c.bx - 1) / c.bx : 1;
