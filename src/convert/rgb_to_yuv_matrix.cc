@@ -9,7 +9,7 @@
 #include "src/row/rgb_to_yuv_matrix_row.h"
 
 using namespace qv;
-using namespace qv::rgb2yuv;
+using namespace qv::rgbmatrix;
 
 namespace {
 

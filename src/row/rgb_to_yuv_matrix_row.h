@@ -12,7 +12,7 @@
 #include "src/common/memory_access.h"
 
 namespace qv {
-namespace rgb2yuv {
+namespace rgbmatrix {
 
 // Channels of pixel p: the bytes of a byte layout, or the 10-bit fields of AR30.
 template <class L>
@@ -123,7 +123,7 @@ void MatrixRow444(const uint8_t* __restrict src, T* __restrict dst_y, T* __restr
   }
 }
 
-}  // namespace rgb2yuv
+}  // namespace rgbmatrix
 }  // namespace qv
 
 #endif  // QV_YUV_SRC_ROW_RGB_TO_YUV_MATRIX_ROW_H_
