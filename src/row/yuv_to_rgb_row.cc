@@ -527,60 +527,39 @@ void J400ToARGBRow_C(const uint8_t* __restrict src_y, uint8_t* __restrict dst_ar
 
 namespace qv {
 
-using Planar444 = ChromaPlanes<Depth8>;
-
-void I444ToRGBARow(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
-                   uint8_t* dst_rgba, const YuvColorConstants* yuvconstants, int width) {
-  ConvertRow<WriteRGBA, LumaPlane<Depth8>, Planar444, 1>(src_y, src_u, src_v, nullptr, dst_rgba,
-                                                         yuvconstants, width);
-}
-void I444ToRGB24Row(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
-                    uint8_t* dst_rgb24, const YuvColorConstants* yuvconstants, int width) {
-  ConvertRow<WriteRGB24, LumaPlane<Depth8>, Planar444, 1>(src_y, src_u, src_v, nullptr,
-                                                          dst_rgb24, yuvconstants, width);
-}
-void I444ToAR30Row(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
-                   uint8_t* dst_ar30, const YuvColorConstants* yuvconstants, int width) {
-  ConvertRow<WriteAR30, LumaPlane<Depth8>, Planar444, 1>(src_y, src_u, src_v, nullptr, dst_ar30,
-                                                         yuvconstants, width);
-}
-void I444ToRGB565Row(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
-                     uint8_t* dst_rgb565, const YuvColorConstants* yuvconstants, int width) {
-  ConvertRow<WriteRGB565, LumaPlane<Depth8>, Planar444, 1>(src_y, src_u, src_v, nullptr,
-                                                           dst_rgb565, yuvconstants, width);
-}
-void NV12ToRGBARow(const uint8_t* src_y, const uint8_t* src_uv, uint8_t* dst_rgba,
-                   const YuvColorConstants* yuvconstants, int width) {
-  Interleaved<WriteRGBA, 0>(src_y, src_uv, dst_rgba, yuvconstants, width);
-}
-void NV21ToRGBARow(const uint8_t* src_y, const uint8_t* src_vu, uint8_t* dst_rgba,
-                   const YuvColorConstants* yuvconstants, int width) {
-  Interleaved<WriteRGBA, 1>(src_y, src_vu, dst_rgba, yuvconstants, width);
-}
-void NV12ToAR30Row(const uint8_t* src_y, const uint8_t* src_uv, uint8_t* dst_ar30,
-                   const YuvColorConstants* yuvconstants, int width) {
-  Interleaved<WriteAR30, 0>(src_y, src_uv, dst_ar30, yuvconstants, width);
-}
-void NV21ToAR30Row(const uint8_t* src_y, const uint8_t* src_vu, uint8_t* dst_ar30,
-                   const YuvColorConstants* yuvconstants, int width) {
-  Interleaved<WriteAR30, 1>(src_y, src_vu, dst_ar30, yuvconstants, width);
-}
-void NV21ToRGB565Row(const uint8_t* src_y, const uint8_t* src_vu, uint8_t* dst_rgb565,
-                     const YuvColorConstants* yuvconstants, int width) {
-  Interleaved<WriteRGB565, 1>(src_y, src_vu, dst_rgb565, yuvconstants, width);
-}
-void I210ToRGBARow(const uint16_t* src_y, const uint16_t* src_u, const uint16_t* src_v,
-                   uint8_t* dst_rgba, const YuvColorConstants* yuvconstants, int width) {
-  Planar422<Depth10, WriteRGBA>(src_y, src_u, src_v, dst_rgba, yuvconstants, width);
-}
-void I210ToRGB24Row(const uint16_t* src_y, const uint16_t* src_u, const uint16_t* src_v,
-                    uint8_t* dst_rgb24, const YuvColorConstants* yuvconstants, int width) {
-  Planar422<Depth10, WriteRGB24>(src_y, src_u, src_v, dst_rgb24, yuvconstants, width);
-}
-void I210ToRGB565Row(const uint16_t* src_y, const uint16_t* src_u, const uint16_t* src_v,
-                     uint8_t* dst_rgb565, const YuvColorConstants* yuvconstants, int width) {
-  Planar422<Depth10, WriteRGB565>(src_y, src_u, src_v, dst_rgb565, yuvconstants, width);
-}
+// Planar 4:4:4, interleaved 4:2:0 (U at byte kU of each pair) and 10-bit planar 4:2:2 rows
+// into the other layouts, with the arguments of the row.h kernels.
+#define QV_PLANAR444_ROW(name, W)                                                         \
+  void name(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v, uint8_t* dst, \
+            const YuvColorConstants* yuvconstants, int width) {                           \
+    ConvertRow<W, LumaPlane<Depth8>, ChromaPlanes<Depth8>, 1>(src_y, src_u, src_v, nullptr, \
+                                                              dst, yuvconstants, width);    \
+  }
+#define QV_INTERLEAVED_ROW(name, W, kU)                                                       \
+  void name(const uint8_t* src_y, const uint8_t* src_c, uint8_t* dst,                       \
+            const YuvColorConstants* yuvconstants, int width) {                             \
+    Interleaved<W, kU>(src_y, src_c, dst, yuvconstants, width);                             \
+  }
+#define QV_PLANAR10_ROW(name, W)                                                              \
+  void name(const uint16_t* src_y, const uint16_t* src_u, const uint16_t* src_v, uint8_t* dst, \
+            const YuvColorConstants* yuvconstants, int width) {                               \
+    Planar422<Depth10, W>(src_y, src_u, src_v, dst, yuvconstants, width);                     \
+  }
+QV_PLANAR444_ROW(I444ToRGBARow, WriteRGBA)
+QV_PLANAR444_ROW(I444ToRGB24Row, WriteRGB24)
+QV_PLANAR444_ROW(I444ToAR30Row, WriteAR30)
+QV_PLANAR444_ROW(I444ToRGB565Row, WriteRGB565)
+QV_INTERLEAVED_ROW(NV12ToRGBARow, WriteRGBA, 0)
+QV_INTERLEAVED_ROW(NV21ToRGBARow, WriteRGBA, 1)
+QV_INTERLEAVED_ROW(NV12ToAR30Row, WriteAR30, 0)
+QV_INTERLEAVED_ROW(NV21ToAR30Row, WriteAR30, 1)
+QV_INTERLEAVED_ROW(NV21ToRGB565Row, WriteRGB565, 1)
+QV_PLANAR10_ROW(I210ToRGBARow, WriteRGBA)
+QV_PLANAR10_ROW(I210ToRGB24Row, WriteRGB24)
+QV_PLANAR10_ROW(I210ToRGB565Row, WriteRGB565)
+#undef QV_PLANAR444_ROW
+#undef QV_INTERLEAVED_ROW
+#undef QV_PLANAR10_ROW
 
 // Packed 4:2:2 into every layout: YUY2 is Y0 U Y1 V, UYVY is U Y0 V Y1; the Exchanged rows
 // read U and V in each other's places.
