@@ -529,21 +529,21 @@ namespace qv {
 
 // Planar 4:4:4, interleaved 4:2:0 (U at byte kU of each pair) and 10-bit planar 4:2:2 rows
 // into the other layouts, with the arguments of the row.h kernels.
-#define QV_PLANAR444_ROW(name, W)                                                         \
+#define QV_PLANAR444_ROW(name, W)                                                           \
   void name(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v, uint8_t* dst, \
-            const YuvColorConstants* yuvconstants, int width) {                           \
+            const YuvColorConstants* yuvconstants, int width) {                             \
     ConvertRow<W, LumaPlane<Depth8>, ChromaPlanes<Depth8>, 1>(src_y, src_u, src_v, nullptr, \
                                                               dst, yuvconstants, width);    \
   }
-#define QV_INTERLEAVED_ROW(name, W, kU)                                                       \
-  void name(const uint8_t* src_y, const uint8_t* src_c, uint8_t* dst,                       \
-            const YuvColorConstants* yuvconstants, int width) {                             \
-    Interleaved<W, kU>(src_y, src_c, dst, yuvconstants, width);                             \
+#define QV_INTERLEAVED_ROW(name, W, kU)                               \
+  void name(const uint8_t* src_y, const uint8_t* src_c, uint8_t* dst, \
+            const YuvColorConstants* yuvconstants, int width) {       \
+    Interleaved<W, kU>(src_y, src_c, dst, yuvconstants, width);       \
   }
-#define QV_PLANAR10_ROW(name, W)                                                              \
+#define QV_PLANAR10_ROW(name, W)                                                               \
   void name(const uint16_t* src_y, const uint16_t* src_u, const uint16_t* src_v, uint8_t* dst, \
-            const YuvColorConstants* yuvconstants, int width) {                               \
-    Planar422<Depth10, W>(src_y, src_u, src_v, dst, yuvconstants, width);                     \
+            const YuvColorConstants* yuvconstants, int width) {                                \
+    Planar422<Depth10, W>(src_y, src_u, src_v, dst, yuvconstants, width);                      \
   }
 QV_PLANAR444_ROW(I444ToRGBARow, WriteRGBA)
 QV_PLANAR444_ROW(I444ToRGB24Row, WriteRGB24)
