@@ -1,0 +1,87 @@
+# Generates, from the export list, what builds the library once per instruction set:
+#   kernel_set_<set>.h   force-included by every source of a set: renames each exported
+#                        function to <name>_qv_<set>, so the sets never clash;
+#   kernel_dispatch.c    defines each exported function as an indirect function whose
+#                        resolver, run by the dynamic loader, picks the set for the processor.
+# Names defined by the single-set objects (exported data and the CPU-feature functions) keep
+# their own names and are not dispatched. Called with -DEXPORTS= -DNM= -DONCE_OBJECTS=
+# -DSETS= (the baseline first) -DARCH=(x86_64|arm|other) -DOUTPUT_DIR=.
+cmake_policy(SET CMP0057 NEW)
+file(STRINGS "${EXPORTS}" lines)
+set(exported "")
+foreach(line IN LISTS lines)
+  string(STRIP "${line}" name)
+  if(NOT name STREQUAL "" AND NOT name MATCHES "^#")
+    list(APPEND exported "${name}")
+  endif()
+endforeach()
+
+set(once "")
+foreach(object IN LISTS ONCE_OBJECTS)
+  execute_process(COMMAND "${NM}" --defined-only "${object}" OUTPUT_VARIABLE out
+                  RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "nm failed on ${object}")
+  endif()
+  string(REGEX MATCHALL "[0-9a-fA-F]+ [A-Z] [^\n]+" symbols "${out}")
+  foreach(symbol IN LISTS symbols)
+    string(REGEX REPLACE "^[0-9a-fA-F]+ [A-Z] " "" symbol "${symbol}")
+    list(APPEND once "${symbol}")
+  endforeach()
+endforeach()
+
+set(dispatched "")
+foreach(name IN LISTS exported)
+  if(NOT name IN_LIST once)
+    list(APPEND dispatched "${name}")
+  endif()
+endforeach()
+
+foreach(set IN LISTS SETS)
+  string(TOUPPER "${set}" upper)
+  set(text "// Generated from the export list: the exported functions of the ${set} kernel set.\n")
+  string(APPEND text "#ifndef QV_YUV_KERNEL_SET_${upper}_H_\n#define QV_YUV_KERNEL_SET_${upper}_H_\n")
+  foreach(name IN LISTS dispatched)
+    string(APPEND text "#define ${name} ${name}_qv_${set}\n")
+  endforeach()
+  string(APPEND text "#endif\n")
+  file(WRITE "${OUTPUT_DIR}/kernel_set_${set}.h.tmp" "${text}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different
+                  "${OUTPUT_DIR}/kernel_set_${set}.h.tmp" "${OUTPUT_DIR}/kernel_set_${set}.h")
+endforeach()
+
+list(LENGTH SETS n_sets)
+set(text "// Generated from the export list: every exported function is an indirect function\n")
+string(APPEND text "// resolved once by the dynamic loader to the kernel set the processor runs.\n")
+string(APPEND text "#include \"src/dispatch/kernel_choice.h\"\n\n")
+string(APPEND text "typedef void qv_fn(void);\n")
+set(index 0)
+set(choices "")
+foreach(set IN LISTS SETS)
+  string(APPEND text "#define QV_SET_${index}(name) name##_qv_${set}\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+# One resolver per name: it returns the entry of the set chosen from the processor's features.
+string(APPEND text "#define QV_DISPATCH(name) \\\n")
+set(index 0)
+foreach(set IN LISTS SETS)
+  string(APPEND text "  extern qv_fn QV_SET_${index}(name); \\\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+string(APPEND text "  static qv_fn* qv_resolve_##name(QV_RESOLVER_ARGS) { \\\n")
+string(APPEND text "    switch (QvKernelSetIndex(QV_RESOLVER_HWCAP)) { \\\n")
+set(index 0)
+foreach(set IN LISTS SETS)
+  if(index GREATER 0)
+    string(APPEND text "      case ${index}: return QV_SET_${index}(name); \\\n")
+  endif()
+  math(EXPR index "${index} + 1")
+endforeach()
+string(APPEND text "      default: return QV_SET_0(name); \\\n    } \\\n  } \\\n")
+string(APPEND text "  QV_EXPORT_IFUNC void name(void) __attribute__((ifunc(\"qv_resolve_\" #name)));\n\n")
+foreach(name IN LISTS dispatched)
+  string(APPEND text "QV_DISPATCH(${name})\n")
+endforeach()
+file(WRITE "${OUTPUT_DIR}/kernel_dispatch.c.tmp" "${text}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different
+                "${OUTPUT_DIR}/kernel_dispatch.c.tmp" "${OUTPUT_DIR}/kernel_dispatch.c")

@@ -1,0 +1,40 @@
+# Every symbol a kernel set's objects define with external linkage belongs to that set alone:
+# an exported function under its renamed name (<name>_qv_<set>) or anything in the set's own
+# namespace (qv for the baseline set, qv_<set> for the others). A shared name, such as an
+# inline function or template outside those namespaces, would let the linker keep one set's
+# copy for all sets, and the baseline set could run another set's instructions.
+string(REPLACE "|" ";" SETS "${SETS}")
+set(bad "")
+set(checked 0)
+foreach(set IN LISTS SETS)
+  if(set STREQUAL "base")
+    set(ns "qv")
+  else()
+    set(ns "qv_${set}")
+  endif()
+  string(LENGTH "${ns}" ns_length)
+  string(REPLACE "|" ";" objects "${OBJECTS_${set}}")
+  foreach(object IN LISTS objects)
+    execute_process(COMMAND "${NM}" --defined-only "${object}" OUTPUT_VARIABLE out
+                    RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "nm failed on ${object}")
+    endif()
+    string(REGEX MATCHALL "[0-9a-fA-F]+ [A-Zuvw] [^\n]+" symbols "${out}")
+    foreach(line IN LISTS symbols)
+      string(REGEX REPLACE "^[0-9a-fA-F]+ [A-Zuvw] " "" symbol "${line}")
+      # AddressSanitizer's one-definition indicators carry the name of the global they guard.
+      string(REGEX REPLACE "^__odr_asan[._]" "" symbol "${symbol}")
+      math(EXPR checked "${checked} + 1")
+      if(symbol MATCHES "_qv_${set}$" OR symbol MATCHES "^_Z(Z|GVZ)?NK?${ns_length}${ns}[0-9]")
+        continue()
+      endif()
+      list(APPEND bad "${set}: ${symbol}")
+    endforeach()
+  endforeach()
+endforeach()
+if(bad)
+  string(REPLACE ";" "\n" bad "${bad}")
+  message(FATAL_ERROR "symbols not owned by their kernel set:\n${bad}")
+endif()
+message(STATUS "${checked} symbols, each owned by its kernel set")
