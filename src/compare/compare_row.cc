@@ -1,8 +1,9 @@
 // Comparison row kernels: djb2 hash, Hamming distance and sum of squared differences of
 // one row. All arithmetic is on unsigned integers, so the results are exact and the same
 // however the compiler schedules or vectorises the loops.
+#include <string.h>
+
 #include "qv_yuv/compare.h"
-#include "src/common/memory_access.h"
 
 namespace {
 
@@ -18,6 +19,21 @@ inline uint32_t BitCount32(uint32_t x) {
   x = x + (x >> 8);
   x = x + (x >> 16);
   return x & 0x3Fu;
+}
+
+// Set bits of each byte of a 64-bit word, in that byte.
+inline uint64_t ByteCounts64(uint64_t x) {
+  x = x - ((x >> 1) & 0x5555555555555555u);
+  x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+  return (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+}
+
+// Sum of the eight bytes of a word whose bytes are at most 255.
+inline uint32_t FoldBytes64(uint64_t x) {
+  x = (x & 0x00FF00FF00FF00FFu) + ((x >> 8) & 0x00FF00FF00FF00FFu);
+  x = x + (x >> 16);
+  x = x + (x >> 32);
+  return static_cast<uint32_t>(x & 0xFFFF);
 }
 
 }  // namespace
@@ -43,12 +59,27 @@ uint32_t HammingDistance_C(const uint8_t* __restrict src_a, const uint8_t* __res
                            int count) {
   if (count <= 0) return 0;
   uint32_t diff = 0;
-  const int words = count & ~3;
-  for (int i = 0; i < words; i += 4) {
-    diff += BitCount32(qv::Load32(src_a + i) ^ qv::Load32(src_b + i));
-  }
-  for (int i = words; i < count; ++i)
-    diff += BitCount32(static_cast<uint32_t>(src_a[i] ^ src_b[i]));
+  int i = 0;
+  // 64-bit words: each byte of a word's count (at most 8) is summed in its own byte of the
+  // accumulator, at most 31 words at a time (at most 248, so no byte carries into the next),
+  // and the eight byte sums are folded once per run of words. Whole runs have a fixed length
+  // so that their loop vectorises without a remainder. The order of the bytes in a word does
+  // not change the count.
+  constexpr int kRun = 24;
+  auto run = [&](int words) {
+    uint64_t bytes = 0;
+    for (int k = 0; k < words; ++k) {
+      uint64_t a, b;
+      memcpy(&a, src_a + i + 8 * k, 8);
+      memcpy(&b, src_b + i + 8 * k, 8);
+      bytes += ByteCounts64(a ^ b);
+    }
+    i += 8 * words;
+    diff += FoldBytes64(bytes);
+  };
+  while (count - i >= 8 * kRun) run(kRun);
+  if (count - i >= 8) run((count - i) >> 3);
+  for (; i < count; ++i) diff += BitCount32(static_cast<uint32_t>(src_a[i] ^ src_b[i]));
   return diff;
 }
 

@@ -11,6 +11,7 @@
 #include "qv_yuv/basic_types.h"
 #include "src/common/frame.h"
 #include "src/common/walk.h"
+#include "src/row/yuv_to_rgb_pair.h"
 
 namespace qv {
 namespace yuv2rgb {
@@ -43,6 +44,17 @@ inline int PlanarToRgb(const T* src_y, int stride_y, const T* src_u, int stride_
   const walk::Step step = kChromaShift == kChromaHalfRows ? walk::kHalfRows : walk::kEveryRow;
   const bool fold = kFold == kFold444 || (kFold == kFold422 && (width & 1) == 0);
   const int64_t chroma_len = kFold == kFold444 ? width : HalfUp(width);
+  if constexpr (kChromaShift == kChromaHalfRows && RowPair<kRow>::kHas) {
+    // Each pair of rows on its shared chroma row through the kernel's two-row twin.
+    return walk::WalkPairs(
+        walk::kDst, width, height, band,
+        [k](const T* y0, const T* u, const T* v, uint8_t* d0, const T* y1, const T*, const T*,
+            uint8_t* d1, int n) { RowPair<kRow>::kPair(y0, y1, u, v, d0, d1, k, n); },
+        [k](const T* y, const T* u, const T* v, uint8_t* d, int n) { kRow(y, u, v, d, k, n); },
+        walk::In(src_y, stride_y, width), walk::In(src_u, stride_u, chroma_len, step),
+        walk::In(src_v, stride_v, chroma_len, step),
+        walk::Out(dst, dst_stride, int64_t{kDstBytes} * width));
+  }
   return walk::Walk(
       walk::kDst, fold ? walk::kFoldTight : walk::kNoFold, width, height, band,
       [k](const T* y, const T* u, const T* v, uint8_t* d, int n) { kRow(y, u, v, d, k, n); },
@@ -61,6 +73,17 @@ inline int BiplanarToRgb(const uint8_t* src_y, int stride_y, const uint8_t* src_
                          uint8_t* dst, int dst_stride, const YuvColorConstants* k, int width,
                          int height, walk::Band band = walk::kWhole) {
   if (k == nullptr) return -1;
+  if constexpr (RowPair<kRow>::kHas) {
+    // Each pair of rows on its shared chroma row through the kernel's two-row twin.
+    return walk::WalkPairs(
+        walk::kDst, width, height, band,
+        [k](const uint8_t* y0, const uint8_t* c, uint8_t* d0, const uint8_t* y1, const uint8_t*,
+            uint8_t* d1, int n) { RowPair<kRow>::kPair(y0, y1, c, d0, d1, k, n); },
+        [k](const uint8_t* y, const uint8_t* c, uint8_t* d, int n) { kRow(y, c, d, k, n); },
+        walk::In(src_y, stride_y, width),
+        walk::In(src_c, stride_c, 2 * int64_t{HalfUp(width)}, walk::kHalfRows),
+        walk::Out(dst, dst_stride, int64_t{kDstBytes} * width));
+  }
   return walk::Walk(
       walk::kDst, walk::kNoFold, width, height, band,
       [k](const uint8_t* y, const uint8_t* c, uint8_t* d, int n) { kRow(y, c, d, k, n); },

@@ -25,6 +25,7 @@
 #include "src/common/memory_access.h"
 #include "src/row/colour_rows.h"
 #include "src/row/pixel_layouts.h"
+#include "src/row/yuv_to_rgb_pair.h"
 
 namespace {
 
@@ -312,17 +313,16 @@ inline void PixelPass(const uint16_t* __restrict luma, const Split<S>& k, const 
   }
 }
 
-// One chunk of n pixels (kN when the count is fixed, for whole chunks).
-template <class W, class L, class C, int kRepeat, bool kAlpha, int S, int kN>
-inline void ConvertChunk(const typename L::T* y, const typename C::T* u, const typename C::T* v,
-                         const uint8_t* a, uint8_t* d, const Split<S>& k, int count) {
+// Luma and pixel passes of one chunk of n pixels of one row (kN when the count is fixed,
+// for whole chunks), on chroma parts already formed.
+template <class W, class L, int kRepeat, bool kAlpha, int S, int kN>
+inline void ChunkRow(const typename L::T* y, const uint8_t* a, uint8_t* d, const Split<S>& k,
+                     const ChromaChunk& t, int count) {
   const int n = kN ? kN : count;
-  ChromaChunk t;
   alignas(16) uint16_t luma[kChunk];
   // A tail's count is not known here: cleared, its luma row reads as initialised to the
   // compiler's checks (once per row, so the cost does not show).
   if constexpr (kN == 0) memset(luma, 0, sizeof(luma));
-  ChromaPass<C, S>(u, v, k, t, (n + kRepeat - 1) / kRepeat);
   LumaPass<L, S>(y, k, luma, n);
   if constexpr (W::kStaged) {
     alignas(16) uint32_t stage[kChunk];
@@ -334,6 +334,18 @@ inline void ConvertChunk(const typename L::T* y, const typename C::T* u, const t
   }
 }
 
+// One chunk of kRows rows that share their chroma samples (two for the rows of a 4:2:0
+// pair): the chroma pass once, then luma and pixels row by row.
+template <class W, class L, class C, int kRepeat, bool kAlpha, int S, int kN, int kRows>
+inline void ConvertChunk(const typename L::T* const (&y)[kRows], const typename C::T* u,
+                         const typename C::T* v, const uint8_t* a, uint8_t* const (&d)[kRows],
+                         const Split<S>& k, int count) {
+  const int n = kN ? kN : count;
+  ChromaChunk t;
+  ChromaPass<C, S>(u, v, k, t, (n + kRepeat - 1) / kRepeat);
+  for (int r = 0; r < kRows; ++r) ChunkRow<W, L, kRepeat, kAlpha, S, kN>(y[r], a, d[r], k, t, n);
+}
+
 // Kept out of line: inlined where the record is split, the compiler folds the 16-bit gain
 // halves back into the 32-bit gain and loses the 16 x 16 high multiply of pass 2.
 #if defined(__GNUC__)
@@ -342,13 +354,15 @@ inline void ConvertChunk(const typename L::T* y, const typename C::T* u, const t
 #define QV_OUT_OF_LINE
 #endif
 
-// The whole chunks of a row, then its tail: luma from L, chroma from C with one chroma
-// sample per kRepeat pixels (an odd 4:2:2 width ends on a chroma sample of its own), alpha
-// at a[x] when kAlpha.
-template <class W, class L, class C, int kRepeat, bool kAlpha, int S>
-QV_OUT_OF_LINE void ConvertChunks(const typename L::T* y, const typename C::T* u,
-                                  const typename C::T* v, const uint8_t* a, uint8_t* dst,
-                                  const Split<S>& record, int width) {
+// The whole chunks of kRows rows with the same chroma, then their tails: luma from L,
+// chroma from C with one chroma sample per kRepeat pixels (an odd 4:2:2 width ends on a
+// chroma sample of its own), alpha at a[x] when kAlpha (one row only).
+template <class W, class L, class C, int kRepeat, bool kAlpha, int S, int kRows>
+QV_OUT_OF_LINE void ConvertChunks(const typename L::T* const (&y)[kRows], const typename C::T* u,
+                                  const typename C::T* v, const uint8_t* a,
+                                  uint8_t* const (&dst)[kRows], const Split<S>& record,
+                                  int width) {
+  static_assert(!kAlpha || kRows == 1, "the alpha row belongs to one output row");
   constexpr int kPixels = kChunkChroma * kRepeat;  // whole chunks start on a chroma sample
   // A local copy: the byte stores of the destination could otherwise alias the record,
   // and every chunk would load its coefficients again.
@@ -356,9 +370,14 @@ QV_OUT_OF_LINE void ConvertChunks(const typename L::T* y, const typename C::T* u
   int x0 = 0;
   auto chunk = [&](auto fixed, int n) {
     const ptrdiff_t c0 = static_cast<ptrdiff_t>(x0 / kRepeat) * C::kStep;
-    ConvertChunk<W, L, C, kRepeat, kAlpha, S, decltype(fixed)::value>(
-        y + static_cast<ptrdiff_t>(x0) * L::kStep, u + c0, v + c0, kAlpha ? a + x0 : nullptr,
-        dst + static_cast<ptrdiff_t>(x0) * W::kBytes, k, n);
+    const typename L::T* ys[kRows];
+    uint8_t* ds[kRows];
+    for (int r = 0; r < kRows; ++r) {
+      ys[r] = y[r] + static_cast<ptrdiff_t>(x0) * L::kStep;
+      ds[r] = dst[r] + static_cast<ptrdiff_t>(x0) * W::kBytes;
+    }
+    ConvertChunk<W, L, C, kRepeat, kAlpha, S, decltype(fixed)::value, kRows>(
+        ys, u + c0, v + c0, kAlpha ? a + x0 : nullptr, ds, k, n);
   };
   for (; x0 + kPixels <= width; x0 += kPixels) {
     chunk(std::integral_constant<int, kPixels>(), kPixels);
@@ -371,7 +390,20 @@ inline void ConvertRow(const typename L::T* y, const typename C::T* u, const typ
                        const uint8_t* a, uint8_t* dst, const YuvColorConstants* constants,
                        int width) {
   const Split<W::kShift> k(constants);
-  ConvertChunks<W, L, C, kRepeat, kAlpha, W::kShift>(y, u, v, a, dst, k, width);
+  const typename L::T* const ys[1] = {y};
+  uint8_t* const ds[1] = {dst};
+  ConvertChunks<W, L, C, kRepeat, kAlpha, W::kShift, 1>(ys, u, v, a, ds, k, width);
+}
+
+// Two rows of a 4:2:0 pair, sharing one chroma row.
+template <class W, class L, class C>
+inline void ConvertRowPair(const typename L::T* y0, const typename L::T* y1,
+                           const typename C::T* u, const typename C::T* v, uint8_t* dst0,
+                           uint8_t* dst1, const YuvColorConstants* constants, int width) {
+  const Split<W::kShift> k(constants);
+  const typename L::T* const ys[2] = {y0, y1};
+  uint8_t* const ds[2] = {dst0, dst1};
+  ConvertChunks<W, L, C, 2, false, W::kShift, 2>(ys, u, v, nullptr, ds, k, width);
 }
 
 // Planar 4:2:2 rows (one U and one V sample per pair).
@@ -585,5 +617,58 @@ QV_PACKED_ROW(UYVYToAR30Row, WriteAR30, 1, 0, 2)
 QV_PACKED_ROW(UYVYToAR30RowExchanged, WriteAR30, 1, 2, 0)
 QV_PACKED_ROW(UYVYToRGB565Row, WriteRGB565, 1, 0, 2)
 #undef QV_PACKED_ROW
+
+}  // namespace qv
+
+// ---- Two-row kernels of the 4:2:0 walks -----------------------------------------------------
+
+namespace qv {
+namespace {
+
+// The destination writer and chroma source of each row kernel that has a two-row twin.
+template <auto kRow>
+struct RowShape;
+#define QV_SHAPE(row, writer, chroma)  \
+  template <>                          \
+  struct RowShape<row> {               \
+    using W = writer;                  \
+    using C = chroma;                  \
+  };
+using Planes8 = ChromaPlanes<Depth8>;
+using PairsUV = ChromaGroups<2, 0, 1>;
+using PairsVU = ChromaGroups<2, 1, 0>;
+QV_SHAPE(I422ToARGBRow_C, WriteARGB, Planes8)
+QV_SHAPE(I422ToRGBARow_C, WriteRGBA, Planes8)
+QV_SHAPE(I422ToRGB24Row_C, WriteRGB24, Planes8)
+QV_SHAPE(I422ToRGB565Row_C, WriteRGB565, Planes8)
+QV_SHAPE(I422ToARGB1555Row_C, WriteARGB1555, Planes8)
+QV_SHAPE(I422ToARGB4444Row_C, WriteARGB4444, Planes8)
+QV_SHAPE(I422ToAR30Row_C, WriteAR30, Planes8)
+QV_SHAPE(NV12ToARGBRow_C, WriteARGB, PairsUV)
+QV_SHAPE(NV21ToARGBRow_C, WriteARGB, PairsVU)
+QV_SHAPE(NV12ToRGB24Row_C, WriteRGB24, PairsUV)
+QV_SHAPE(NV21ToRGB24Row_C, WriteRGB24, PairsVU)
+QV_SHAPE(NV12ToRGB565Row_C, WriteRGB565, PairsUV)
+#undef QV_SHAPE
+
+}  // namespace
+
+#define QV_PLANAR_PAIR(row, pair)                                                             \
+  void pair(const uint8_t* y0, const uint8_t* y1, const uint8_t* u, const uint8_t* v,         \
+            uint8_t* dst0, uint8_t* dst1, const YuvColorConstants* constants, int width) {    \
+    ConvertRowPair<RowShape<row>::W, LumaPlane<Depth8>, RowShape<row>::C>(y0, y1, u, v, dst0, \
+                                                                          dst1, constants,    \
+                                                                          width);             \
+  }
+#define QV_BIPLANAR_PAIR(row, pair)                                                           \
+  void pair(const uint8_t* y0, const uint8_t* y1, const uint8_t* chroma, uint8_t* dst0,       \
+            uint8_t* dst1, const YuvColorConstants* constants, int width) {                   \
+    ConvertRowPair<RowShape<row>::W, LumaPlane<Depth8>, RowShape<row>::C>(                    \
+        y0, y1, chroma, chroma, dst0, dst1, constants, width);                                \
+  }
+QV_YUV_PLANAR_PAIRS(QV_PLANAR_PAIR)
+QV_YUV_BIPLANAR_PAIRS(QV_BIPLANAR_PAIR)
+#undef QV_PLANAR_PAIR
+#undef QV_BIPLANAR_PAIR
 
 }  // namespace qv

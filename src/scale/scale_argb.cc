@@ -182,8 +182,9 @@ ARGBTaps BuildARGBTaps(void* scratch, const Frame& fr, int x, int64_t limit) {
 }
 
 // The 7-bit blend of one row through the taps, in blocks: a scalar pass copies each
-// pixel's two source pixels into small buffers, then a plain byte loop over the block, which
-// the compiler vectorises, blends them: (a * (127 - f) + b * f) >> 7 per channel.
+// pixel's two neighbouring source pixels into a small buffer as one 8-byte record, then a
+// plain byte loop over the block, which the compiler vectorises (splitting the records into
+// their halves with word shuffles), blends them: (a * (127 - f) + b * f) >> 7 per channel.
 void FilterColsARGBTaps(uint8_t* __restrict dst, const uint8_t* __restrict src,
                         const ARGBTaps& taps, int width) {
   constexpr int kBlock = 64;
@@ -193,26 +194,19 @@ void FilterColsARGBTaps(uint8_t* __restrict dst, const uint8_t* __restrict src,
     }
     return;
   }
-  uint8_t a[kBlock * kBpp], b[kBlock * kBpp];
+  uint8_t ab[2 * kBlock * kBpp];
   for (int j0 = 0; j0 < width; j0 += kBlock) {
     const int m = width - j0 < kBlock ? width - j0 : kBlock;
     const int32_t* __restrict ta = taps.a + j0;
-    int k = 0;
-    for (; k + 4 <= m; k += 4) {  // four independent pairs in flight
-      for (int u = 0; u < 4; ++u) {
-        const uint8_t* s = src + ta[k + u];
-        memcpy(a + (k + u) * kBpp, s, kBpp);
-        memcpy(b + (k + u) * kBpp, s + kBpp, kBpp);
-      }
-    }
-    for (; k < m; ++k) {
-      memcpy(a + k * kBpp, src + ta[k], kBpp);
-      memcpy(b + k * kBpp, src + ta[k] + kBpp, kBpp);
-    }
+    for (int k = 0; k < m; ++k) memcpy(ab + 2 * kBpp * k, src + ta[k], 2 * kBpp);
     const uint8_t* __restrict w = taps.w + static_cast<ptrdiff_t>(j0) * kBpp;
     uint8_t* __restrict out = dst + static_cast<ptrdiff_t>(j0) * kBpp;
-    for (k = 0; k < m * kBpp; ++k) {
-      out[k] = static_cast<uint8_t>((a[k] * (w[k] ^ 127) + b[k] * w[k]) >> 7);
+    for (int k = 0; k < m; ++k) {
+      for (int c = 0; c < kBpp; ++c) {
+        const int n = k * kBpp + c;
+        const uint8_t a = ab[2 * kBpp * k + c], b = ab[2 * kBpp * k + kBpp + c];
+        out[n] = static_cast<uint8_t>((a * (w[n] ^ 127) + b * w[n]) >> 7);
+      }
     }
   }
 }

@@ -1,6 +1,7 @@
 // Fixed-ratio reduction kernels (1/2, 1/4, 3/4, 3/8) for 8-bit and 16-bit rows from one
 // template each, the row accumulators and the box column kernels of the plane scaler.
 #include <stdint.h>
+#include <string.h>
 
 #include "qv_yuv/row.h"
 #include "src/scale/scale_internal.h"
@@ -23,6 +24,21 @@ void Down2Box(const T* __restrict s, ptrdiff_t stride, T* __restrict dst, int n)
   const T* __restrict t = s + stride;
   for (int x = 0; x < n; ++x) {
     dst[x] = static_cast<T>((s[2 * x] + s[2 * x + 1] + t[2 * x] + t[2 * x + 1] + 2u) >> 2);
+  }
+}
+// 8-bit rows: each pair of neighbours is read as one 16-bit word and its two bytes are summed
+// in 16-bit lanes, so the vectorised loop needs no byte deinterleave. The sum of the two
+// bytes does not depend on their order in the word.
+inline void Down2Box(const uint8_t* __restrict s, ptrdiff_t stride, uint8_t* __restrict dst,
+                     int n) {
+  const uint8_t* __restrict t = s + stride;
+  for (int x = 0; x < n; ++x) {
+    uint16_t p, q;
+    memcpy(&p, s + 2 * x, 2);
+    memcpy(&q, t + 2 * x, 2);
+    const uint16_t even = static_cast<uint16_t>((p & 0xFF) + (q & 0xFF));
+    const uint16_t odd = static_cast<uint16_t>((p >> 8) + (q >> 8));
+    dst[x] = static_cast<uint8_t>(static_cast<uint16_t>(even + odd + 2) >> 2);
   }
 }
 template <typename T>

@@ -11,6 +11,7 @@
 #include "qv_yuv/row.h"
 #include "qv_yuv/scale.h"
 #include "src/common/frame.h"
+#include "src/common/memory_access.h"
 
 namespace qv {
 
@@ -78,23 +79,22 @@ inline void FilterColsT(T* __restrict dst, const T* __restrict src, int dst_widt
 // ScaleFilterCols64_C. Sources of one sample have no pair: every column is that sample.
 //
 // The fraction is kept in the form its blend wants. 16-bit samples blend in 32-bit lanes
-// from f itself. 8-bit samples keep f as three pieces, f = 16384 * f2 + 128 * f1 + f0 with
-// f0, f1 < 128 and f2 < 4, so that every product with d = s[i + 1] - s[i] (|d| <= 255) fits
-// 16 bits and the blend runs in 16-bit lanes, twice as many per vector:
-//   c0 = 256 + ((f0 * d) >> 7), p1 = f1 * d, s1 = (p1 >> 7) + (((p1 & 127) + c0) >> 7),
-//   result = s[i] + ((f2 * d + s1) >> 2)
-// (arithmetic shifts), which peels floor((f * d + 32768) / 65536) apart 7 bits at a time.
+// from f itself. 8-bit samples keep g = f - 32768, which fits a signed 16-bit lane, so that
+// the blend runs in 16-bit lanes, twice as many per vector. With d = s[i + 1] - s[i]
+// (|d| <= 255), f * d + 32768 = g * d + 32768 * (d + 1), and the full 32-bit product g * d
+// is its high half h (a signed high multiply) and its low half l (a low multiply), so
+//   floor((f * d + 32768) / 65536) = h + ((d + 1) >> 1) + c,
+// where the carry c out of l + 32768 * ((d + 1) & 1) is 1 exactly when d is even and the top
+// bit of l is set (arithmetic shifts; checked for every f, s[i] and s[i + 1]).
 template <typename T>
 struct TapFrac;
 template <>
 struct TapFrac<uint8_t> {
   using Type = int16_t;
-  static constexpr int kPieces = 3;
+  static constexpr int kPieces = 1;
   static constexpr uint32_t kRight = 65535;
   static void Set(Type* const frac[kPieces], int j, uint32_t f) {
-    frac[0][j] = static_cast<Type>(f & 127);
-    frac[1][j] = static_cast<Type>((f >> 7) & 127);
-    frac[2][j] = static_cast<Type>(f >> 14);
+    frac[0][j] = static_cast<Type>(static_cast<int32_t>(f) - 32768);
   }
 };
 template <>
@@ -105,12 +105,45 @@ struct TapFrac<uint16_t> {
   static void Set(Type* const frac[kPieces], int j, uint32_t f) { frac[0][j] = f; }
 };
 
+// Destination columns are blended in blocks of this many.
+constexpr int kTapBlock = 64;
+
+// For the usual ratios the left indices repeat with a short period: index[j + P] =
+// index[j] + Q (P = 3, Q = 2 for an enlargement by 3/2, P = 3, Q = 4 for a reduction by
+// 3/4), so that along a run of columns every column's pair sits at a fixed offset from a
+// position that advances by Q every P columns. Where the vector units can shuffle bytes, a
+// loop over the whole periods of each run, with P and Q fixed at compile time, reads each
+// pair straight from the row, and the compiler turns the gather into loads and shuffles;
+// elsewhere, and between runs (positions drift past a sample once in a while, and the edges
+// clamp), the gather is a scalar pass through the indices. `period` and `advance` are that
+// P and Q for the row (period 0: none); runs[2 i], runs[2 i + 1] bound run i of `run_count`.
+#if defined(__SSSE3__) || defined(__ARM_NEON)
+constexpr bool kPeriodicTaps = true;
+#else
+constexpr bool kPeriodicTaps = false;
+#endif
+// Runs shorter than this many columns are left to the gather.
+constexpr int kMinTapRun = 64;
+
 template <typename T>
 struct FilterTaps {
   int32_t* index;
   typename TapFrac<T>::Type* frac[TapFrac<T>::kPieces];
+  int32_t* runs;
+  int run_count;
+  int period;
+  int advance;
   int src_width;  // absolute
 };
+
+// The (period, advance) pairs with a loop of their own, as period * 8 + advance: the
+// shapes the compiler turns into shuffles well (the loops of even periods came out slower
+// than the gather). Mirrored rows step backwards and have none.
+constexpr bool PeriodicShape(int period, int advance) {
+  if (period < 1 || period > 4 || advance < 1 || advance > 4) return false;
+  const int key = period * 8 + advance;
+  return key == 1 * 8 + 2 || key == 3 * 8 + 2 || key == 3 * 8 + 4;
+}
 
 // Scratch bytes for the taps of dst_width columns (each array on a 64-byte boundary).
 template <typename T>
@@ -119,46 +152,111 @@ uint64_t FilterTapBytes(int dst_width);
 template <typename T>
 FilterTaps<T> BuildFilterTaps(void* scratch, int src_width, int dst_width, int x, int dx);
 
+// The blend of one 8-bit column from its pair word (low byte the left sample) and its
+// fraction g (see TapFrac<uint8_t>). The high and low halves of g * d are two multiplies, so
+// that each maps onto one 16-bit lane operation.
+inline uint8_t BlendPair8(uint16_t pair, int16_t g) {
+  const int16_t a = static_cast<int16_t>(pair & 0xFF);
+  const int16_t d = static_cast<int16_t>((pair >> 8) - a);
+  const int16_t h = static_cast<int16_t>((static_cast<int32_t>(g) * d) >> 16);
+  const uint16_t l = static_cast<uint16_t>(static_cast<uint16_t>(g) * static_cast<uint16_t>(d));
+  const int16_t half = static_cast<int16_t>(static_cast<int16_t>(d + 1) >> 1);
+  const uint16_t even = static_cast<uint16_t>(~(static_cast<uint16_t>(d) << 15));
+  const uint16_t c = static_cast<uint16_t>((l & even) >> 15);
+  return static_cast<uint8_t>(a + h + half + c);
+}
+
+// The whole periods of a periodic run (see FilterTaps): `groups` periods of P columns,
+// each pair read at its column's offset from a position stepping by Q.
+template <int P, int Q>
+inline void BlendPeriodic(uint8_t* __restrict out, const uint8_t* __restrict src,
+                          const int32_t* __restrict ix, const int16_t* __restrict g, int groups) {
+  const uint8_t* __restrict s = src + ix[0];
+  int off[P];
+  for (int r = 0; r < P; ++r) off[r] = ix[r] - ix[0];
+  for (int k = 0; k < groups; ++k) {
+    for (int r = 0; r < P; ++r) {
+      const uint8_t* p = s + Q * k + off[r];
+      out[P * k + r] = BlendPair8(static_cast<uint16_t>(p[0] | (p[1] << 8)), g[P * k + r]);
+    }
+  }
+}
+
+// Blends the whole periods of the n columns of a run; returns the columns done.
+inline int BlendPeriodicRun(uint8_t* out, const uint8_t* src, const int32_t* ix,
+                            const int16_t* g, int n, int period, int advance) {
+  const int groups = n / period;
+  switch (period * 8 + advance) {
+    case 1 * 8 + 2: BlendPeriodic<1, 2>(out, src, ix, g, groups); break;
+    case 3 * 8 + 2: BlendPeriodic<3, 2>(out, src, ix, g, groups); break;
+    case 3 * 8 + 4: BlendPeriodic<3, 4>(out, src, ix, g, groups); break;
+    default: return 0;
+  }
+  return groups * period;
+}
+
+// Columns [j0, j1) of an 8-bit row through the indices: in blocks, a scalar pass gathers
+// each column's pair of samples as one 16-bit word (low byte the left sample) into a small
+// buffer, then a plain loop over the block blends them, which the compiler vectorises.
+inline void GatherBlend8(uint8_t* __restrict dst, const uint8_t* __restrict src,
+                         const int32_t* __restrict index, const int16_t* __restrict frac, int j0,
+                         int j1) {
+  for (; j0 < j1; j0 += kTapBlock) {
+    const int m = j1 - j0 < kTapBlock ? j1 - j0 : kTapBlock;
+    const int32_t* __restrict ix = index + j0;
+    uint16_t pair[kTapBlock];
+    int k = 0;
+    for (; k + 4 <= m; k += 4) {  // four independent loads in flight
+      pair[k] = Load16(src + ix[k]);
+      pair[k + 1] = Load16(src + ix[k + 1]);
+      pair[k + 2] = Load16(src + ix[k + 2]);
+      pair[k + 3] = Load16(src + ix[k + 3]);
+    }
+    for (; k < m; ++k) pair[k] = Load16(src + ix[k]);
+    uint8_t* __restrict out = dst + j0;
+    const int16_t* __restrict g = frac + j0;
+    for (k = 0; k < m; ++k) out[k] = BlendPair8(pair[k], g[k]);
+  }
+}
+
 // One row through the taps. Destination columns go in blocks: a scalar pass gathers each
 // column's pair of samples into a small buffer, then a plain loop over the block blends them,
-// which the compiler vectorises.
+// which the compiler vectorises. On vector units with byte shuffles, 8-bit rows blend the
+// whole periods of their periodic runs straight from the row instead.
 template <typename T>
 inline void FilterColsTaps(T* __restrict dst, const T* __restrict src, const FilterTaps<T>& taps,
                            int dst_width) {
   using F = typename TapFrac<T>::Type;
-  constexpr int kBlock = 64;
+  constexpr int kBlock = kTapBlock;
   if (taps.src_width < 2) {
     for (int j = 0; j < dst_width; ++j) dst[j] = src[0];
     return;
   }
-  // Each column's two samples, copied side by side (one two-sample copy per column).
-  T pair[2 * kBlock];
-  for (int j0 = 0; j0 < dst_width; j0 += kBlock) {
-    const int m = dst_width - j0 < kBlock ? dst_width - j0 : kBlock;
-    const int32_t* __restrict ix = taps.index + j0;
-    int k = 0;
-    for (; k + 4 <= m; k += 4) {  // four independent loads in flight
-      memcpy(pair + 2 * k, src + ix[k], 2 * sizeof(T));
-      memcpy(pair + 2 * k + 2, src + ix[k + 1], 2 * sizeof(T));
-      memcpy(pair + 2 * k + 4, src + ix[k + 2], 2 * sizeof(T));
-      memcpy(pair + 2 * k + 6, src + ix[k + 3], 2 * sizeof(T));
+  if constexpr (sizeof(T) == 1) {
+    int j = 0;
+    for (int r = 0; kPeriodicTaps && r < taps.run_count; ++r) {
+      const int begin = taps.runs[2 * r], end = taps.runs[2 * r + 1];
+      GatherBlend8(dst, src, taps.index, taps.frac[0], j, begin);
+      j = begin + BlendPeriodicRun(dst + begin, src, taps.index + begin, taps.frac[0] + begin,
+                                   end - begin, taps.period, taps.advance);
     }
-    for (; k < m; ++k) memcpy(pair + 2 * k, src + ix[k], 2 * sizeof(T));
-    T* __restrict out = dst + j0;
-    if constexpr (TapFrac<T>::kPieces == 3) {
-      const F* __restrict f0 = taps.frac[0] + j0;
-      const F* __restrict f1 = taps.frac[1] + j0;
-      const F* __restrict f2 = taps.frac[2] + j0;
-      for (k = 0; k < m; ++k) {
-        const int16_t a = pair[2 * k];
-        const int16_t d = static_cast<int16_t>(pair[2 * k + 1] - a);
-        const int16_t c0 = static_cast<int16_t>(256 + (static_cast<int16_t>(f0[k] * d) >> 7));
-        const int16_t p1 = static_cast<int16_t>(f1[k] * d);
-        const int16_t s1 = static_cast<int16_t>((p1 >> 7) + (((p1 & 127) + c0) >> 7));
-        out[k] = static_cast<T>(a + ((static_cast<int16_t>(f2[k] * d) + s1) >> 2));
-      }
-    } else {
+    GatherBlend8(dst, src, taps.index, taps.frac[0], j, dst_width);
+  } else {
+    for (int j0 = 0; j0 < dst_width; j0 += kBlock) {
+      const int m = dst_width - j0 < kBlock ? dst_width - j0 : kBlock;
+      const int32_t* __restrict ix = taps.index + j0;
       const F* __restrict fr = taps.frac[0] + j0;
+      T* __restrict out = dst + j0;
+      // Each column's two samples, copied side by side (one two-sample copy per column).
+      T pair[2 * kBlock];
+      int k = 0;
+      for (; k + 4 <= m; k += 4) {  // four independent loads in flight
+        memcpy(pair + 2 * k, src + ix[k], 2 * sizeof(T));
+        memcpy(pair + 2 * k + 2, src + ix[k + 1], 2 * sizeof(T));
+        memcpy(pair + 2 * k + 4, src + ix[k + 2], 2 * sizeof(T));
+        memcpy(pair + 2 * k + 6, src + ix[k + 3], 2 * sizeof(T));
+      }
+      for (; k < m; ++k) memcpy(pair + 2 * k, src + ix[k], 2 * sizeof(T));
       for (k = 0; k < m; ++k) {
         const uint32_t a = pair[2 * k], b = pair[2 * k + 1], f = fr[k];
         out[k] = static_cast<T>(((a << 16) + f * b - f * a + 32768u) >> 16);

@@ -23,9 +23,56 @@ void ColsUp2T(T* __restrict dst, const T* __restrict src, int dst_width) {
 template <typename T>
 uint64_t FilterTapBytes(int dst_width) {
   const uint64_t n = dst_width > 0 ? static_cast<uint64_t>(dst_width) : 0;
+  // Runs of kMinTapRun columns or more, two bounds each.
+  const uint64_t runs = n / kMinTapRun + 1;
   return Round64(n * sizeof(int32_t)) +
-         TapFrac<T>::kPieces * Round64(n * sizeof(typename TapFrac<T>::Type));
+         TapFrac<T>::kPieces * Round64(n * sizeof(typename TapFrac<T>::Type)) +
+         Round64(runs * 2 * sizeof(int32_t));
 }
+
+namespace {
+
+// Whether columns [j0, j1) hold index[j + p] = index[j] + q.
+bool Follows(const int32_t* index, int j0, int j1, int p, int q) {
+  for (int j = j0; j + p < j1; ++j) {
+    if (index[j + p] - index[j] != q) return false;
+  }
+  return true;
+}
+
+// The period and advance of the row's indices, read from its middle (where the edges do
+// not clamp), and its runs of at least kMinTapRun columns that follow them. Only shapes with
+// a loop of their own count.
+template <typename T>
+void FindRuns(FilterTaps<T>* taps, int n) {
+  const int32_t* index = taps->index;
+  const int mid = n / 2 - kMinTapRun / 2;
+  if (mid < 0 || mid + kMinTapRun > n) return;
+  for (int p = 1; p <= 4; ++p) {
+    const int q = index[mid + p] - index[mid];
+    if (!PeriodicShape(p, q) || !Follows(index, mid, mid + kMinTapRun, p, q)) continue;
+    taps->period = p;
+    taps->advance = q;
+    // A run [begin, end) holds the pattern for every j with j + p < end.
+    int begin = 0;
+    for (int j = 0; j + p <= n; ++j) {
+      if (j >= begin && (j + p == n || index[j + p] - index[j] != q)) {
+        const int end = j + p;  // index[j + p] breaks the run (or the row ends)
+        if (end - begin >= kMinTapRun) {
+          taps->runs[2 * taps->run_count] = begin;
+          taps->runs[2 * taps->run_count + 1] = end;
+          ++taps->run_count;
+          begin = end;  // runs do not overlap
+        } else {
+          begin = j + 1;
+        }
+      }
+    }
+    return;
+  }
+}
+
+}  // namespace
 
 template <typename T>
 FilterTaps<T> BuildFilterTaps(void* scratch, int src_width, int dst_width, int x, int dx) {
@@ -40,6 +87,10 @@ FilterTaps<T> BuildFilterTaps(void* scratch, int src_width, int dst_width, int x
     taps.frac[k] = reinterpret_cast<F*>(base);
     base += Round64(n * sizeof(F));
   }
+  taps.runs = reinterpret_cast<int32_t*>(base);
+  taps.run_count = 0;
+  taps.period = 0;
+  taps.advance = 0;
   taps.src_width = w;
   if (w < 2) return taps;  // every column is the one sample; no taps needed
   const int64_t hi = static_cast<int64_t>(w - 1) * 65536;  // the last sample's position
@@ -56,6 +107,7 @@ FilterTaps<T> BuildFilterTaps(void* scratch, int src_width, int dst_width, int x
       TapFrac<T>::Set(taps.frac, j, static_cast<uint32_t>(p & 0xFFFF));
     }
   }
+  if (kPeriodicTaps && sizeof(T) == 1) FindRuns(&taps, static_cast<int>(n));
   return taps;
 }
 

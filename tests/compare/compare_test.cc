@@ -152,6 +152,18 @@ TEST(HammingDistance, UnalignedRowsOfEveryShortLength) {
           << offset << " " << n;
 }
 
+// Every bit different: the most each byte of a word can count, at lengths around the runs
+// of words the kernel sums before folding.
+TEST(HammingDistance, AllBitsDifferentAtRunBoundaries) {
+  const std::vector<uint8_t> ones(4096 + 8, 0xFF), zeros(4096 + 8, 0x00);
+  for (int n : {7, 8, 9, 191, 192, 193, 199, 200, 383, 384, 385, 4095, 4096}) {
+    for (int offset : {0, 3})
+      EXPECT_EQ(HammingDistance_C(ones.data() + offset, zeros.data() + 5, n),
+                8u * static_cast<uint32_t>(n))
+          << n << " " << offset;
+  }
+}
+
 // ---- Block walks -----------------------------------------------------------------------
 
 // Counts around the block sizes of both walks: every byte is counted exactly once.

@@ -200,10 +200,15 @@ TEST(ScalePlaneBilinearDown, PositionsPastTheEdgeReplicateIt) {
 // Rows scaled with the linear filter and an unchanged height are the column samplers'
 // result on each source row: compared with ScaleFilterCols_C / _16_C over the row with its
 // last sample repeated past the edge, for reductions, enlargements and mirrors, full-range
-// 16-bit samples included, and with the source ending at its allocation.
+// 16-bit samples included, and with the source ending at its allocation. The wide rows at
+// 3/2, 3/4 and 1/2 (and near them) have long runs of repeating taps, with and without
+// breaks where the positions drift past a sample.
 TEST(ScalePlaneBilinearDown, ColumnsMatchTheColumnSampler) {
-  const Shape shapes[] = {{1920, 2, 1280, 2}, {37, 3, 11, 3}, {11, 2, 37, 2}, {2, 2, 7, 2},
-                          {1, 2, 5, 2},       {9, 1, 8, 1},   {64, 2, 65, 2}, {300, 2, 97, 2}};
+  const Shape shapes[] = {{1920, 2, 1280, 2}, {37, 3, 11, 3},    {11, 2, 37, 2},
+                          {2, 2, 7, 2},       {1, 2, 5, 2},      {9, 1, 8, 1},
+                          {64, 2, 65, 2},     {300, 2, 97, 2},   {1280, 2, 1920, 2},
+                          {641, 2, 961, 2},   {1920, 2, 1440, 2}, {1001, 2, 750, 2},
+                          {1920, 2, 960, 2},  {963, 2, 481, 2}};
   constexpr int kPad = 8;
   for (const Shape& s : shapes) {
     for (const int sign : {1, -1}) {
