@@ -7,6 +7,11 @@ for pkg in cmake g++ make pkg-config libgtest-dev googletest libbenchmark-dev \
            g++-arm-linux-gnueabihf qemu-user; do
   have "$pkg" || need+=("$pkg")
 done
+# ---- Fuzzing (fuzz/, tools/fuzz.sh): clang with libFuzzer and the sanitizer runtimes ----
+for pkg in clang-14 libclang-rt-14-dev; do
+  have "$pkg" || need+=("$pkg")
+done
+# ---- end of fuzzing ----
 if ((${#need[@]})); then
   echo "installing: ${need[*]}"
   sudo_cmd=""

@@ -2,13 +2,14 @@
 # Installs what the machine lacks, then configures, builds and runs the whole test suite in
 # each build: host release, host sanitizers and ARM (under qemu-arm). The ARM suite runs twice:
 # on a core without NEON, where the baseline kernel set must be chosen and no NEON
-# instruction may execute, and on cortex-a15, where the NEON set must be chosen.
+# instruction may execute, and on cortex-a15, where the NEON set must be chosen. Then the fuzz
+# harnesses (preset "fuzz", tools/fuzz.sh: regression inputs and a bounded run).
 # Pass preset names to run only those, for example: tools/test.sh release
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install_deps.sh
 presets=("$@")
-((${#presets[@]})) || presets=(release sanitize arm-baseline)
+((${#presets[@]})) || presets=(release sanitize arm-baseline fuzz)
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 summary=()
@@ -16,6 +17,17 @@ passed=0
 failed=0
 for preset in "${presets[@]}"; do
   echo "=== ${preset} ==="
+  # ---- Fuzzing: its own script builds, replays and runs the harnesses ----
+  if [ "$preset" = fuzz ]; then
+    if ! tools/fuzz.sh; then
+      printf '%s\n' "${summary[@]}"
+      echo "FAILED in fuzz"
+      exit 1
+    fi
+    summary+=("fuzz: regression inputs replayed, bounded run without findings")
+    continue
+  fi
+  # ---- end of fuzzing ----
   mkdir -p build
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"

@@ -123,8 +123,12 @@ class Frame {
   int64_t PackedStride() const { return layout_.pairs ? 2 * aw_ : layout_.bpp * w_; }
 
   // Bytes from the first byte of the frame to the end of the last byte any window reads.
+  // W and |H| are below 2^31, so W x |H| is exact in 64 bits; a frame whose luma alone is
+  // larger than any sample is refused before the products of three or four factors below,
+  // which would pass 2^63 (each of them is at most a few times W x |H| once that is bounded).
   int64_t Size() const {
     const int64_t luma = w_ * ah_;
+    if (luma > int64_t{UINT32_MAX}) return INT64_MAX;
     switch (layout_.shape) {
       case Shape::kPlanar:
         return luma + 2 * ChromaStride() * ChromaRows();
@@ -352,9 +356,11 @@ int ConvertToI420(const uint8_t* sample, uint32_t sample_size, uint8_t* dst_y, i
       crop_height == 0 || src_height == 0) {
     return -1;
   }
+  // A code outside the table is refused before the temporary image is taken: its crop
+  // window is never checked against a frame, so its size would be the caller's word alone.
   const ToI420Entry* entry = Find(kToI420, code);
   Window win;
-  if (entry != nullptr &&
+  if (entry == nullptr ||
       !Frame(*entry->layout, src_width, src_height)
            .Locate(sample, sample_size, crop_x, crop_y, crop_width, crop_rows, &win)) {
     return -1;
@@ -362,7 +368,9 @@ int ConvertToI420(const uint8_t* sample, uint32_t sample_size, uint8_t* dst_y, i
   // The window's rows fit an int: they lie inside the source frame.
   const int rows = static_cast<int>(crop_rows);
   const int height = src_height < 0 ? -rows : rows;
-  const int half_w = (crop_width + 1) >> 1, half_h = (rows + 1) >> 1;
+  // A window as wide as the largest int is possible when the sample claims 2 GiB or more.
+  const int half_w = static_cast<int>((static_cast<int64_t>(crop_width) + 1) >> 1);
+  const int half_h = static_cast<int>((static_cast<int64_t>(rows) + 1) >> 1);
   const uint64_t y_bytes = static_cast<uint64_t>(crop_width) * static_cast<uint64_t>(rows);
   const uint64_t c_bytes = static_cast<uint64_t>(half_w) * static_cast<uint64_t>(half_h);
   TemporaryImage temp(use_temp, y_bytes + 2 * c_bytes);
@@ -370,7 +378,6 @@ int ConvertToI420(const uint8_t* sample, uint32_t sample_size, uint8_t* dst_y, i
     if (!temp.fits()) return -1;
     if (temp.data() == nullptr) return 1;
   }
-  if (entry == nullptr) return -1;
   if (!use_temp) {
     const I420Planes dst = {{dst_y, dst_u, dst_v}, {dst_stride_y, dst_stride_u, dst_stride_v}};
     return ToI420FirstStage(*entry, win, dst, crop_width, height, rotation);
@@ -396,9 +403,9 @@ int ConvertToARGB(const uint8_t* sample, uint32_t sample_size, uint8_t* dst_argb
       src_height == 0) {
     return -1;
   }
-  const ToARGBEntry* entry = Find(kToARGB, code);
+  const ToARGBEntry* entry = Find(kToARGB, code);  // unknown codes: as in ConvertToI420
   Window win;
-  if (entry != nullptr &&
+  if (entry == nullptr ||
       !Frame(*entry->layout, src_width, src_height)
            .Locate(sample, sample_size, crop_x, crop_y, crop_width, crop_rows, &win)) {
     return -1;
@@ -412,7 +419,6 @@ int ConvertToARGB(const uint8_t* sample, uint32_t sample_size, uint8_t* dst_argb
     if (!temp.fits() || temp_stride > INT_MAX) return -1;
     if (temp.data() == nullptr) return 1;
   }
-  if (entry == nullptr) return -1;
   if (!use_temp) {
     if (code == kFourccARGB && rotation != kRotationDegrees0) {
       // Rotated straight from the sample.

@@ -409,6 +409,7 @@ int ARGBScale(const uint8_t* src_argb, int src_stride_argb, int src_width, int s
               ScaleFilterKind filtering) {
   if (src_width == 0 || src_width > 32768 || src_height == 0 || src_height > 32768 ||
       qv::AnyNull(src_argb, dst_argb) || dst_width <= 0 || dst_height <= 0 ||
+      !qv::FilterKnown(filtering) ||
       !qv::GeometryFits(src_width, src_height, dst_width, dst_height)) {
     return -1;
   }
@@ -422,7 +423,8 @@ int ARGBScaleClip(const uint8_t* src_argb, int src_stride_argb, int src_width, i
                   int clip_x, int clip_y, int clip_width, int clip_height,
                   ScaleFilterKind filtering) {
   if (src_width == 0 || src_height == 0 || qv::AnyNull(src_argb, dst_argb) || dst_width <= 0 ||
-      dst_height <= 0 || clip_x < 0 || clip_y < 0 || clip_width <= 0 || clip_height <= 0 ||
+      dst_height <= 0 || !qv::FilterKnown(filtering) || clip_x < 0 || clip_y < 0 ||
+      clip_width <= 0 || clip_height <= 0 ||
       clip_width > 32768 || clip_height > 32768 ||
       static_cast<int64_t>(clip_x) + clip_width > dst_width ||
       static_cast<int64_t>(clip_y) + clip_height > dst_height ||

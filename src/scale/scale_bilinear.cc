@@ -217,37 +217,37 @@ void ScalePlaneVertical(int src_height, int dst_width, int dst_height, int src_s
                         int dst_stride, const uint8_t* src_argb, uint8_t* dst_argb, int x, int y,
                         int dy, int bpp, ScaleFilterKind filtering) {
   qv::VerticalT(src_height, dst_width, dst_height, src_stride, dst_stride, src_argb, dst_argb, x, y,
-                dy, bpp, filtering);
+                dy, bpp, qv::KnownFilter(filtering));
 }
 void ScalePlaneVertical_16(int src_height, int dst_width, int dst_height, int src_stride,
                            int dst_stride, const uint16_t* src_argb, uint16_t* dst_argb, int x,
                            int y, int dy, int wpp, ScaleFilterKind filtering) {
   qv::VerticalT(src_height, dst_width, dst_height, src_stride, dst_stride, src_argb, dst_argb, x, y,
-                dy, wpp, filtering);
+                dy, wpp, qv::KnownFilter(filtering));
 }
 void ScalePlaneBilinearDown(int src_width, int src_height, int dst_width, int dst_height,
                             int src_stride, int dst_stride, const uint8_t* src_ptr,
                             uint8_t* dst_ptr, ScaleFilterKind filtering) {
   qv::RunDown(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
-              dst_ptr, filtering);
+              dst_ptr, qv::KnownFilter(filtering));
 }
 void ScalePlaneBilinearDown_16(int src_width, int src_height, int dst_width, int dst_height,
                                int src_stride, int dst_stride, const uint16_t* src_ptr,
                                uint16_t* dst_ptr, ScaleFilterKind filtering) {
   qv::RunDown(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
-              dst_ptr, filtering);
+              dst_ptr, qv::KnownFilter(filtering));
 }
 void ScalePlaneBilinearUp(int src_width, int src_height, int dst_width, int dst_height,
                           int src_stride, int dst_stride, const uint8_t* src_ptr, uint8_t* dst_ptr,
                           ScaleFilterKind filtering) {
   qv::RunUp(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr, dst_ptr,
-            filtering);
+            qv::KnownFilter(filtering));
 }
 void ScalePlaneBilinearUp_16(int src_width, int src_height, int dst_width, int dst_height,
                              int src_stride, int dst_stride, const uint16_t* src_ptr,
                              uint16_t* dst_ptr, ScaleFilterKind filtering) {
   qv::RunUp(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr, dst_ptr,
-            filtering);
+            qv::KnownFilter(filtering));
 }
 
 }  // extern "C"

@@ -133,13 +133,56 @@ void AddRow(const T* __restrict s, A* __restrict acc, int n) {
   for (int i = 0; i < n; ++i) acc[i] = static_cast<A>(acc[i] + s[i]);
 }
 
+// The average of a box of n samples. Up to kShortBox samples it is sum x floor(65536 / n)
+// >> 16: that factor loses at most one 8-bit step (1/255 of the range) on a uniform plane of
+// the top value, at either depth. Larger boxes lose more with it (a 1920 x 1080 plane of 255
+// reduced to 16 x 9 would give 224), so they use the 32.32 reciprocal floor(2^32 / n), which
+// gives floor(sum / n) or one less: a uniform plane keeps its value or loses one step.
+constexpr uint32_t kShortBox = 257;
+
+struct ShortAverage {
+  uint32_t f;
+  explicit ShortAverage(uint32_t n) : f(65536u / n) {}
+  uint32_t operator()(uint32_t sum) const { return (sum * f) >> 16; }
+};
+struct LongAverage {
+  uint64_t r;
+  // For n <= kShortBox the short factor moved up 16 bits, which gives its bytes exactly.
+  explicit LongAverage(uint64_t n)
+      : r(n <= kShortBox ? uint64_t{65536u / static_cast<uint32_t>(n)} << 16
+                         : (uint64_t{1} << 32) / n) {}
+  uint32_t operator()(uint64_t sum) const { return static_cast<uint32_t>((sum * r) >> 32); }
+};
+
 // Box columns of a whole-pixel step of kB columns (fixed, so the compiler unrolls the sum).
-template <int kB, typename A, typename T>
-void BoxColsFixed(int dst_width, uint32_t f, const A* __restrict p, T* __restrict dst) {
+template <int kB, typename A, typename T, typename Avg>
+void BoxColsFixed(int dst_width, Avg avg, const A* __restrict p, T* __restrict dst) {
   for (int j = 0; j < dst_width; ++j) {
     uint32_t sum = 0;
     for (int k = 0; k < kB; ++k) sum += p[kB * j + k];
-    dst[j] = static_cast<T>((sum * f) >> 16);
+    dst[j] = static_cast<T>(avg(sum));
+  }
+}
+
+template <typename A, typename T, typename Avg>
+void BoxColsStep(int dst_width, int b, Avg avg, const A* __restrict p, T* __restrict dst) {
+  switch (b) {
+    case 1:
+      return BoxColsFixed<1>(dst_width, avg, p, dst);
+    case 2:
+      return BoxColsFixed<2>(dst_width, avg, p, dst);
+    case 3:
+      return BoxColsFixed<3>(dst_width, avg, p, dst);
+    case 4:
+      return BoxColsFixed<4>(dst_width, avg, p, dst);
+    default:
+      break;
+  }
+  for (int j = 0; j < dst_width; ++j) {
+    uint32_t sum = 0;
+    for (int k = 0; k < b; ++k) sum += p[k];
+    dst[j] = static_cast<T>(avg(sum));
+    p += b;
   }
 }
 
@@ -149,36 +192,16 @@ void BoxColsWhole(int dst_width, int boxheight, int x, int dx, const A* __restri
                   T* __restrict dst) {
   int b = dx >> 16;
   if (b < 1) b = 1;
-  const uint32_t f = 65536u / (static_cast<uint32_t>(b) * static_cast<uint32_t>(boxheight));
+  const uint32_t n = static_cast<uint32_t>(b) * static_cast<uint32_t>(boxheight);
   const A* p = acc + (x >> 16);
-  switch (b) {
-    case 1:
-      return BoxColsFixed<1>(dst_width, f, p, dst);
-    case 2:
-      return BoxColsFixed<2>(dst_width, f, p, dst);
-    case 3:
-      return BoxColsFixed<3>(dst_width, f, p, dst);
-    case 4:
-      return BoxColsFixed<4>(dst_width, f, p, dst);
-    default:
-      break;
-  }
-  for (int j = 0; j < dst_width; ++j) {
-    uint32_t sum = 0;
-    for (int k = 0; k < b; ++k) sum += p[k];
-    dst[j] = static_cast<T>((sum * f) >> 16);
-    p += b;
-  }
+  if (n <= kShortBox) return BoxColsStep(dst_width, b, ShortAverage(n), p, dst);
+  BoxColsStep(dst_width, b, LongAverage(n), p, dst);
 }
 
 // Box columns of a step with a fraction: widths m or m + 1.
-template <typename A, typename T>
-void BoxColsFrac(int dst_width, int boxheight, int x, int dx, const A* __restrict acc,
-                 T* __restrict dst) {
-  const int m = dx >> 16;
-  const uint32_t bh = static_cast<uint32_t>(boxheight);
-  const uint32_t table[2] = {65536u / (static_cast<uint32_t>(m < 1 ? 1 : m) * bh),
-                             65536u / (static_cast<uint32_t>(m + 1 < 1 ? 1 : m + 1) * bh)};
+template <typename A, typename T, typename Avg>
+void BoxColsFracT(int dst_width, int m, const Avg (&table)[2], int x, int dx,
+                  const A* __restrict acc, T* __restrict dst) {
   uint32_t p = static_cast<uint32_t>(x);
   for (int j = 0; j < dst_width; ++j) {
     const int i = static_cast<int32_t>(p) >> 16;
@@ -189,8 +212,23 @@ void BoxColsFrac(int dst_width, int boxheight, int x, int dx, const A* __restric
     for (int k = 0; k < b; ++k) sum += acc[i + k];
     int idx = b - m;
     idx = idx < 0 ? 0 : (idx > 1 ? 1 : idx);
-    dst[j] = static_cast<T>((sum * table[idx]) >> 16);
+    dst[j] = static_cast<T>(table[idx](sum));
   }
+}
+
+template <typename A, typename T>
+void BoxColsFrac(int dst_width, int boxheight, int x, int dx, const A* __restrict acc,
+                 T* __restrict dst) {
+  const int m = dx >> 16;
+  const uint32_t bh = static_cast<uint32_t>(boxheight);
+  const uint32_t n0 = static_cast<uint32_t>(m < 1 ? 1 : m) * bh;
+  const uint32_t n1 = static_cast<uint32_t>(m + 1 < 1 ? 1 : m + 1) * bh;
+  if (n1 <= kShortBox) {
+    const ShortAverage table[2] = {ShortAverage(n0), ShortAverage(n1)};
+    return BoxColsFracT(dst_width, m, table, x, dx, acc, dst);
+  }
+  const LongAverage table[2] = {LongAverage(n0), LongAverage(n1)};
+  BoxColsFracT(dst_width, m, table, x, dx, acc, dst);
 }
 
 template <typename T>
@@ -206,7 +244,7 @@ void BoxColsWideT(int dst_width, int boxheight, int64_t x, int64_t dx, const uin
     for (int64_t k = 0; k < b; ++k) sum += acc[i + k];
     const uint64_t area = static_cast<uint64_t>(b) * static_cast<uint64_t>(boxheight);
     if (area <= 65536) {
-      dst[j] = static_cast<T>(static_cast<uint32_t>(sum * (65536u / area)) >> 16);
+      dst[j] = static_cast<T>(LongAverage(area)(sum));
     } else {
       dst[j] = static_cast<T>(sum / area);  // one division per box of more than 65536 samples
     }
@@ -217,9 +255,7 @@ void BoxColsWideT(int dst_width, int boxheight, int64_t x, int64_t dx, const uin
 
 void ScaleBoxColsStep1_C(int dst_width, int boxheight, int x, int dx, const uint16_t* src_ptr,
                          uint8_t* dst_ptr) {
-  const uint32_t f = 65536u / static_cast<uint32_t>(boxheight);
-  const uint16_t* acc = src_ptr + (x >> 16);
-  for (int j = 0; j < dst_width; ++j) dst_ptr[j] = static_cast<uint8_t>((acc[j] * f) >> 16);
+  BoxColsWhole(dst_width, boxheight, x, 65536, src_ptr, dst_ptr);
 }
 void ScaleBoxColsWhole_C(int dst_width, int boxheight, int x, int dx, const uint16_t* src_ptr,
                          uint8_t* dst_ptr) {

@@ -18,6 +18,15 @@ namespace qv {
 // Sources at least this wide need 64-bit positions: x + j * dx passes 2^31.
 constexpr int kWideSource = 32768;
 
+// ---- Filter arguments --------------------------------------------------------------------
+// The filter is a plain int. Values outside the four kinds are refused (-1, nothing written)
+// by the int-returning scalers; the void plane scalers take them as the box filter, so that
+// every value has one defined result and the geometry and the kernels always agree.
+inline bool FilterKnown(int f) { return f >= kScaleFilterPoint && f <= kScaleFilterBox; }
+inline ScaleFilterKind KnownFilter(int f) {
+  return FilterKnown(f) ? static_cast<ScaleFilterKind>(f) : kScaleFilterBox;
+}
+
 // ---- Position arithmetic ---------------------------------------------------------------
 // 32-bit positions wrap like the hardware adder (uint32 underneath, so no signed overflow);
 // 64-bit positions are exact.
@@ -159,7 +168,10 @@ inline uint8_t BlendPair8(uint16_t pair, int16_t g) {
   const int16_t a = static_cast<int16_t>(pair & 0xFF);
   const int16_t d = static_cast<int16_t>((pair >> 8) - a);
   const int16_t h = static_cast<int16_t>((static_cast<int32_t>(g) * d) >> 16);
-  const uint16_t l = static_cast<uint16_t>(static_cast<uint16_t>(g) * static_cast<uint16_t>(d));
+  // The low half in 32-bit unsigned arithmetic: two uint16_t operands would be promoted to
+  // int, whose product overflows.
+  const uint16_t l = static_cast<uint16_t>(static_cast<uint32_t>(static_cast<uint16_t>(g)) *
+                                           static_cast<uint16_t>(d));
   const int16_t half = static_cast<int16_t>(static_cast<int16_t>(d + 1) >> 1);
   const uint16_t even = static_cast<uint16_t>(~(static_cast<uint16_t>(d) << 15));
   const uint16_t c = static_cast<uint16_t>((l & even) >> 15);

@@ -4,6 +4,7 @@
 
 #include "qv_yuv/scale.h"
 #include "src/common/frame.h"
+#include "src/scale/scale_internal.h"
 #include "src/scale/scale_plane.h"
 
 namespace qv {
@@ -24,7 +25,7 @@ int I420ScaleT(const T* src_y, int src_stride_y, const T* src_u, int src_stride_
   // the 32-bit geometry.
   if (AnyNull(src_y, src_u, src_v, dst_y, dst_u, dst_v) || src_width == 0 || src_width > 32768 ||
       src_width < -32768 || src_height == 0 || src_height > 32768 || dst_width <= 0 ||
-      dst_height <= 0) {
+      dst_height <= 0 || !FilterKnown(filtering)) {
     return -1;
   }
   const int scw = ChromaSize(src_width), sch = ChromaSize(src_height);

@@ -327,8 +327,7 @@ PlaneScale<T>::PlaneScale(const T* src, int src_stride, int src_width, int src_h
       src_width < -kWideSource || !StepsFit(src_width, src_height, dst_width, dst_height)) {
     return;
   }
-  filter_ = ScaleFilterReduce(src_width, src_height, dst_width, dst_height,
-                              static_cast<ScaleFilterKind>(filtering));
+  filter_ = ScaleFilterReduce(src_width, src_height, dst_width, dst_height, KnownFilter(filtering));
   if (TakeFlip(src_height_)) FlipPlane(src_, src_stride_, src_height_);
   const Plan p = Choose(src_width_, src_height_, dst_width_, dst_height_, filter_);
   path_ = static_cast<int>(p.path);

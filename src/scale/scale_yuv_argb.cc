@@ -6,6 +6,7 @@
 #include "qv_yuv/convert.h"
 #include "qv_yuv/scale.h"
 #include "src/common/frame.h"
+#include "src/scale/scale_internal.h"
 
 extern "C" {
 
@@ -19,7 +20,7 @@ int YUVToARGBScaleClip(const uint8_t* src_y, int src_stride_y, const uint8_t* sr
   (void)dst_fourcc;
   // The temporary image is src_width x src_height pixels with a stride of src_width * 4
   // bytes: both sizes must be positive and its byte size must fit the int it is described by.
-  if (src_width <= 0 || src_height <= 0) return -1;
+  if (src_width <= 0 || src_height <= 0 || !qv::FilterKnown(filtering)) return -1;
   const uint64_t bytes = static_cast<uint64_t>(src_width) * static_cast<uint64_t>(src_height) * 4;
   if (bytes > static_cast<uint64_t>(INT32_MAX)) return -1;
   const int stride = src_width * 4;

@@ -63,4 +63,24 @@ TEST(TemporaryImage, EachAllocationFailsCleanly) {
   EXPECT_EQ(0, run());
 }
 
+// A code outside a converter's table is refused before any temporary image is taken, so a
+// crop window of any size costs no allocation and gives -1.
+TEST(TemporaryImage, UnknownCodeTakesNoAllocation) {
+  std::vector<uint8_t> s(64, 9), d(256, 7);
+  uint8_t* p = d.data();
+  qvtest::FailAllocations guard;
+  const int before = qvtest::SeenAllocations();
+  for (uint32_t code : {static_cast<uint32_t>(kFourccMJPG), static_cast<uint32_t>(kFourccH420),
+                        0x12345678u}) {
+    EXPECT_EQ(-1, ConvertToI420(s.data(), s.size(), p, 4, p + 64, 2, p + 96, 2, 0, 0, 65535,
+                                65535, 65535, 65535, kRotationDegrees90, code));
+  }
+  for (uint32_t code : {static_cast<uint32_t>(kFourccMJPG), 0x12345678u}) {
+    EXPECT_EQ(-1, ConvertToARGB(s.data(), s.size(), p, 16, 0, 0, 65535, 65535, 65535, 65535,
+                                kRotationDegrees270, code));
+  }
+  EXPECT_EQ(before, qvtest::SeenAllocations());
+  for (uint8_t b : d) ASSERT_EQ(b, 7);
+}
+
 }  // namespace
