@@ -48,4 +48,33 @@ BENCHMARK(BM_I420Scale1080pTo540pBox);
 BENCHMARK(BM_I420Scale1080pTo360pBox);
 BENCHMARK(BM_I420Scale720pTo1080pBilinear);
 
+// ==== Additions: formats ====
+// NV12 scaling beside its twin above: the same sizes and filters, chroma as pairs.
+void ScaleNV12(benchmark::State& state, int sw, int sh, int dw, int dh, ScaleFilterKind f) {
+  const int scw = (sw + 1) / 2, dcw = (dw + 1) / 2;
+  auto y = qvbench::Pattern(static_cast<size_t>(sw) * sh, 1);
+  auto uv = qvbench::Pattern(static_cast<size_t>(scw) * 2 * ((sh + 1) / 2), 2);
+  std::vector<uint8_t> dy(static_cast<size_t>(dw) * dh),
+      duv(static_cast<size_t>(dcw) * 2 * ((dh + 1) / 2));
+  for (auto _ : state) {
+    NV12Scale(y.data(), sw, uv.data(), 2 * scw, sw, sh, dy.data(), dw, duv.data(), 2 * dcw, dw, dh,
+              f);
+    benchmark::ClobberMemory();
+  }
+  qvbench::SetPixels(state, int64_t{dw} * dh);
+}
+void BM_NV12Scale1080pTo720pBilinear(benchmark::State& s) {
+  ScaleNV12(s, 1920, 1080, 1280, 720, kScaleFilterBilinear);
+}
+void BM_NV12Scale1080pTo540pBox(benchmark::State& s) {
+  ScaleNV12(s, 1920, 1080, 960, 540, kScaleFilterBox);
+}
+void BM_NV12Scale720pTo1080pBilinear(benchmark::State& s) {
+  ScaleNV12(s, 1280, 720, 1920, 1080, kScaleFilterBilinear);
+}
+BENCHMARK(BM_NV12Scale1080pTo720pBilinear);
+BENCHMARK(BM_NV12Scale1080pTo540pBox);
+BENCHMARK(BM_NV12Scale720pTo1080pBilinear);
+// ---- end of additions: formats ----
+
 }  // namespace

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Installs what the machine lacks, then configures, builds and runs the whole test suite in
-# each build: host release, host sanitizers and ARM (under qemu-arm). The ARM suite runs twice:
-# on a core without NEON, where the baseline kernel set must be chosen and no NEON
-# instruction may execute, and on cortex-a15, where the NEON set must be chosen. Then the fuzz
-# harnesses (preset "fuzz", tools/fuzz.sh: regression inputs and a bounded run).
+# each build: host release, host sanitizers (ASan/UBSan, and TSan) and ARM (under qemu-arm).
+# The ARM suite runs twice: on a core without NEON, where the baseline kernel set must be
+# chosen and no NEON instruction may execute, and on cortex-a15, where the NEON set must be
+# chosen. Then the fuzz harnesses (preset "fuzz", tools/fuzz.sh: regression inputs and a
+# bounded run).
 # Pass preset names to run only those, for example: tools/test.sh release
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install_deps.sh
 presets=("$@")
-((${#presets[@]})) || presets=(release sanitize arm-baseline fuzz)
+((${#presets[@]})) || presets=(release sanitize tsan arm-baseline fuzz)
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 summary=()

@@ -1013,6 +1013,152 @@ QV_API int AR30ToP010Matrix(const uint8_t* src_ar30, int src_stride_ar30, uint16
                             const RgbToYuvConstants* rgbconstants, int width, int height);
 /* ---- end of additions: colour matrices ---- */
 
+/* ==== Additions: formats ==== */
+
+/* The formats cameras and decoders emit. P010, P210 and P016 hold samples in the high bits
+   of 16-bit words (10 bits for P010/P210, all 16 for P016) with one plane of interleaved U, V
+   word pairs: 4:2:0 for P010/P016, 4:2:2 for P210. NV16/NV61 (4:2:2) and NV24/NV42 (4:4:4)
+   hold 8-bit luma and one plane of interleaved chroma byte pairs, U first (NV16, NV24) or V
+   first (NV61, NV42). I210 and I410 are 10-bit 4:2:2 and 4:4:4 planar images and I012 a
+   12-bit 4:2:0 one, samples in the low bits of 16-bit words. All 16-bit planes take strides
+   in samples. Every function returns 0, or -1 when a pointer is null, width <= 0 or
+   height == 0, having written nothing. */
+
+/* Interleaved to planar and back at 10 bits: P010 (P210) words shifted down by 6 into I010
+   (I210) samples, and I010 (I210) samples shifted up by 6 (kept to 16 bits) into P010
+   (P210) words. A negative height flips the destination. */
+QV_API int P010ToI010(const uint16_t* src_y, int src_stride_y, const uint16_t* src_uv,
+                      int src_stride_uv, uint16_t* dst_y, int dst_stride_y, uint16_t* dst_u,
+                      int dst_stride_u, uint16_t* dst_v, int dst_stride_v, int width,
+                      int height);
+QV_API int I010ToP010(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                      int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                      uint16_t* dst_y, int dst_stride_y, uint16_t* dst_uv, int dst_stride_uv,
+                      int width, int height);
+QV_API int P210ToI210(const uint16_t* src_y, int src_stride_y, const uint16_t* src_uv,
+                      int src_stride_uv, uint16_t* dst_y, int dst_stride_y, uint16_t* dst_u,
+                      int dst_stride_u, uint16_t* dst_v, int dst_stride_v, int width,
+                      int height);
+QV_API int I210ToP210(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                      int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                      uint16_t* dst_y, int dst_stride_y, uint16_t* dst_uv, int dst_stride_uv,
+                      int width, int height);
+/* Interleaved 4:2:2 and 4:4:4 chroma to planar and back (luma copied, pairs split or
+   merged unchanged); NV61 and NV42 put V first. A negative height flips the destination. */
+QV_API int NV16ToI422(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                      int src_stride_uv, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
+                      int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height);
+QV_API int NV61ToI422(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                      int src_stride_vu, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
+                      int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height);
+QV_API int NV24ToI444(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                      int src_stride_uv, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
+                      int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height);
+QV_API int NV42ToI444(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                      int src_stride_vu, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
+                      int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height);
+QV_API int I422ToNV16(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv, int width,
+                      int height);
+QV_API int I422ToNV61(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu, int width,
+                      int height);
+QV_API int I444ToNV24(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv, int width,
+                      int height);
+QV_API int I444ToNV42(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu, int width,
+                      int height);
+
+/* 10-bit 4:2:2 and 4:4:4 and 12-bit 4:2:0 planar images to ARGB and AR30 with the BT.601
+   record, as I010ToARGB and I010ToAR30 do; the Matrix forms take the record. 10-bit chroma
+   enters as its top 8 bits, 12-bit luma is shifted up by 4 and its chroma enters as its top
+   8 bits. A negative height flips the destination. */
+QV_API int I210ToARGB(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                      int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                      uint8_t* dst_argb, int dst_stride_argb, int width, int height);
+QV_API int I210ToAR30(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                      int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                      uint8_t* dst_ar30, int dst_stride_ar30, int width, int height);
+QV_API int I410ToARGB(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                      int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                      uint8_t* dst_argb, int dst_stride_argb, int width, int height);
+QV_API int I410ToAR30(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                      int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                      uint8_t* dst_ar30, int dst_stride_ar30, int width, int height);
+QV_API int I012ToARGB(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                      int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                      uint8_t* dst_argb, int dst_stride_argb, int width, int height);
+QV_API int I012ToAR30(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                      int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                      uint8_t* dst_ar30, int dst_stride_ar30, int width, int height);
+QV_API int I210ToARGBMatrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                            int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                            uint8_t* dst_argb, int dst_stride_argb,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I210ToAR30Matrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                            int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                            uint8_t* dst_ar30, int dst_stride_ar30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I410ToARGBMatrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                            int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                            uint8_t* dst_argb, int dst_stride_argb,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I410ToAR30Matrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                            int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                            uint8_t* dst_ar30, int dst_stride_ar30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I012ToARGBMatrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                            int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                            uint8_t* dst_argb, int dst_stride_argb,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I012ToAR30Matrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                            int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                            uint8_t* dst_ar30, int dst_stride_ar30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+
+/* 16-bit word formats to ARGB and AR30 through a record: luma is the word itself and chroma
+   its top 8 bits, so a P010 word (low 6 bits clear) converts as the same sample of I010
+   does, and P016 shares the kernels with P010. A negative height flips the destination. */
+QV_API int P010ToARGBMatrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_uv,
+                            int src_stride_uv, uint8_t* dst_argb, int dst_stride_argb,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int P010ToAR30Matrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_uv,
+                            int src_stride_uv, uint8_t* dst_ar30, int dst_stride_ar30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int P016ToARGBMatrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_uv,
+                            int src_stride_uv, uint8_t* dst_argb, int dst_stride_argb,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int P016ToAR30Matrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_uv,
+                            int src_stride_uv, uint8_t* dst_ar30, int dst_stride_ar30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int P210ToARGBMatrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_uv,
+                            int src_stride_uv, uint8_t* dst_argb, int dst_stride_argb,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int P210ToAR30Matrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_uv,
+                            int src_stride_uv, uint8_t* dst_ar30, int dst_stride_ar30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+/* Interleaved 4:2:2 and 4:4:4 chroma to ARGB through a record; a negative height flips the
+   destination. */
+QV_API int NV16ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                            int src_stride_uv, uint8_t* dst_argb, int dst_stride_argb,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV61ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                            int src_stride_vu, uint8_t* dst_argb, int dst_stride_argb,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV24ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                            int src_stride_uv, uint8_t* dst_argb, int dst_stride_argb,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV42ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                            int src_stride_vu, uint8_t* dst_argb, int dst_stride_argb,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+
+/* ---- end of additions: formats ---- */
+
 
 QV_EXTERN_C_END
 

@@ -95,6 +95,25 @@ QV_API void ARGBRotate270(const uint8_t* src_argb, int src_stride_argb, uint8_t*
 /* ---- end of multi-plane and argb rotation ---- */
 
 
+/* ==== Additions: formats ==== */
+
+/* NV12 (UV pairs) or NV21 (VU pairs) turned into NV12 in one pass over each plane, the
+   chroma plane moved as whole pairs (an NV21 source has the bytes of each pair exchanged on
+   the way): the same bytes as NV12ToI420Rotate (with U and V exchanged for NV21) followed by
+   I420ToNV12. Source and destination must not overlap. 0, or -1 on invalid arguments or an angle that is none of 0,
+   90, 180, 270, before anything is written. A negative height flips the source first; for 90
+   and 270 the destination is height wide and width high. */
+QV_API int NV12Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                      int src_stride_uv, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_uv,
+                      int dst_stride_uv, int width, int height, RotationDegrees mode);
+QV_API int NV21ToNV12Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                            int src_stride_vu, uint8_t* dst_y, int dst_stride_y,
+                            uint8_t* dst_uv, int dst_stride_uv, int width, int height,
+                            RotationDegrees mode);
+
+/* ---- end of additions: formats ---- */
+
+
 QV_EXTERN_C_END
 
 #endif

@@ -123,6 +123,22 @@ QV_API int Scale(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_
 /* ---- end of multi-plane scalers ---- */
 
 
+/* ==== Additions: formats ==== */
+
+/* Scales an NV12 image: luma as I420Scale scales it, and the interleaved chroma plane as U, V
+   pairs with the same filter and geometry, so that the pairs hold exactly what I420Scale
+   writes into the U and V planes of the split image. 0, or -1 (nothing written) for null
+   planes, a zero source size or one beyond 32768 either way, a destination size of 0 or less,
+   a filter that is none of the four kinds, or scratch memory that cannot be had. A negative
+   src_height flips the source, a negative src_width mirrors it. */
+QV_API int NV12Scale(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                     int src_stride_uv, int src_width, int src_height, uint8_t* dst_y,
+                     int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv, int dst_width,
+                     int dst_height, ScaleFilterKind filtering);
+
+/* ---- end of additions: formats ---- */
+
+
 QV_EXTERN_C_END
 
 #endif

@@ -9,6 +9,7 @@
 #include "src/convert/yuv_to_rgb_walk.h"
 #include "src/row/colour_rows.h"
 #include "src/row/dither.h"
+#include "src/row/yuv_formats_row.h"
 
 using namespace qv;
 using namespace qv::yuv2rgb;
@@ -365,6 +366,60 @@ extern "C" {
 #undef QV_M_SWAP_VU
 
 }  // extern "C"
+
+// ==== Additions: formats =====================================================================
+// The Matrix forms of 10-bit 4:2:2 and 4:4:4 and 12-bit 4:2:0 planar images (the forms with
+// the built-in record are rows of yuv_to_rgb.def), samples in 16-bit words in the high bits
+// (P010, P016, P210) with interleaved chroma, and interleaved 4:2:2 and 4:4:4 chroma (NV16,
+// NV61, NV24, NV42): one row each over the walks of yuv_to_rgb_walk.h. The 16-bit word
+// formats use one kernel for every depth: luma is the word itself and chroma its top 8 bits.
+
+using namespace qv::row;
+
+// name, sample type, kernel, chroma rows, coalescing, destination bytes per pixel (the record
+// is the caller's).
+#define QV_PLANAR_MATRIX(name, T, kernel, rows, fold, bytes)                                      \
+  int name(const T* src_y, int src_stride_y, const T* src_u, int src_stride_u, const T* src_v,    \
+           int src_stride_v, uint8_t* dst, int dst_stride, const YuvColorConstants* yuvconstants, \
+           int width, int height) {                                                               \
+    return PlanarToRgb<T, kernel, rows, fold, bytes>(src_y, src_stride_y, QV_UV, dst, dst_stride, \
+                                                     yuvconstants, width, height);                \
+  }
+
+// name, sample type, kernel, chroma rows, coalescing, destination bytes per pixel.
+#define QV_BIPLANAR_MATRIX(name, T, kernel, rows, fold, bytes)                                   \
+  int name(const T* src_y, int src_stride_y, const T* src_c, int src_stride_c, uint8_t* dst,     \
+           int dst_stride, const YuvColorConstants* yuvconstants, int width, int height) {       \
+    return BiplanarToRgbT<T, kernel, rows, fold, bytes>(                                         \
+        src_y, src_stride_y, src_c, src_stride_c, dst, dst_stride, yuvconstants, width, height); \
+  }
+
+extern "C" {
+
+QV_PLANAR_MATRIX(I210ToARGBMatrix, uint16_t, I210ToARGBRow_C, kEvery, kFold422, 4)
+QV_PLANAR_MATRIX(I210ToAR30Matrix, uint16_t, I210ToAR30Row_C, kEvery, kFold422, 4)
+QV_PLANAR_MATRIX(I410ToARGBMatrix, uint16_t, I410ToARGBRow, kEvery, kFold444, 4)
+QV_PLANAR_MATRIX(I410ToAR30Matrix, uint16_t, I410ToAR30Row, kEvery, kFold444, 4)
+QV_PLANAR_MATRIX(I012ToARGBMatrix, uint16_t, I212ToARGBRow, kHalf, kNoFold, 4)
+QV_PLANAR_MATRIX(I012ToAR30Matrix, uint16_t, I212ToAR30Row, kHalf, kNoFold, 4)
+
+QV_BIPLANAR_MATRIX(P010ToARGBMatrix, uint16_t, P210ToARGBRow, kHalf, kNoFold, 4)
+QV_BIPLANAR_MATRIX(P010ToAR30Matrix, uint16_t, P210ToAR30Row, kHalf, kNoFold, 4)
+QV_BIPLANAR_MATRIX(P016ToARGBMatrix, uint16_t, P210ToARGBRow, kHalf, kNoFold, 4)
+QV_BIPLANAR_MATRIX(P016ToAR30Matrix, uint16_t, P210ToAR30Row, kHalf, kNoFold, 4)
+QV_BIPLANAR_MATRIX(P210ToARGBMatrix, uint16_t, P210ToARGBRow, kEvery, kFold422, 4)
+QV_BIPLANAR_MATRIX(P210ToAR30Matrix, uint16_t, P210ToAR30Row, kEvery, kFold422, 4)
+QV_BIPLANAR_MATRIX(NV16ToARGBMatrix, uint8_t, NV12ToARGBRow_C, kEvery, kFold422, 4)
+QV_BIPLANAR_MATRIX(NV61ToARGBMatrix, uint8_t, NV21ToARGBRow_C, kEvery, kFold422, 4)
+QV_BIPLANAR_MATRIX(NV24ToARGBMatrix, uint8_t, NV24ToARGBRow, kEvery, kFold444, 4)
+QV_BIPLANAR_MATRIX(NV42ToARGBMatrix, uint8_t, NV42ToARGBRow, kEvery, kFold444, 4)
+
+}  // extern "C"
+
+#undef QV_PLANAR_MATRIX
+#undef QV_BIPLANAR_MATRIX
+
+// ---- end of additions: formats ----
 
 #undef QV_PLANAR
 #undef QV_BIPLANAR

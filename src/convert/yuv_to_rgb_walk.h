@@ -1,7 +1,8 @@
 // The row walks of the YUV-to-RGB conversions. Each conversion is one instance of a walk
 // parameterised by its row kernel, coefficient record, chroma order, flipped side and
 // coalescing rule: planar sources (4:2:0 or 4:2:2/4:4:4 chroma), biplanar sources (one
-// interleaved chroma plane, 4:2:0) and single-plane sources (packed 4:2:2 and grey).
+// interleaved chroma plane, 4:2:0 or 4:2:2/4:4:4) and single-plane sources (packed 4:2:2 and
+// grey).
 #ifndef QV_YUV_SRC_CONVERT_YUV_TO_RGB_WALK_H_
 #define QV_YUV_SRC_CONVERT_YUV_TO_RGB_WALK_H_
 
@@ -63,11 +64,33 @@ inline int PlanarToRgb(const T* src_y, int stride_y, const T* src_u, int stride_
       walk::Out(dst, dst_stride, int64_t{kDstBytes} * width));
 }
 
-// ---- Biplanar sources (Y plane and one interleaved chroma plane, 4:2:0) -------------------
+// ---- Biplanar sources (Y plane and one interleaved chroma plane) --------------------------
 
-using BiplanarRowFn = void (*)(const uint8_t*, const uint8_t*, uint8_t*, const YuvColorConstants*,
-                               int);
+// Samples of type T (8-bit bytes or 16-bit words, strides in samples); the chroma plane
+// holds one pair per chroma sample of the walk's kind.
+template <typename T>
+using BiplanarRowFnT = void (*)(const T*, const T*, uint8_t*, const YuvColorConstants*, int);
+using BiplanarRowFn = BiplanarRowFnT<uint8_t>;
 
+// A biplanar conversion on the walk: destination flip, fold by kFold (kFold444: pairs of
+// width samples; kFold422: even widths, width / 2 pairs), chroma rows by kChromaShift.
+template <typename T, BiplanarRowFnT<T> kRow, int kChromaShift, Fold kFold, int kDstBytes>
+inline int BiplanarToRgbT(const T* src_y, int stride_y, const T* src_c, int stride_c, uint8_t* dst,
+                          int dst_stride, const YuvColorConstants* k, int width, int height,
+                          walk::Band band = walk::kWhole) {
+  if (k == nullptr) return -1;
+  const walk::Step step = kChromaShift == kChromaHalfRows ? walk::kHalfRows : walk::kEveryRow;
+  const bool fold = kFold == kFold444 || (kFold == kFold422 && (width & 1) == 0);
+  const int64_t pairs = kFold == kFold444 ? width : HalfUp(width);
+  return walk::Walk(
+      walk::kDst, fold ? walk::kFoldTight : walk::kNoFold, width, height, band,
+      [k](const T* y, const T* c, uint8_t* d, int n) { kRow(y, c, d, k, n); },
+      walk::In(src_y, stride_y, width), walk::In(src_c, stride_c, 2 * pairs, step),
+      walk::Out(dst, dst_stride, int64_t{kDstBytes} * width));
+}
+
+// 4:2:0 chroma of 8-bit samples, no fold; each pair of rows goes through the two-row twin
+// of the kernel where it has one.
 template <BiplanarRowFn kRow, int kDstBytes>
 inline int BiplanarToRgb(const uint8_t* src_y, int stride_y, const uint8_t* src_c, int stride_c,
                          uint8_t* dst, int dst_stride, const YuvColorConstants* k, int width,

@@ -17,6 +17,17 @@ void ARGBHalfTurn(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stri
 void TransposePixels32(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst, ptrdiff_t dst_stride,
                        int width, int height);
 
+// ==== Additions: formats ====
+
+// Transposition of 2-byte chroma pairs, as TransposePixels32 moves 4-byte pixels; swap
+// exchanges the bytes of every pair (VU pairs written as UV).
+void TransposePairs(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst, ptrdiff_t dst_stride,
+                    int width, int height, bool swap);
+// Row reversal of width 2-byte pairs, with the bytes of each pair exchanged when swap is set.
+void MirrorPairsRow(const uint8_t* src, uint8_t* dst, int width, bool swap);
+
+// ---- end of additions: formats ----
+
 }  // namespace qv
 
 #endif  // QV_YUV_SRC_ROTATE_ROTATE_INTERNAL_H_

@@ -46,28 +46,76 @@ inline void TransposeGeneral(const uint8_t* src, int src_stride, uint8_t* dst, i
   }
 }
 
-// One block of kRows x kCols 4-byte pixels: the rows are gathered into a local block, its
-// columns are pulled apart into kCols local rows (a de-interleave of kCols lanes, which the
-// compiler maps to vector loads of interleaved groups), and each leaves as one contiguous
-// destination row.
-template <int kRows, int kCols>
-inline void TransposeBlock32(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst,
-                             ptrdiff_t dst_stride) {
-  uint32_t block[kRows][kCols];
-  uint32_t cols[kCols][kRows];
-  for (int j = 0; j < kRows; ++j) memcpy(block[j], src + j * src_stride, 4 * kCols);
-  for (int j = 0; j < kRows; ++j) {
-    for (int i = 0; i < kCols; ++i) cols[i][j] = block[j][i];
+// One block of kRows x kCols pixels of type W (4-byte pixels, or 2-byte chroma pairs): the
+// rows are gathered into a local block, its columns are pulled apart into kCols local rows
+// (a de-interleave of kCols lanes, which the compiler maps to vector loads of interleaved
+// groups), and each leaves as one contiguous destination row. kSwap exchanges the two bytes
+// of every 2-byte pair on the way (VU pairs written as UV).
+template <typename W, bool kSwap>
+inline W Move(W w) {
+  if constexpr (kSwap) {
+    return static_cast<W>((w >> 8) | (w << 8));
+  } else {
+    return w;
   }
-  for (int i = 0; i < kCols; ++i) memcpy(dst + i * dst_stride, cols[i], 4 * kRows);
+}
+
+template <typename W, bool kSwap, int kRows, int kCols>
+inline void TransposeBlock(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst,
+                           ptrdiff_t dst_stride) {
+  W block[kRows][kCols];
+  W cols[kCols][kRows];
+  for (int j = 0; j < kRows; ++j) memcpy(block[j], src + j * src_stride, sizeof(W) * kCols);
+  for (int j = 0; j < kRows; ++j) {
+    for (int i = 0; i < kCols; ++i) cols[i][j] = Move<W, kSwap>(block[j][i]);
+  }
+  for (int i = 0; i < kCols; ++i) memcpy(dst + i * dst_stride, cols[i], sizeof(W) * kRows);
 }
 
 // The edges of the image, narrower or shorter than a block: pixel by pixel.
-inline void TransposeEdge32(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst,
-                            ptrdiff_t dst_stride, int width, int height) {
+template <typename W, bool kSwap>
+inline void TransposeEdge(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst,
+                          ptrdiff_t dst_stride, int width, int height) {
+  constexpr ptrdiff_t kBytes = sizeof(W);
   for (int i = 0; i < width; ++i) {
     uint8_t* d = dst + i * dst_stride;
-    for (int j = 0; j < height; ++j) memcpy(d + 4 * j, src + j * src_stride + 4 * i, 4);
+    for (int j = 0; j < height; ++j) {
+      W w;
+      memcpy(&w, src + j * src_stride + kBytes * i, kBytes);
+      w = Move<W, kSwap>(w);
+      memcpy(d + kBytes * j, &w, kBytes);
+    }
+  }
+}
+
+// The image is cut into bands of kBand source columns (kBand destination rows, whose pages
+// stay in the TLB); each band is walked top to bottom in strips of kRows source rows, and
+// each strip left to right in blocks of kCols columns. A block reads kRows short runs of
+// source rows in order and writes kCols destination rows of kRows pixels.
+template <typename W, bool kSwap>
+void TransposePixels(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst, ptrdiff_t dst_stride,
+                     int width, int height) {
+  constexpr int kBand = 256, kRows = 16, kCols = 4;
+  constexpr ptrdiff_t kBytes = sizeof(W);
+  static_assert(kBand % kCols == 0, "bands hold whole blocks");
+  for (int x0 = 0; x0 < width; x0 += kBand) {
+    const int band = width - x0 < kBand ? width - x0 : kBand;
+    const int whole = band - band % kCols;
+    const uint8_t* s_band = src + kBytes * x0;
+    uint8_t* d_band = dst + x0 * dst_stride;
+    int y = 0;
+    for (; y + kRows <= height; y += kRows) {
+      const uint8_t* s = s_band + y * src_stride;
+      uint8_t* d = d_band + kBytes * y;
+      for (int x = 0; x < whole; x += kCols) {
+        TransposeBlock<W, kSwap, kRows, kCols>(s + kBytes * x, src_stride, d + x * dst_stride,
+                                               dst_stride);
+      }
+      TransposeEdge<W, kSwap>(s + kBytes * whole, src_stride, d + whole * dst_stride, dst_stride,
+                              band - whole, kRows);
+    }
+    TransposeEdge<W, kSwap>(s_band + y * src_stride, src_stride, d_band + kBytes * y, dst_stride,
+                            band, height - y);
   }
 }
 
@@ -75,34 +123,32 @@ inline void TransposeEdge32(const uint8_t* src, ptrdiff_t src_stride, uint8_t* d
 
 namespace qv {
 
-// The image is cut into bands of kBand source columns (kBand destination rows, whose pages
-// stay in the TLB); each band is walked top to bottom in strips of kRows source rows, and
-// each strip left to right in blocks of kCols columns. A block reads kRows short runs of
-// source rows in order and writes kCols destination rows of kRows pixels.
 void TransposePixels32(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst, ptrdiff_t dst_stride,
                        int width, int height) {
-  constexpr int kBand = 256, kRows = 16, kCols = 4;
-  static_assert(kBand % kCols == 0, "bands hold whole blocks");
-  for (int x0 = 0; x0 < width; x0 += kBand) {
-    const int band = width - x0 < kBand ? width - x0 : kBand;
-    const int whole = band - band % kCols;
-    const uint8_t* s_band = src + 4 * static_cast<ptrdiff_t>(x0);
-    uint8_t* d_band = dst + x0 * dst_stride;
-    int y = 0;
-    for (; y + kRows <= height; y += kRows) {
-      const uint8_t* s = s_band + y * src_stride;
-      uint8_t* d = d_band + 4 * static_cast<ptrdiff_t>(y);
-      for (int x = 0; x < whole; x += kCols) {
-        TransposeBlock32<kRows, kCols>(s + 4 * static_cast<ptrdiff_t>(x), src_stride,
-                                       d + x * dst_stride, dst_stride);
-      }
-      TransposeEdge32(s + 4 * static_cast<ptrdiff_t>(whole), src_stride, d + whole * dst_stride,
-                      dst_stride, band - whole, kRows);
-    }
-    TransposeEdge32(s_band + y * src_stride, src_stride, d_band + 4 * static_cast<ptrdiff_t>(y),
-                    dst_stride, band, height - y);
+  TransposePixels<uint32_t, false>(src, src_stride, dst, dst_stride, width, height);
+}
+
+// ==== Additions: formats ====
+
+void TransposePairs(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst, ptrdiff_t dst_stride,
+                    int width, int height, bool swap) {
+  if (swap) {
+    TransposePixels<uint16_t, true>(src, src_stride, dst, dst_stride, width, height);
+  } else {
+    TransposePixels<uint16_t, false>(src, src_stride, dst, dst_stride, width, height);
   }
 }
+
+void MirrorPairsRow(const uint8_t* __restrict src, uint8_t* __restrict dst, int width, bool swap) {
+  const int first = swap ? 1 : 0, second = 1 - first;
+  for (int i = 0; i < width; ++i) {
+    const uint8_t* s = src + 2 * static_cast<ptrdiff_t>(width - 1 - i);
+    dst[2 * i] = s[first];
+    dst[2 * i + 1] = s[second];
+  }
+}
+
+// ---- end of additions: formats ----
 
 }  // namespace qv
 

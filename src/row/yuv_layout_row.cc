@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "qv_yuv/row.h"
+#include "src/row/yuv_formats_row.h"
 
 extern "C" {
 
@@ -270,3 +271,27 @@ void MergeUVRow_16_C(const uint16_t* __restrict src_u, const uint16_t* __restric
 }
 
 }  // extern "C"
+
+// ==== Additions: formats ====
+// Layout rows of the 16-bit word formats (internal, declared in src/row/yuv_formats_row.h).
+
+namespace qv {
+namespace row {
+
+void ShiftRightRow16(const uint16_t* __restrict src, uint16_t* __restrict dst, int shift,
+                     int width) {
+  for (int x = 0; x < width; ++x) dst[x] = static_cast<uint16_t>(src[x] >> shift);
+}
+
+void SplitUVShiftRow16(const uint16_t* __restrict src_uv, uint16_t* __restrict dst_u,
+                       uint16_t* __restrict dst_v, int shift, int width) {
+  for (int x = 0; x < width; ++x) {
+    dst_u[x] = static_cast<uint16_t>(src_uv[2 * x] >> shift);
+    dst_v[x] = static_cast<uint16_t>(src_uv[2 * x + 1] >> shift);
+  }
+}
+
+}  // namespace row
+}  // namespace qv
+
+// ---- end of additions: formats ----

@@ -25,6 +25,7 @@
 #include "src/common/memory_access.h"
 #include "src/row/colour_rows.h"
 #include "src/row/pixel_layouts.h"
+#include "src/row/yuv_formats_row.h"
 #include "src/row/yuv_to_rgb_pair.h"
 
 namespace {
@@ -672,3 +673,98 @@ QV_YUV_BIPLANAR_PAIRS(QV_BIPLANAR_PAIR)
 #undef QV_BIPLANAR_PAIR
 
 }  // namespace qv
+
+// ==== Additions: formats ===================================================================
+// Kernels of the camera and decoder formats, each one more instance of the template above:
+// 12-bit and 16-bit word samples, interleaved 16-bit chroma pairs, interleaved 4:4:4 chroma.
+// They are internal (declared in src/row/yuv_formats_row.h): the image functions are the
+// exported interface.
+
+namespace {
+
+// 12-bit samples: luma shifted to 16 bits, chroma cut to its top 8 bits and limited to 255
+// (the 10-bit rule two bits further down).
+struct Depth12 {
+  using T = uint16_t;
+  static uint32_t Luma16(T y) { return static_cast<uint32_t>(y) << 4; }
+  static int Chroma(T c) { return std::min(c >> 4, 255); }
+};
+
+// Samples in the high bits of 16-bit words (P010, P016): luma is the word itself, chroma its
+// top 8 bits. A 10-bit word with its low 6 bits clear converts exactly as the same sample
+// of a 10-bit plane (Depth10), whose luma is the sample shifted up by 6.
+struct DepthWord {
+  using T = uint16_t;
+  static uint32_t Luma16(T y) { return y; }
+  static int Chroma(T c) { return c >> 8; }
+};
+
+// Interleaved chroma pairs of 16-bit words: U at word kU and V at word 1 - kU of pair c.
+template <class D, int kU>
+struct ChromaPairs16 {
+  using T = uint16_t;
+  static constexpr int kStep = 2;
+  static uint16_t U(const uint16_t* __restrict p, const uint16_t*, int c) {
+    return static_cast<uint16_t>(D::Chroma(p[2 * c + kU]));
+  }
+  static uint16_t V(const uint16_t* __restrict p, const uint16_t*, int c) {
+    return static_cast<uint16_t>(D::Chroma(p[2 * c + 1 - kU]));
+  }
+};
+
+}  // namespace
+
+namespace qv {
+namespace row {
+
+void I410ToARGBRow(const uint16_t* src_y, const uint16_t* src_u, const uint16_t* src_v,
+                   uint8_t* dst_argb, const YuvColorConstants* yuvconstants, int width) {
+  ConvertRow<WriteARGB, LumaPlane<Depth10>, ChromaPlanes<Depth10>, 1>(
+      src_y, src_u, src_v, nullptr, dst_argb, yuvconstants, width);
+}
+
+void I410ToAR30Row(const uint16_t* src_y, const uint16_t* src_u, const uint16_t* src_v,
+                   uint8_t* dst_ar30, const YuvColorConstants* yuvconstants, int width) {
+  ConvertRow<WriteAR30, LumaPlane<Depth10>, ChromaPlanes<Depth10>, 1>(
+      src_y, src_u, src_v, nullptr, dst_ar30, yuvconstants, width);
+}
+
+void I212ToARGBRow(const uint16_t* src_y, const uint16_t* src_u, const uint16_t* src_v,
+                   uint8_t* dst_argb, const YuvColorConstants* yuvconstants, int width) {
+  Planar422<Depth12, WriteARGB>(src_y, src_u, src_v, dst_argb, yuvconstants, width);
+}
+
+void I212ToAR30Row(const uint16_t* src_y, const uint16_t* src_u, const uint16_t* src_v,
+                   uint8_t* dst_ar30, const YuvColorConstants* yuvconstants, int width) {
+  Planar422<Depth12, WriteAR30>(src_y, src_u, src_v, dst_ar30, yuvconstants, width);
+}
+
+void P210ToARGBRow(const uint16_t* src_y, const uint16_t* src_uv, uint8_t* dst_argb,
+                   const YuvColorConstants* yuvconstants, int width) {
+  ConvertRow<WriteARGB, LumaPlane<DepthWord>, ChromaPairs16<DepthWord, 0>, 2>(
+      src_y, src_uv, src_uv, nullptr, dst_argb, yuvconstants, width);
+}
+
+void P210ToAR30Row(const uint16_t* src_y, const uint16_t* src_uv, uint8_t* dst_ar30,
+                   const YuvColorConstants* yuvconstants, int width) {
+  ConvertRow<WriteAR30, LumaPlane<DepthWord>, ChromaPairs16<DepthWord, 0>, 2>(
+      src_y, src_uv, src_uv, nullptr, dst_ar30, yuvconstants, width);
+}
+
+// Interleaved 4:4:4 chroma: one UV (NV24) or VU (NV42) pair per pixel.
+void NV24ToARGBRow(const uint8_t* src_y, const uint8_t* src_uv, uint8_t* dst_argb,
+                   const YuvColorConstants* yuvconstants, int width) {
+  ConvertRow<WriteARGB, LumaPlane<Depth8>, ChromaGroups<2, 0, 1>, 1>(src_y, src_uv, src_uv, nullptr,
+                                                                     dst_argb, yuvconstants, width);
+}
+
+void NV42ToARGBRow(const uint8_t* src_y, const uint8_t* src_vu, uint8_t* dst_argb,
+                   const YuvColorConstants* yuvconstants, int width) {
+  ConvertRow<WriteARGB, LumaPlane<Depth8>, ChromaGroups<2, 1, 0>, 1>(src_y, src_vu, src_vu, nullptr,
+                                                                     dst_argb, yuvconstants, width);
+}
+
+}  // namespace row
+}  // namespace qv
+
+// ---- end of additions: formats ----

@@ -11,6 +11,7 @@
 
 #include "qv_yuv/qv_yuv.h"
 #include "src/row/dither.h"
+#include "src/row/yuv_formats_row.h"
 #include "tests/support/test_util.h"
 
 namespace yuvtest {

@@ -34,3 +34,26 @@ separate_arguments(flags UNIX_COMMAND "${flags}")
 run(${C_COMPILER} "${CONSUMER_DIR}/main.c" ${flags} -o "${WORK_DIR}/pc_consumer")
 run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${prefix}/lib "${WORK_DIR}/pc_consumer")
 message(STATUS "pkg-config consumer: ${last_output}")
+
+# ---- qvyuv and the static archive ----
+# The installed qvyuv runs without a library path (it finds libqv_yuv.so through its run
+# path), and the static archive links a program through `pkg-config --static` that needs no
+# shared qv_yuv at run time.
+if(EXISTS "${prefix}/bin/qvyuv")
+  run(${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH "${prefix}/bin/qvyuv" info "${FIXTURE}")
+  if(NOT last_output MATCHES "size: +4x2")
+    message(FATAL_ERROR "installed qvyuv info: ${last_output}")
+  endif()
+endif()
+run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}" --component static)
+run(${PKG_CONFIG} --static --cflags --libs qv_yuv)
+string(STRIP "${last_output}" flags)
+separate_arguments(flags UNIX_COMMAND "${flags}")
+run(${C_COMPILER} -static "${CONSUMER_DIR}/main.c" ${flags} -o "${WORK_DIR}/static_consumer")
+run(${READELF} -d "${WORK_DIR}/static_consumer")
+if(last_output MATCHES "libqv_yuv")
+  message(FATAL_ERROR "the static consumer still needs the shared library:\n${last_output}")
+endif()
+run("${WORK_DIR}/static_consumer")
+message(STATUS "static consumer: ${last_output}")
+# ---- end of qvyuv and the static archive ----
