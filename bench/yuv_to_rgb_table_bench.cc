@@ -1,5 +1,6 @@
-// Every member of the YUV-to-RGB table (src/convert/yuv_to_rgb.def) on a tight 1080p frame,
-// registered from the table's rows; compare with BM_MemcpyARGB1080p.
+// Every member of the YUV-to-RGB table (src/convert/yuv_to_rgb.def) and of its Matrix forms
+// (src/convert/yuv_to_rgb_matrix.def) on a tight 1080p frame, registered from the tables'
+// rows; compare with BM_MemcpyARGB1080p.
 #include <string>
 #include <vector>
 
@@ -86,6 +87,66 @@ const bool kRegistered = [] {
 #undef QV_YUV_PLANAR
 #undef QV_YUV_BIPLANAR
 #undef QV_YUV_ALPHA
+// ---- Additions: the Matrix forms (src/convert/yuv_to_rgb_matrix.def) ----------------------
+// Registered beside the table's members as Table/<name>/1080p, with the exact BT.709 record.
+
+template <typename Fn>
+void RunPacked(benchmark::State& state, Fn fn, int bytes) {
+  const auto src = qvbench::Pattern(static_cast<size_t>(kCw) * 4 * kH, 1);
+  std::vector<uint8_t> dst(static_cast<size_t>(kW) * kH * bytes);
+  for (auto _ : state) {
+    fn(src.data(), kCw * 4, dst.data(), kW * bytes, kW, kH);
+    benchmark::ClobberMemory();
+  }
+  qvbench::SetPixels(state, int64_t{kW} * kH);
+}
+
+const YuvColorConstants* const kBenchRecord = &kYuvH709ExactConstants;
+
+#define QV_YUV_PLANAR_MATRIX(name, bits, kind, fold, bytes, kernel, order)                    \
+  benchmark::RegisterBenchmark("Table/" #name "/1080p", [](benchmark::State& state) {         \
+    using T = QV_BENCH_SAMPLE_##bits;                                                         \
+    RunPlanar<T>(                                                                             \
+        state,                                                                                \
+        [](const T* y, int sy, const T* u, int su, const T* v, int sv, uint8_t* d, int ds,    \
+           int w, int h) { return name(y, sy, u, su, v, sv, d, ds, kBenchRecord, w, h); },    \
+        kind, bytes);                                                                         \
+  });
+#define QV_YUV_BIPLANAR_MATRIX(name, bytes, kernel, order)                                     \
+  benchmark::RegisterBenchmark("Table/" #name "/1080p", [](benchmark::State& state) {         \
+    RunBiplanar(                                                                              \
+        state,                                                                                \
+        [](const uint8_t* y, int sy, const uint8_t* c, int sc, uint8_t* d, int ds, int w,     \
+           int h) { return name(y, sy, c, sc, d, ds, kBenchRecord, w, h); },                  \
+        bytes);                                                                               \
+  });
+#define QV_YUV_PACKED_MATRIX(name, bytes, kernel, order)                                       \
+  benchmark::RegisterBenchmark("Table/" #name "/1080p", [](benchmark::State& state) {         \
+    RunPacked(                                                                                \
+        state,                                                                                \
+        [](const uint8_t* s, int ss, uint8_t* d, int ds, int w, int h) {                      \
+          return name(s, ss, d, ds, kBenchRecord, w, h);                                      \
+        },                                                                                    \
+        bytes);                                                                               \
+  });
+#define QV_YUV_ALPHA_MATRIX(name, order)                                                       \
+  benchmark::RegisterBenchmark("Table/" #name "/1080p", [](benchmark::State& state) {         \
+    RunAlpha(state, [](const uint8_t* y, int sy, const uint8_t* u, int su, const uint8_t* v,  \
+                       int sv, const uint8_t* a, int sa, uint8_t* d, int ds, int w, int h,    \
+                       int att) { return name(y, sy, u, su, v, sv, a, sa, d, ds, kBenchRecord, \
+                                              w, h, att); });                                 \
+  });
+
+const bool kMatrixRegistered = [] {
+#include "src/convert/yuv_to_rgb_matrix.def"
+  return true;
+}();
+
+#undef QV_YUV_PLANAR_MATRIX
+#undef QV_YUV_BIPLANAR_MATRIX
+#undef QV_YUV_PACKED_MATRIX
+#undef QV_YUV_ALPHA_MATRIX
+
 #undef QV_BENCH_SAMPLE_8
 #undef QV_BENCH_SAMPLE_16
 

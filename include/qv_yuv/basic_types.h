@@ -31,4 +31,24 @@ typedef struct YuvColorConstants {
   int32_t lumaGain[4];      /* gainY * 257, 3 zeros */
 } QV_ALIGN16 YuvColorConstants;
 
+/* ==== Additions: RGB-to-YUV coefficient record ==== */
+
+/* Fixed-point RGB-to-YUV coefficients for samples of `bits` bits (8, or 10 for AR30 sources
+   and 10-bit outputs). Gains are in 1/65536; for an output of n bits, with s = 16 + bits - n:
+     Y = clamp((yGains . (R, G, B) + (yOffset << 16) + (1 << (s - 1))) >> s)
+     U = clamp((uGains . (R, G, B) + (uvOffset << 16) + (1 << (s - 1))) >> s), V likewise,
+   arithmetic shifts of signed 32-bit sums, clamped to 0 .. 2^n - 1. The offsets are at the
+   record's depth (16 << (bits - 8) for limited-range luma, 0 for full range, 128 << (bits - 8)
+   for chroma). */
+typedef struct RgbToYuvConstants {
+  int32_t yGains[3]; /* R, G, B */
+  int32_t uGains[3];
+  int32_t vGains[3];
+  int32_t yOffset;
+  int32_t uvOffset;
+  int32_t bits;
+} RgbToYuvConstants;
+
+/* ---- end of additions: rgb-to-yuv coefficient record ---- */
+
 #endif

@@ -600,6 +600,419 @@ QV_API int ValidateJpeg(const uint8_t* sample, uint32_t sample_size);
 /* ---- end of jpeg stream validation ---- */
 
 
+/* ==== Additions: colour matrices ==== */
+
+/* YUV to RGB through a caller's coefficient record (row.h: the defined records, the exact
+   ones, or one from YuvColorConstantsFromMatrix). Arguments as the named conversions of the
+   same source, the record after the destination. The record is the one for the unswapped
+   layout: pass kYuvH709ExactConstants for ABGR, BGRA, RAW and AB30 as for ARGB, RGBA, RGB24
+   and AR30; those outputs use its U/V-exchanged twin with the planes exchanged. Return -1,
+   writing nothing, for a null plane or record, a width of 0 or less, or a height of 0.
+   Planar and biplanar sources flip the destination for a negative height, packed 4:2:2
+   sources (YUY2, UYVY) the source. 10-bit I010 chroma enters as its top 8 bits. */
+QV_API int I420ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_argb, int dst_stride_argb,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I420ToABGRMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_abgr, int dst_stride_abgr,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I420ToRGBAMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_rgba, int dst_stride_rgba,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I420ToBGRAMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_bgra, int dst_stride_bgra,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I420ToRGB24Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                             int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                             uint8_t* dst_rgb24, int dst_stride_rgb24,
+                             const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I420ToRAWMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                           int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                           uint8_t* dst_raw, int dst_stride_raw,
+                           const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I420ToAR30Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_ar30, int dst_stride_ar30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I420ToAB30Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_ab30, int dst_stride_ab30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I422ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_argb, int dst_stride_argb,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I422ToABGRMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_abgr, int dst_stride_abgr,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I422ToRGBAMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_rgba, int dst_stride_rgba,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I422ToBGRAMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_bgra, int dst_stride_bgra,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I422ToRGB24Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                             int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                             uint8_t* dst_rgb24, int dst_stride_rgb24,
+                             const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I422ToRAWMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                           int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                           uint8_t* dst_raw, int dst_stride_raw,
+                           const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I422ToAR30Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_ar30, int dst_stride_ar30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I422ToAB30Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_ab30, int dst_stride_ab30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I422ToRGB565Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                              int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                              uint8_t* dst_rgb565, int dst_stride_rgb565,
+                              const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I444ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_argb, int dst_stride_argb,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I444ToABGRMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_abgr, int dst_stride_abgr,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I444ToRGBAMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_rgba, int dst_stride_rgba,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I444ToBGRAMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_bgra, int dst_stride_bgra,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I444ToRGB24Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                             int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                             uint8_t* dst_rgb24, int dst_stride_rgb24,
+                             const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I444ToRAWMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                           int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                           uint8_t* dst_raw, int dst_stride_raw,
+                           const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I444ToAR30Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_ar30, int dst_stride_ar30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I444ToAB30Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                            int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                            uint8_t* dst_ab30, int dst_stride_ab30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I444ToRGB565Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                              int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                              uint8_t* dst_rgb565, int dst_stride_rgb565,
+                              const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I010ToARGBMatrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                            int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                            uint8_t* dst_argb, int dst_stride_argb,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I010ToABGRMatrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                            int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                            uint8_t* dst_abgr, int dst_stride_abgr,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I010ToAR30Matrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                            int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                            uint8_t* dst_ar30, int dst_stride_ar30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I010ToAB30Matrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                            int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                            uint8_t* dst_ab30, int dst_stride_ab30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I010ToRGBAMatrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                            int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                            uint8_t* dst_rgba, int dst_stride_rgba,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I010ToBGRAMatrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                            int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                            uint8_t* dst_bgra, int dst_stride_bgra,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I010ToRGB24Matrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                             int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                             uint8_t* dst_rgb24, int dst_stride_rgb24,
+                             const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I010ToRAWMatrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                           int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                           uint8_t* dst_raw, int dst_stride_raw,
+                           const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int I010ToRGB565Matrix(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                              int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                              uint8_t* dst_rgb565, int dst_stride_rgb565,
+                              const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV12ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                            int src_stride_uv, uint8_t* dst_argb, int dst_stride_argb,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV12ToABGRMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                            int src_stride_uv, uint8_t* dst_abgr, int dst_stride_abgr,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV12ToRGBAMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                            int src_stride_uv, uint8_t* dst_rgba, int dst_stride_rgba,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV12ToBGRAMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                            int src_stride_uv, uint8_t* dst_bgra, int dst_stride_bgra,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV12ToRGB24Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                             int src_stride_uv, uint8_t* dst_rgb24, int dst_stride_rgb24,
+                             const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV12ToRAWMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                           int src_stride_uv, uint8_t* dst_raw, int dst_stride_raw,
+                           const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV12ToAR30Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                            int src_stride_uv, uint8_t* dst_ar30, int dst_stride_ar30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV12ToAB30Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                            int src_stride_uv, uint8_t* dst_ab30, int dst_stride_ab30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV12ToRGB565Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                              int src_stride_uv, uint8_t* dst_rgb565, int dst_stride_rgb565,
+                              const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV21ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                            int src_stride_vu, uint8_t* dst_argb, int dst_stride_argb,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV21ToABGRMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                            int src_stride_vu, uint8_t* dst_abgr, int dst_stride_abgr,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV21ToRGBAMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                            int src_stride_vu, uint8_t* dst_rgba, int dst_stride_rgba,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV21ToBGRAMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                            int src_stride_vu, uint8_t* dst_bgra, int dst_stride_bgra,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV21ToRGB24Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                             int src_stride_vu, uint8_t* dst_rgb24, int dst_stride_rgb24,
+                             const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV21ToRAWMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                           int src_stride_vu, uint8_t* dst_raw, int dst_stride_raw,
+                           const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV21ToAR30Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                            int src_stride_vu, uint8_t* dst_ar30, int dst_stride_ar30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV21ToAB30Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                            int src_stride_vu, uint8_t* dst_ab30, int dst_stride_ab30,
+                            const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int NV21ToRGB565Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                              int src_stride_vu, uint8_t* dst_rgb565, int dst_stride_rgb565,
+                              const YuvColorConstants* yuvconstants, int width, int height);
+QV_API int YUY2ToARGBMatrix(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_argb,
+                            int dst_stride_argb, const YuvColorConstants* yuvconstants, int width,
+                            int height);
+QV_API int YUY2ToABGRMatrix(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_abgr,
+                            int dst_stride_abgr, const YuvColorConstants* yuvconstants, int width,
+                            int height);
+QV_API int YUY2ToRGBAMatrix(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_rgba,
+                            int dst_stride_rgba, const YuvColorConstants* yuvconstants, int width,
+                            int height);
+QV_API int YUY2ToBGRAMatrix(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_bgra,
+                            int dst_stride_bgra, const YuvColorConstants* yuvconstants, int width,
+                            int height);
+QV_API int YUY2ToRGB24Matrix(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_rgb24,
+                             int dst_stride_rgb24, const YuvColorConstants* yuvconstants, int width,
+                             int height);
+QV_API int YUY2ToRAWMatrix(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_raw,
+                           int dst_stride_raw, const YuvColorConstants* yuvconstants, int width,
+                           int height);
+QV_API int YUY2ToAR30Matrix(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_ar30,
+                            int dst_stride_ar30, const YuvColorConstants* yuvconstants, int width,
+                            int height);
+QV_API int YUY2ToAB30Matrix(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_ab30,
+                            int dst_stride_ab30, const YuvColorConstants* yuvconstants, int width,
+                            int height);
+QV_API int YUY2ToRGB565Matrix(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_rgb565,
+                              int dst_stride_rgb565, const YuvColorConstants* yuvconstants,
+                              int width, int height);
+QV_API int UYVYToARGBMatrix(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_argb,
+                            int dst_stride_argb, const YuvColorConstants* yuvconstants, int width,
+                            int height);
+QV_API int UYVYToABGRMatrix(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_abgr,
+                            int dst_stride_abgr, const YuvColorConstants* yuvconstants, int width,
+                            int height);
+QV_API int UYVYToRGBAMatrix(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_rgba,
+                            int dst_stride_rgba, const YuvColorConstants* yuvconstants, int width,
+                            int height);
+QV_API int UYVYToBGRAMatrix(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_bgra,
+                            int dst_stride_bgra, const YuvColorConstants* yuvconstants, int width,
+                            int height);
+QV_API int UYVYToRGB24Matrix(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_rgb24,
+                             int dst_stride_rgb24, const YuvColorConstants* yuvconstants, int width,
+                             int height);
+QV_API int UYVYToRAWMatrix(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_raw,
+                           int dst_stride_raw, const YuvColorConstants* yuvconstants, int width,
+                           int height);
+QV_API int UYVYToAR30Matrix(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_ar30,
+                            int dst_stride_ar30, const YuvColorConstants* yuvconstants, int width,
+                            int height);
+QV_API int UYVYToAB30Matrix(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_ab30,
+                            int dst_stride_ab30, const YuvColorConstants* yuvconstants, int width,
+                            int height);
+QV_API int UYVYToRGB565Matrix(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_rgb565,
+                              int dst_stride_rgb565, const YuvColorConstants* yuvconstants,
+                              int width, int height);
+QV_API int I420AlphaToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                                 int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                                 const uint8_t* src_a, int src_stride_a, uint8_t* dst_argb,
+                                 int dst_stride_argb, const YuvColorConstants* yuvconstants,
+                                 int width, int height, int attenuate);
+QV_API int I420AlphaToABGRMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                                 int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                                 const uint8_t* src_a, int src_stride_a, uint8_t* dst_abgr,
+                                 int dst_stride_abgr, const YuvColorConstants* yuvconstants,
+                                 int width, int height, int attenuate);
+
+
+/* RGB to YUV through an RgbToYuvConstants record (row.h): the byte layouts with 8-bit
+   records, AR30 with 10-bit (Rgb10) records, into I420, I422, I444, NV12 and NV21 (8-bit
+   samples) and, from AR30, into I010 (10-bit samples in the low bits of 16-bit words) and
+   P010 (in the high bits, with interleaved U, V chroma); 16-bit strides count samples. The
+   4:2:0 chroma of each 2x2 block, and the 4:2:2 chroma of each pair, is taken from its R, G
+   and B averaged as the named conversions average them (truncating). A negative height flips
+   the source. Return -1, writing nothing, for a null pointer, a width of 0 or less, a height
+   of 0, or a record whose depth is not the source's. */
+QV_API int ARGBToI420Matrix(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int ARGBToI422Matrix(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int ARGBToI444Matrix(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int ARGBToNV12Matrix(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv,
+                            const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int ARGBToNV21Matrix(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu,
+                            const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int ABGRToI420Matrix(const uint8_t* src_abgr, int src_stride_abgr, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int ABGRToI422Matrix(const uint8_t* src_abgr, int src_stride_abgr, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int ABGRToI444Matrix(const uint8_t* src_abgr, int src_stride_abgr, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int ABGRToNV12Matrix(const uint8_t* src_abgr, int src_stride_abgr, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv,
+                            const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int ABGRToNV21Matrix(const uint8_t* src_abgr, int src_stride_abgr, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu,
+                            const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int BGRAToI420Matrix(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int BGRAToI422Matrix(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int BGRAToI444Matrix(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int BGRAToNV12Matrix(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv,
+                            const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int BGRAToNV21Matrix(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu,
+                            const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int RGBAToI420Matrix(const uint8_t* src_rgba, int src_stride_rgba, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int RGBAToI422Matrix(const uint8_t* src_rgba, int src_stride_rgba, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int RGBAToI444Matrix(const uint8_t* src_rgba, int src_stride_rgba, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int RGBAToNV12Matrix(const uint8_t* src_rgba, int src_stride_rgba, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv,
+                            const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int RGBAToNV21Matrix(const uint8_t* src_rgba, int src_stride_rgba, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu,
+                            const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int RGB24ToI420Matrix(const uint8_t* src_rgb24, int src_stride_rgb24, uint8_t* dst_y,
+                             int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                             int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                             int height);
+QV_API int RGB24ToI422Matrix(const uint8_t* src_rgb24, int src_stride_rgb24, uint8_t* dst_y,
+                             int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                             int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                             int height);
+QV_API int RGB24ToI444Matrix(const uint8_t* src_rgb24, int src_stride_rgb24, uint8_t* dst_y,
+                             int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                             int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                             int height);
+QV_API int RGB24ToNV12Matrix(const uint8_t* src_rgb24, int src_stride_rgb24, uint8_t* dst_y,
+                             int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv,
+                             const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int RGB24ToNV21Matrix(const uint8_t* src_rgb24, int src_stride_rgb24, uint8_t* dst_y,
+                             int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu,
+                             const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int RAWToI420Matrix(const uint8_t* src_raw, int src_stride_raw, uint8_t* dst_y,
+                           int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                           int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                           int height);
+QV_API int RAWToI422Matrix(const uint8_t* src_raw, int src_stride_raw, uint8_t* dst_y,
+                           int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                           int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                           int height);
+QV_API int RAWToI444Matrix(const uint8_t* src_raw, int src_stride_raw, uint8_t* dst_y,
+                           int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                           int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                           int height);
+QV_API int RAWToNV12Matrix(const uint8_t* src_raw, int src_stride_raw, uint8_t* dst_y,
+                           int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv,
+                           const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int RAWToNV21Matrix(const uint8_t* src_raw, int src_stride_raw, uint8_t* dst_y,
+                           int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu,
+                           const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int AR30ToI420Matrix(const uint8_t* src_ar30, int src_stride_ar30, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int AR30ToI422Matrix(const uint8_t* src_ar30, int src_stride_ar30, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int AR30ToI444Matrix(const uint8_t* src_ar30, int src_stride_ar30, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int AR30ToNV12Matrix(const uint8_t* src_ar30, int src_stride_ar30, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv,
+                            const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int AR30ToNV21Matrix(const uint8_t* src_ar30, int src_stride_ar30, uint8_t* dst_y,
+                            int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu,
+                            const RgbToYuvConstants* rgbconstants, int width, int height);
+QV_API int AR30ToI010Matrix(const uint8_t* src_ar30, int src_stride_ar30, uint16_t* dst_y,
+                            int dst_stride_y, uint16_t* dst_u, int dst_stride_u, uint16_t* dst_v,
+                            int dst_stride_v, const RgbToYuvConstants* rgbconstants, int width,
+                            int height);
+QV_API int AR30ToP010Matrix(const uint8_t* src_ar30, int src_stride_ar30, uint16_t* dst_y,
+                            int dst_stride_y, uint16_t* dst_uv, int dst_stride_uv,
+                            const RgbToYuvConstants* rgbconstants, int width, int height);
+/* ---- end of additions: colour matrices ---- */
+
 /* ==== Additions: formats ==== */
 
 /* The formats cameras and decoders emit. P010, P210 and P016 hold samples in the high bits

@@ -20,7 +20,13 @@ QV_API void ARGBSetRow_C(uint8_t* dst_argb, uint32_t value, int width);
 /* ==== YUV to RGB rows and colour constants ==== */
 
 /* The six coefficient records (64 bytes, 16-byte aligned, read-only): BT.601 limited range,
-   JPEG full range, BT.709 limited range, and their twins with the U and V roles exchanged. */
+   JPEG full range, BT.709 limited range, and their twins with the U and V roles exchanged.
+   The blue gain of kYuvI601Constants and kYuvH709Constants (and the red gain of their Yvu
+   twins) is capped at 2.0 (128/64, where 129/64 and 135/64 are right), and their luma gain is
+   1.164: over the flat colours of the legal range, blues come out up to 2 levels (BT.601)
+   and 13 levels (BT.709) off the textbook formula. For exact gains use
+   kYuvI601ExactConstants and kYuvH709ExactConstants (and their Yvu twins), in the colour
+   records section below. */
 QV_API extern const YuvColorConstants kYuvI601Constants;
 QV_API extern const YuvColorConstants kYuvJPEGConstants;
 QV_API extern const YuvColorConstants kYuvH709Constants;
@@ -436,6 +442,90 @@ QV_API void TransposeUVWxH_C(const uint8_t* src_uv, int src_stride, uint8_t* dst
                              int height);
 
 /* ---- end of rotation rows ---- */
+
+
+/* ==== Additions: colour records ==== */
+
+/* Exact YUV-to-RGB records in the YuvColorConstants layout, each with its U/V-exchanged twin,
+   all equal to what YuvColorConstantsFromMatrix computes for 8-bit samples:
+     I601Exact  BT.601 limited range (Kr 0.299, Kb 0.114)
+     H709Exact  BT.709 limited range (Kr 0.2126, Kb 0.0722)
+     F709       BT.709 full range
+     2020       BT.2020 non-constant luminance, limited range (Kr 0.2627, Kb 0.0593)
+     V2020      BT.2020 non-constant luminance, full range
+   Every flat colour of the legal range converts within 1 level of the textbook formula
+   rounded, except BT.2020 full range: its 1/64 gain steps (94/64 for 1.4746, 120/64 for
+   1.8814) leave up to 2 levels near the chroma extremes. BT.601 full range is
+   kYuvJPEGConstants, which the exact rule reproduces. 10-bit records from the function are
+   within 2 levels for 10-bit input (3 for BT.2020 full range): the kernels take its chroma
+   to 8 bits. */
+QV_API extern const YuvColorConstants kYuvI601ExactConstants;
+QV_API extern const YuvColorConstants kYvuI601ExactConstants;
+QV_API extern const YuvColorConstants kYuvH709ExactConstants;
+QV_API extern const YuvColorConstants kYvuH709ExactConstants;
+QV_API extern const YuvColorConstants kYuvF709Constants;
+QV_API extern const YuvColorConstants kYvuF709Constants;
+QV_API extern const YuvColorConstants kYuv2020Constants;
+QV_API extern const YuvColorConstants kYvu2020Constants;
+QV_API extern const YuvColorConstants kYuvV2020Constants;
+QV_API extern const YuvColorConstants kYvuV2020Constants;
+
+/* Flags of YuvColorConstantsFromMatrix. */
+#define QV_YUV_RECORD_EXCHANGED 1 /* the twin with the U and V roles exchanged */
+#define QV_YUV_RECORD_CAPPED 2    /* the rounding of the defined records (below) */
+
+/* Fills *record from the luma coefficients kr and kb in ten-thousandths (BT.601 2990, 1140;
+   BT.709 2126, 722; BT.2020 2627, 593), the range (full_range 0: limited, luma 16..235 and
+   chroma 16..240 scaled by 2^(bits - 8); 1: full) and the sample depth bits (8, or 10 for the
+   16-bit-word kernels, whose chroma enters as its top 8 bits). With kg = 1 - kr - kb and the
+   chroma scale s = 255/224 (limited) or 1 (full), every gain is an exact fraction rounded to
+   the nearest integer, halves up:
+     gainUB = 64 * 2(1 - kb) * s            gainVR = 64 * 2(1 - kr) * s
+     gainUG = 64 * 2(1 - kb) kb / kg * s    gainVG = 64 * 2(1 - kr) kr / kg * s
+     gainY  = 64 * L * 65536 / 257 (8 bits) or 64 * L * 1024 (10 bits), where L is the luma
+              scale 255/219 (8-bit limited), 1 (8-bit full), 255/876 and 255/1023 (10-bit);
+   the luma offset k = 32 - round(gainY * black / 65536) with black the luma black level
+   spread to 16 bits (16 * 257 or 64 << 6; 0 for full range), and the biases follow:
+   biasB = k - 128 gainUB, biasG = k + 128 (gainUG + gainVG), biasR = k - 128 gainVR.
+   QV_YUV_RECORD_CAPPED rounds as the six defined records do: gainUB limited to 128 (2.0) and
+   the limited-range luma scale taken as 1.164 (255/219 rounded to thousandths); with it,
+   (2990, 1140) gives kYuvI601Constants and (2126, 722) kYuvH709Constants byte for byte.
+   QV_YUV_RECORD_EXCHANGED returns the Yvu twin. Returns 0, or -1 (record untouched) for a
+   null record, bits other than 8 and 10, kr or kb not in 1..9999 with kr + kb < 10000, or a
+   matrix whose gains or biases do not fit the layout (a gain above 255). */
+QV_API int YuvColorConstantsFromMatrix(int kr, int kb, int full_range, int bits, int flags,
+                                       YuvColorConstants* record);
+
+/* RGB-to-YUV records (the layout is in basic_types.h), equal to RgbToYuvConstantsFromMatrix:
+   8-bit samples for the byte layouts, and the Rgb10 records for 10-bit AR30 sources. Named as
+   their YUV-to-RGB counterparts: I601 BT.601 limited, JPEG BT.601 full, H709 BT.709 limited,
+   F709 BT.709 full, 2020 BT.2020 limited, V2020 BT.2020 full range. */
+QV_API extern const RgbToYuvConstants kRgbToYuvI601Constants;
+QV_API extern const RgbToYuvConstants kRgbToYuvJPEGConstants;
+QV_API extern const RgbToYuvConstants kRgbToYuvH709Constants;
+QV_API extern const RgbToYuvConstants kRgbToYuvF709Constants;
+QV_API extern const RgbToYuvConstants kRgbToYuv2020Constants;
+QV_API extern const RgbToYuvConstants kRgbToYuvV2020Constants;
+QV_API extern const RgbToYuvConstants kRgb10ToYuvI601Constants;
+QV_API extern const RgbToYuvConstants kRgb10ToYuvJPEGConstants;
+QV_API extern const RgbToYuvConstants kRgb10ToYuvH709Constants;
+QV_API extern const RgbToYuvConstants kRgb10ToYuvF709Constants;
+QV_API extern const RgbToYuvConstants kRgb10ToYuv2020Constants;
+QV_API extern const RgbToYuvConstants kRgb10ToYuvV2020Constants;
+
+/* Fills *record for kr, kb in ten-thousandths, the range and the depth bits (8 or 10), as
+   YuvColorConstantsFromMatrix takes them. With the luma scale Sy = 219 / 255 (8-bit limited),
+   876 / 1023 (10-bit limited) or 1 (full), the chroma scale Sc = 224 / 255, 896 / 1023 or 1,
+   and each magnitude an exact fraction rounded to the nearest integer, halves up:
+     yGains: R = 65536 Sy kr, B = 65536 Sy kb, G = 65536 Sy - R - B
+     uGains: B = 65536 Sc / 2, R = -(65536 Sc kr / (2 (1 - kb))), G = -(B + R)
+     vGains: R = 65536 Sc / 2, B = -(65536 Sc kb / (2 (1 - kr))), G = -(R + B)
+   so that each row sums to its exact total and greys give exactly the chroma centre.
+   Returns 0, or -1 (record untouched) for a null record or arguments out of range. */
+QV_API int RgbToYuvConstantsFromMatrix(int kr, int kb, int full_range, int bits,
+                                       RgbToYuvConstants* record);
+
+/* ---- end of additions: colour records ---- */
 
 
 QV_EXTERN_C_END

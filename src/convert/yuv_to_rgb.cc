@@ -7,6 +7,7 @@
 #include "qv_yuv/row.h"
 #include "src/common/frame.h"
 #include "src/convert/yuv_to_rgb_walk.h"
+#include "src/row/colour_rows.h"
 #include "src/row/dither.h"
 #include "src/row/yuv_formats_row.h"
 
@@ -107,6 +108,7 @@ int AlphaToArgb(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, in
                 const uint8_t* src_v, int src_stride_v, const uint8_t* src_a, int src_stride_a,
                 uint8_t* dst, int dst_stride, const YuvColorConstants* k, int width, int height,
                 int attenuate) {
+  if (k == nullptr) return -1;
   const int64_t cw = HalfUp(width);
   return walk::Walk(
       walk::kDst, walk::kNoFold, width, height, walk::kWhole,
@@ -264,6 +266,104 @@ int Android420ToABGR(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
   return Android420ToARGBMatrix(src_y, src_stride_y, QV_VU, src_pixel_stride_uv, dst_abgr,
                                 dst_stride_abgr, &kYvuI601Constants, width, height);
 }
+
+}  // extern "C"
+
+// ---- Additions: the Matrix forms ---------------------------------------------------------
+// Every walk above once more, with the caller's record. The caller passes the record of the
+// unswapped output (kYuvH709ExactConstants for ABGR as for ARGB); the red-blue swapped
+// outputs build its U/V-exchanged twin on the stack and exchange the planes, as the named
+// swapped members do with their Yvu records.
+
+namespace {
+
+// The record a Matrix member hands its walk: the caller's, or its exchanged twin; a null
+// record stays null, which the walks refuse.
+struct MatrixRecord {
+  YuvColorConstants exchanged;
+  const YuvColorConstants* k;
+  MatrixRecord(const YuvColorConstants* c, bool swap) : exchanged(), k(c) {
+    if (c && swap) {
+      exchanged = Exchanged(*c);
+      k = &exchanged;
+    }
+  }
+};
+
+}  // namespace
+
+// name, sample type, kernel, chroma rows, coalescing, destination bytes per pixel, chroma
+// order, swapped output.
+#define QV_PLANAR_M(name, T, kernel, rows, fold, bytes, order, swap)                           \
+  int name(const T* src_y, int src_stride_y, const T* src_u, int src_stride_u, const T* src_v, \
+           int src_stride_v, uint8_t* dst, int dst_stride, const YuvColorConstants* record,    \
+           int width, int height) {                                                            \
+    const MatrixRecord m(record, swap);                                                        \
+    return PlanarToRgb<T, kernel, rows, fold, bytes>(src_y, src_stride_y, order, dst,          \
+                                                     dst_stride, m.k, width, height);          \
+  }
+
+// name, kernel, destination bytes per pixel, swapped output (the kernel of the other chroma
+// order does the exchange).
+#define QV_BIPLANAR_M(name, kernel, bytes, swap)                                                   \
+  int name(const uint8_t* src_y, int src_stride_y, const uint8_t* src_c, int src_stride_c,         \
+           uint8_t* dst, int dst_stride, const YuvColorConstants* record, int width,               \
+           int height) {                                                                           \
+    const MatrixRecord m(record, swap);                                                            \
+    return BiplanarToRgb<kernel, bytes>(src_y, src_stride_y, src_c, src_stride_c, dst, dst_stride, \
+                                        m.k, width, height);                                       \
+  }
+
+// name, kernel, destination bytes per pixel, swapped output (the kernel reading U and V
+// exchanged does the exchange).
+#define QV_PACKED_M(name, kernel, bytes, swap)                                                   \
+  int name(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride,                     \
+           const YuvColorConstants* record, int width, int height) {                             \
+    const MatrixRecord m(record, swap);                                                          \
+    return PackedToRgb<kernel, kFlipSrc, kFoldPairs, 2, bytes>(src, src_stride, dst, dst_stride, \
+                                                               m.k, width, height);              \
+  }
+
+#define QV_ALPHA_M(name, order, swap)                                                            \
+  int name(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,       \
+           const uint8_t* src_v, int src_stride_v, const uint8_t* src_a, int src_stride_a,       \
+           uint8_t* dst, int dst_stride, const YuvColorConstants* record, int width, int height, \
+           int attenuate) {                                                                      \
+    const MatrixRecord m(record, swap);                                                          \
+    return AlphaToArgb(src_y, src_stride_y, order, src_a, src_stride_a, dst, dst_stride, m.k,    \
+                       width, height, attenuate);                                                \
+  }
+
+extern "C" {
+
+// The rows of yuv_to_rgb_matrix.def, expressed in the walks above.
+#define QV_M_SAMPLE_8 uint8_t
+#define QV_M_SAMPLE_16 uint16_t
+#define QV_M_CHROMA_k420 kHalf
+#define QV_M_CHROMA_k422 kEvery
+#define QV_M_CHROMA_k444 kEvery
+#define QV_M_SWAP_UV false
+#define QV_M_SWAP_VU true
+#define QV_YUV_PLANAR_MATRIX(name, bits, kind, fold, bytes, kernel, order)                \
+  QV_PLANAR_M(name, QV_M_SAMPLE_##bits, kernel, QV_M_CHROMA_##kind, fold, bytes, QV_##order, \
+              QV_M_SWAP_##order)
+#define QV_YUV_BIPLANAR_MATRIX(name, bytes, kernel, order) \
+  QV_BIPLANAR_M(name, kernel, bytes, QV_M_SWAP_##order)
+#define QV_YUV_PACKED_MATRIX(name, bytes, kernel, order) \
+  QV_PACKED_M(name, kernel, bytes, QV_M_SWAP_##order)
+#define QV_YUV_ALPHA_MATRIX(name, order) QV_ALPHA_M(name, QV_##order, QV_M_SWAP_##order)
+#include "src/convert/yuv_to_rgb_matrix.def"
+#undef QV_YUV_PLANAR_MATRIX
+#undef QV_YUV_BIPLANAR_MATRIX
+#undef QV_YUV_PACKED_MATRIX
+#undef QV_YUV_ALPHA_MATRIX
+#undef QV_M_SAMPLE_8
+#undef QV_M_SAMPLE_16
+#undef QV_M_CHROMA_k420
+#undef QV_M_CHROMA_k422
+#undef QV_M_CHROMA_k444
+#undef QV_M_SWAP_UV
+#undef QV_M_SWAP_VU
 
 }  // extern "C"
 

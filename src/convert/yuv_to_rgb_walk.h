@@ -95,6 +95,7 @@ template <BiplanarRowFn kRow, int kDstBytes>
 inline int BiplanarToRgb(const uint8_t* src_y, int stride_y, const uint8_t* src_c, int stride_c,
                          uint8_t* dst, int dst_stride, const YuvColorConstants* k, int width,
                          int height, walk::Band band = walk::kWhole) {
+  if (k == nullptr) return -1;
   if constexpr (RowPair<kRow>::kHas) {
     // Each pair of rows on its shared chroma row through the kernel's two-row twin.
     return walk::WalkPairs(
@@ -124,6 +125,7 @@ template <PackedRowFn kRow, FlipSide kFlip, Fold kFold, int kSrcBytes, int kDstB
 inline int PackedToRgb(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride,
                        const YuvColorConstants* k, int width, int height,
                        walk::Band band = walk::kWhole) {
+  if (k == nullptr) return -1;
   const bool fold = kFold != kNoFold && (kFold != kFoldPairs || (width & 1) == 0);
   return walk::Walk(
       kFlip == kFlipSrc ? walk::kSrc : walk::kDst, fold ? walk::kFoldTight : walk::kNoFold, width,

@@ -23,6 +23,7 @@
 
 #include "qv_yuv/row.h"
 #include "src/common/memory_access.h"
+#include "src/row/colour_rows.h"
 #include "src/row/pixel_layouts.h"
 #include "src/row/yuv_formats_row.h"
 #include "src/row/yuv_to_rgb_pair.h"
@@ -562,6 +563,71 @@ void J400ToARGBRow_C(const uint8_t* __restrict src_y, uint8_t* __restrict dst_ar
 }
 
 }  // extern "C"
+
+// ---- Further instances of the row template, for the Matrix conversions ------------------
+
+namespace qv {
+
+// Planar 4:4:4, interleaved 4:2:0 (U at byte kU of each pair) and 10-bit planar 4:2:2 rows
+// into the other layouts, with the arguments of the row.h kernels.
+#define QV_PLANAR444_ROW(name, W)                                                           \
+  void name(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v, uint8_t* dst, \
+            const YuvColorConstants* yuvconstants, int width) {                             \
+    ConvertRow<W, LumaPlane<Depth8>, ChromaPlanes<Depth8>, 1>(src_y, src_u, src_v, nullptr, \
+                                                              dst, yuvconstants, width);    \
+  }
+#define QV_INTERLEAVED_ROW(name, W, kU)                               \
+  void name(const uint8_t* src_y, const uint8_t* src_c, uint8_t* dst, \
+            const YuvColorConstants* yuvconstants, int width) {       \
+    Interleaved<W, kU>(src_y, src_c, dst, yuvconstants, width);       \
+  }
+#define QV_PLANAR10_ROW(name, W)                                                               \
+  void name(const uint16_t* src_y, const uint16_t* src_u, const uint16_t* src_v, uint8_t* dst, \
+            const YuvColorConstants* yuvconstants, int width) {                                \
+    Planar422<Depth10, W>(src_y, src_u, src_v, dst, yuvconstants, width);                      \
+  }
+QV_PLANAR444_ROW(I444ToRGBARow, WriteRGBA)
+QV_PLANAR444_ROW(I444ToRGB24Row, WriteRGB24)
+QV_PLANAR444_ROW(I444ToAR30Row, WriteAR30)
+QV_PLANAR444_ROW(I444ToRGB565Row, WriteRGB565)
+QV_INTERLEAVED_ROW(NV12ToRGBARow, WriteRGBA, 0)
+QV_INTERLEAVED_ROW(NV21ToRGBARow, WriteRGBA, 1)
+QV_INTERLEAVED_ROW(NV12ToAR30Row, WriteAR30, 0)
+QV_INTERLEAVED_ROW(NV21ToAR30Row, WriteAR30, 1)
+QV_INTERLEAVED_ROW(NV21ToRGB565Row, WriteRGB565, 1)
+QV_PLANAR10_ROW(I210ToRGBARow, WriteRGBA)
+QV_PLANAR10_ROW(I210ToRGB24Row, WriteRGB24)
+QV_PLANAR10_ROW(I210ToRGB565Row, WriteRGB565)
+#undef QV_PLANAR444_ROW
+#undef QV_INTERLEAVED_ROW
+#undef QV_PLANAR10_ROW
+
+// Packed 4:2:2 into every layout: YUY2 is Y0 U Y1 V, UYVY is U Y0 V Y1; the Exchanged rows
+// read U and V in each other's places.
+#define QV_PACKED_ROW(name, W, y, u, v)                                              \
+  void name(const uint8_t* src, uint8_t* dst, const YuvColorConstants* yuvconstants, \
+            int width) {                                                             \
+    Packed<W, y, u, v>(src, dst, yuvconstants, width);                               \
+  }
+QV_PACKED_ROW(YUY2ToARGBRowExchanged, WriteARGB, 0, 3, 1)
+QV_PACKED_ROW(YUY2ToRGBARow, WriteRGBA, 0, 1, 3)
+QV_PACKED_ROW(YUY2ToRGBARowExchanged, WriteRGBA, 0, 3, 1)
+QV_PACKED_ROW(YUY2ToRGB24Row, WriteRGB24, 0, 1, 3)
+QV_PACKED_ROW(YUY2ToRGB24RowExchanged, WriteRGB24, 0, 3, 1)
+QV_PACKED_ROW(YUY2ToAR30Row, WriteAR30, 0, 1, 3)
+QV_PACKED_ROW(YUY2ToAR30RowExchanged, WriteAR30, 0, 3, 1)
+QV_PACKED_ROW(YUY2ToRGB565Row, WriteRGB565, 0, 1, 3)
+QV_PACKED_ROW(UYVYToARGBRowExchanged, WriteARGB, 1, 2, 0)
+QV_PACKED_ROW(UYVYToRGBARow, WriteRGBA, 1, 0, 2)
+QV_PACKED_ROW(UYVYToRGBARowExchanged, WriteRGBA, 1, 2, 0)
+QV_PACKED_ROW(UYVYToRGB24Row, WriteRGB24, 1, 0, 2)
+QV_PACKED_ROW(UYVYToRGB24RowExchanged, WriteRGB24, 1, 2, 0)
+QV_PACKED_ROW(UYVYToAR30Row, WriteAR30, 1, 0, 2)
+QV_PACKED_ROW(UYVYToAR30RowExchanged, WriteAR30, 1, 2, 0)
+QV_PACKED_ROW(UYVYToRGB565Row, WriteRGB565, 1, 0, 2)
+#undef QV_PACKED_ROW
+
+}  // namespace qv
 
 // ---- Two-row kernels of the 4:2:0 walks -----------------------------------------------------
 

@@ -30,6 +30,7 @@ struct Frame {
   GuardedImage y, u, v, a, uv, yuy2, uyvy, m420;
   GuardedImage16 y16, u16, v16;
   int null_arg = -1;  // index of the pointer argument passed as null, or -1
+  const YuvColorConstants* record = &kYuvH709ExactConstants;  // of the Matrix forms
 
   Frame(Kind k, int width, int height, Layout layout, uint32_t seed)
       : w(width),
@@ -196,8 +197,9 @@ inline const std::vector<Member>& Members() {
 #undef QV_RUN
 #undef QV_REF
 
-inline const Member& Find(const std::string& name) {
-  for (const Member& m : Members())
+inline const Member& Find(const std::string& name,
+                          const std::vector<Member>& table = Members()) {
+  for (const Member& m : table)
     if (m.name == name) return m;
   static const Member none{};
   return none;

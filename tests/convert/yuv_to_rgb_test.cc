@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "tests/convert/yuv_to_rgb_members.h"
+#include "tests/convert/yuv_to_rgb_matrix_members.h"
 
 using namespace yuvtest;
 using qvtest::GuardedImage;
@@ -24,7 +24,7 @@ const Layout kLayouts[] = {Layout::kTight, Layout::kPadded, Layout::kBottomUp};
 // flipped, or for full-height sources flipping either side gives the same rows.
 TEST(YuvToRgb, EveryMemberWalksItsRows) {
   uint32_t seed = 1;
-  for (const Member& m : Members()) {
+  for (const Member& m : AllMembers()) {
     for (const Size s : kSizes) {
       for (Layout layout : kLayouts) {
         if (m.strideless && layout != Layout::kTight) continue;
@@ -55,7 +55,7 @@ TEST(YuvToRgb, EveryMemberWalksItsRows) {
 
 // Invalid arguments: -1, and the destination buffer (guards included) is untouched.
 TEST(YuvToRgb, InvalidArgumentsWriteNothing) {
-  for (const Member& m : Members()) {
+  for (const Member& m : AllMembers()) {
     Frame f(m.kind, 4, 4, Layout::kPadded, 3);
     GuardedImage dst(4 * m.bytes, 4, 0);
     const std::vector<uint8_t> before(
@@ -99,6 +99,23 @@ void Exchange(Swap s, int bytes, std::vector<uint8_t>& px) {
   }
 }
 
+void ExpectSwapped(const std::string& swapped, const std::string& plain, Swap swap) {
+  const Member& a = FindAny(swapped);
+  const Member& b = FindAny(plain);
+  ASSERT_FALSE(a.name.empty() || b.name.empty()) << swapped;
+  for (int sign : {1, -1}) {
+    Frame f(a.kind, 7, 5, Layout::kPadded, 99);
+    int ra = 0, rb = 0;
+    GuardedImage da = RunInto(a, f, Layout::kPadded, sign, &ra);
+    GuardedImage db = RunInto(b, f, Layout::kPadded, sign, &rb);
+    ASSERT_EQ(0, ra);
+    ASSERT_EQ(0, rb);
+    std::vector<uint8_t> want = db.Pixels();
+    Exchange(swap, a.bytes, want);
+    EXPECT_EQ(want, da.Pixels()) << swapped;
+  }
+}
+
 TEST(YuvToRgb, SwappedOutputsExchangeRedAndBlue) {
   const SwapPair pairs[] = {
       {"I420ToABGR", "I420ToARGB", Swap::kBytes02},
@@ -123,21 +140,75 @@ TEST(YuvToRgb, SwappedOutputsExchangeRedAndBlue) {
       {"NV12ToRAW", "NV12ToRGB24", Swap::kBytes02},
       {"NV21ToRAW", "NV21ToRGB24", Swap::kBytes02},
       {"Android420ToABGR", "Android420ToARGB", Swap::kBytes02},
+  };  for (const SwapPair& p : pairs) ExpectSwapped(p.swapped, p.plain, p.swap);
+}
+
+// The swapped Matrix forms, given the record of the unswapped output, against their twins.
+TEST(YuvToRgb, SwappedMatrixFormsExchangeRedAndBlue) {
+  const SwapPair outputs[] = {{"ABGR", "ARGB", Swap::kBytes02},
+                              {"BGRA", "RGBA", Swap::kBytes13},
+                              {"RAW", "RGB24", Swap::kBytes02},
+                              {"AB30", "AR30", Swap::kFields30}};
+  int pairs = 0;
+  for (const Member& m : MatrixMembers()) {
+    for (const SwapPair& o : outputs) {
+      const std::string tag = std::string("To") + o.swapped + "Matrix";
+      const size_t at = m.name.find(tag);
+      if (at == std::string::npos) continue;
+      const std::string plain = m.name.substr(0, at) + "To" + o.plain + "Matrix" +
+                                m.name.substr(at + tag.size());
+      ExpectSwapped(m.name, plain, o.swap);
+      ++pairs;
+    }
+  }
+  EXPECT_EQ(34, pairs);
+}
+
+// A Matrix form given a defined record is the named member of that record, byte for byte.
+TEST(YuvToRgb, MatrixFormsOfTheDefinedRecordsAreTheNamedMembers) {
+  struct Twin {
+    const char* matrix;
+    const char* named;
+    const YuvColorConstants* record;
   };
-  for (const SwapPair& p : pairs) {
-    const Member& a = Find(p.swapped);
-    const Member& b = Find(p.plain);
-    ASSERT_FALSE(a.name.empty() || b.name.empty()) << p.swapped;
+  const Twin twins[] = {
+      {"I420ToARGBMatrix", "I420ToARGB", &kYuvI601Constants},
+      {"I420ToABGRMatrix", "J420ToABGR", &kYuvJPEGConstants},
+      {"I420ToRGBAMatrix", "I420ToRGBA", &kYuvI601Constants},
+      {"I420ToBGRAMatrix", "I420ToBGRA", &kYuvI601Constants},
+      {"I420ToRGB24Matrix", "H420ToRGB24", &kYuvH709Constants},
+      {"I420ToRAWMatrix", "H420ToRAW", &kYuvH709Constants},
+      {"I420ToAR30Matrix", "H420ToAR30", &kYuvH709Constants},
+      {"I422ToARGBMatrix", "H422ToARGB", &kYuvH709Constants},
+      {"I422ToABGRMatrix", "J422ToABGR", &kYuvJPEGConstants},
+      {"I422ToBGRAMatrix", "I422ToBGRA", &kYuvI601Constants},
+      {"I422ToRGB565Matrix", "I422ToRGB565", &kYuvI601Constants},
+      {"I444ToARGBMatrix", "J444ToARGB", &kYuvJPEGConstants},
+      {"I444ToABGRMatrix", "I444ToABGR", &kYuvI601Constants},
+      {"I010ToABGRMatrix", "H010ToABGR", &kYuvH709Constants},
+      {"I010ToAB30Matrix", "I010ToAB30", &kYuvI601Constants},
+      {"I010ToAR30Matrix", "H010ToAR30", &kYuvH709Constants},
+      {"NV12ToARGBMatrix", "NV12ToARGB", &kYuvI601Constants},
+      {"NV12ToABGRMatrix", "NV12ToABGR", &kYuvI601Constants},
+      {"NV21ToRAWMatrix", "NV21ToRAW", &kYuvI601Constants},
+      {"NV12ToRGB565Matrix", "NV12ToRGB565", &kYuvI601Constants},
+      {"YUY2ToARGBMatrix", "YUY2ToARGB", &kYuvI601Constants},
+      {"UYVYToARGBMatrix", "UYVYToARGB", &kYuvI601Constants},
+      {"I420AlphaToABGRMatrix_attenuate1", "I420AlphaToABGR_attenuate1", &kYuvI601Constants},
+  };
+  for (const Twin& t : twins) {
+    const Member& a = FindAny(t.matrix);
+    const Member& b = FindAny(t.named);
+    ASSERT_FALSE(a.name.empty() || b.name.empty()) << t.matrix;
     for (int sign : {1, -1}) {
-      Frame f(a.kind, 7, 5, Layout::kPadded, 99);
+      Frame f(b.kind, 9, 5, Layout::kPadded, 7);
+      f.record = t.record;
       int ra = 0, rb = 0;
       GuardedImage da = RunInto(a, f, Layout::kPadded, sign, &ra);
       GuardedImage db = RunInto(b, f, Layout::kPadded, sign, &rb);
-      ASSERT_EQ(0, ra);
-      ASSERT_EQ(0, rb);
-      std::vector<uint8_t> want = db.Pixels();
-      Exchange(p.swap, a.bytes, want);
-      EXPECT_EQ(want, da.Pixels()) << p.swapped;
+      ASSERT_EQ(0, ra) << t.matrix;
+      ASSERT_EQ(0, rb) << t.named;
+      EXPECT_EQ(db.Pixels(), da.Pixels()) << t.matrix << " and " << t.named;
     }
   }
 }

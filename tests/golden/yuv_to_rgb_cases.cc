@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "qv_yuv/qv_yuv.h"
-#include "tests/convert/yuv_to_rgb_members.h"
+#include "tests/convert/yuv_to_rgb_matrix_members.h"
 #include "tests/golden/golden.h"
 
 using namespace yuvtest;
@@ -140,5 +140,33 @@ bool RegisterAlpha(std::index_sequence<I...>) {
 
 const bool kRegistered = RegisterMembers(std::make_index_sequence<kMaxMembers>()) &&
                          RegisterAlpha(std::make_index_sequence<kAlphaCount>());
+
+}  // namespace
+
+// ---- Additions: the Matrix forms, one case each, run with the frame's record ----------
+
+namespace {
+
+constexpr size_t kMaxMatrixMembers = 96;
+
+template <size_t I>
+uint64_t MatrixMemberCase() {
+  return HashMember(MatrixMembers()[I]);
+}
+
+template <size_t... I>
+bool RegisterMatrixMembers(std::index_sequence<I...>) {
+  ((I < MatrixMembers().size()
+        ? (void)qvtest::GoldenRegistrar(MatrixMembers()[I].name.c_str(), MatrixMemberCase<I>)
+        : (void)0),
+   ...);
+  if (MatrixMembers().size() > kMaxMatrixMembers) {
+    qvtest::GoldenRegistrar("YuvToRgbMatrixMembersBeyondRegisteredRange",
+                            [] { return uint64_t{0}; });
+  }
+  return true;
+}
+
+const bool kMatrixRegistered = RegisterMatrixMembers(std::make_index_sequence<kMaxMatrixMembers>());
 
 }  // namespace
