@@ -61,9 +61,9 @@ struct Window {
 // computed in 64-bit arithmetic; Locate() fails when the frame is larger than the sample,
 // when the window does not lie inside the frame, when a crop position is odd for a layout
 // whose rows or pixels come in pairs, or when a stride does not fit an int.
-class Frame {
+class SampleGeometry {
  public:
-  Frame(const Layout& layout, int width, int height)
+  SampleGeometry(const Layout& layout, int width, int height)
       : layout_(layout),
         w_(width),
         ah_(height < 0 ? -static_cast<int64_t>(height) : height),
@@ -361,7 +361,7 @@ int ConvertToI420(const uint8_t* sample, uint32_t sample_size, uint8_t* dst_y, i
   const ToI420Entry* entry = Find(kToI420, code);
   Window win;
   if (entry == nullptr ||
-      !Frame(*entry->layout, src_width, src_height)
+      !SampleGeometry(*entry->layout, src_width, src_height)
            .Locate(sample, sample_size, crop_x, crop_y, crop_width, crop_rows, &win)) {
     return -1;
   }
@@ -406,7 +406,7 @@ int ConvertToARGB(const uint8_t* sample, uint32_t sample_size, uint8_t* dst_argb
   const ToARGBEntry* entry = Find(kToARGB, code);  // unknown codes: as in ConvertToI420
   Window win;
   if (entry == nullptr ||
-      !Frame(*entry->layout, src_width, src_height)
+      !SampleGeometry(*entry->layout, src_width, src_height)
            .Locate(sample, sample_size, crop_x, crop_y, crop_width, crop_rows, &win)) {
     return -1;
   }

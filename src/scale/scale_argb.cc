@@ -30,7 +30,7 @@ using ColsFn = void (*)(uint8_t*, const uint8_t*, int, int, int);
 // The geometry of one call after the move to the clip window. Source rows and columns are
 // counted from src, which addresses the window's source origin; the image itself occupies
 // columns first_col .. cols - 1 and rows 0 .. rows - 1 from there.
-struct Frame {
+struct ClipGeometry {
   const uint8_t* src;
   int src_stride;
   uint8_t* dst;
@@ -47,25 +47,25 @@ struct Frame {
   bool wide;          // 32768 or more source columns: 64-bit column samplers
 };
 
-inline const uint8_t* SrcRow(const Frame& fr, int64_t r) {
+inline const uint8_t* SrcRow(const ClipGeometry& fr, int64_t r) {
   return fr.src + static_cast<ptrdiff_t>(r) * fr.src_stride;
 }
-inline uint8_t* DstRow(const Frame& fr, int i) {
+inline uint8_t* DstRow(const ClipGeometry& fr, int i) {
   return fr.dst + static_cast<ptrdiff_t>(i) * fr.dst_stride;
 }
 
-void CopyPath(const Frame& fr) {
+void CopyPath(const ClipGeometry& fr) {
   const uint8_t* start = SrcRow(fr, fr.y >> 16) + static_cast<ptrdiff_t>(fr.x >> 16) * kBpp;
   ARGBCopy(start, fr.src_stride, fr.dst, fr.dst_stride, fr.width, fr.height);
 }
 
-void VerticalPath(const Frame& fr, ScaleFilterKind f) {
+void VerticalPath(const ClipGeometry& fr, ScaleFilterKind f) {
   ScalePlaneVertical(static_cast<int>(fr.rows), fr.width, fr.height, fr.src_stride,
                      fr.dst_stride, fr.src, fr.dst, fr.x, static_cast<int>(fr.y), fr.dy, kBpp, f);
 }
 
 // dx = 2 pixels, dy an even whole number of rows.
-void HalfPath(const Frame& fr, ScaleFilterKind f) {
+void HalfPath(const ClipGeometry& fr, ScaleFilterKind f) {
   RowDownFn kernel = ScaleARGBRowDown2Box_C;
   int stride_arg = fr.src_stride;
   ptrdiff_t col = fr.x >> 16;
@@ -86,7 +86,7 @@ void HalfPath(const Frame& fr, ScaleFilterKind f) {
 }
 
 // dx = dy = 4 pixels with the box filter: each pixel the average of four 2x2 averages.
-int QuarterBoxPath(const Frame& fr) {
+int QuarterBoxPath(const ClipGeometry& fr) {
   const size_t row_bytes = Round32(static_cast<size_t>(fr.width) * 8);
   ScratchBlock block(2 * static_cast<uint64_t>(row_bytes));
   if (!block.ok()) return -1;
@@ -104,7 +104,7 @@ int QuarterBoxPath(const Frame& fr) {
 }
 
 // Any other even whole-number steps (negative ones from mirroring too).
-void EvenPath(const Frame& fr, ScaleFilterKind f) {
+void EvenPath(const ClipGeometry& fr, ScaleFilterKind f) {
   const int step = fr.dx >> 16;
   const ptrdiff_t row_step = static_cast<ptrdiff_t>(fr.dy >> 16) * fr.src_stride;
   const uint8_t* start = SrcRow(fr, fr.y >> 16) + static_cast<ptrdiff_t>(fr.x >> 16) * kBpp;
@@ -120,7 +120,7 @@ void EvenPath(const Frame& fr, ScaleFilterKind f) {
   }
 }
 
-void PointPath(const Frame& fr, int full_dst_width, int64_t src_width_abs) {
+void PointPath(const ClipGeometry& fr, int full_dst_width, int64_t src_width_abs) {
   ColsFn sampler = fr.wide ? ScaleARGBCols64_C : ScaleARGBCols_C;
   // Doubling is exact only when the whole destination is twice the source; a window of
   // twice the source width inside a wider destination has another step.
@@ -150,7 +150,7 @@ uint64_t ARGBTapBytes(int width) {
   return Round64(n * sizeof(int32_t)) + Round64(n * kBpp);
 }
 
-ARGBTaps BuildARGBTaps(void* scratch, const Frame& fr, int x, int64_t limit) {
+ARGBTaps BuildARGBTaps(void* scratch, const ClipGeometry& fr, int x, int64_t limit) {
   const uint64_t n = static_cast<uint64_t>(fr.width);
   uint8_t* base = static_cast<uint8_t*>(scratch);
   ARGBTaps t;
@@ -213,7 +213,7 @@ void FilterColsARGBTaps(uint8_t* __restrict dst, const uint8_t* __restrict src,
 
 // dy >= 1 row: blend two source rows over the span of columns the sampler touches, then
 // sample the blended row.
-int BilinearDownPath(const Frame& fr, ScaleFilterKind f) {
+int BilinearDownPath(const ClipGeometry& fr, ScaleFilterKind f) {
   const int64_t xfirst = fr.x;
   const int64_t xlast = xfirst + static_cast<int64_t>(fr.width - 1) * fr.dx;
   const int64_t lo = std::min(xfirst, xlast);
@@ -255,7 +255,7 @@ int BilinearDownPath(const Frame& fr, ScaleFilterKind f) {
 // dy < 1 row: each source row is sampled once into one of two buffer rows, and destination
 // rows blend the two. No source row past the last one is loaded: at the bottom edge the
 // last row stands in for its missing neighbour.
-int BilinearUpPath(const Frame& fr, ScaleFilterKind f) {
+int BilinearUpPath(const ClipGeometry& fr, ScaleFilterKind f) {
   const int64_t last = fr.rows - 1;
   const int64_t max_y = last << 16;
   const int row_bytes = fr.width * kBpp;
@@ -337,7 +337,7 @@ int ScaleARGBCore(const uint8_t* src, int src_stride, int src_width, int src_hei
     x_rel -= shift << 16;
   }
 
-  Frame fr;
+  ClipGeometry fr;
   fr.src = src + static_cast<ptrdiff_t>(cx) * kBpp + static_cast<ptrdiff_t>(cy) * src_stride;
   fr.src_stride = src_stride;
   fr.dst = dst;

@@ -13,32 +13,32 @@
 #include "tests/convert/yuv_to_rgb_members.h"
 #include "tests/support/test_util.h"
 
-namespace fmttest {
+namespace qvtest::formats {
 
 using qvtest::GuardedImage;
 using qvtest::GuardedImage16;
 // The chroma kinds and stride layouts of the defined members' table.
-using yuvtest::Kind;
-using yuvtest::Layout;
+using qvtest::Kind;
+using qvtest::Layout;
 // How samples sit in their words: bytes; 10 or 12 bits in the low bits of 16-bit words;
 // 10 bits in the high bits (P010); all 16 bits (P016).
 enum class Depth { k8, k10, k12, kHigh10, k16 };
 enum class Out { kARGB, kAR30 };
 
-inline int Pad(Layout l, int pad) { return yuvtest::Frame::Pad(l, pad); }
-inline bool Up(Layout l) { return yuvtest::Frame::Up(l); }
+inline int Pad(Layout l, int pad) { return qvtest::MemberImages::Pad(l, pad); }
+inline bool Up(Layout l) { return qvtest::MemberImages::Up(l); }
 
 // One random source image in every form a member reads: 8-bit and 16-bit luma, planar 16-bit
 // chroma and interleaved chroma of bytes and of words, sized for the kind, with the samples
 // drawn from the legal range of the depth.
-struct Frame {
+struct FormatImages {
   int w, h, cw, ch;
   Kind kind;
   GuardedImage y, uv;
   GuardedImage16 y16, u16, v16, uv16;
   int null_arg = -1;  // index of the pointer argument passed as null, or -1
 
-  Frame(Kind k, Depth d, int width, int height, Layout layout, uint32_t seed)
+  FormatImages(Kind k, Depth d, int width, int height, Layout layout, uint32_t seed)
       : w(width),
         h(height),
         cw(k == Kind::k444 ? width : (width + 1) / 2),
@@ -117,7 +117,8 @@ inline uint32_t ModelPixel(Depth d, Out out, const YuvColorConstants* k, uint32_
   return b | (g << 10) | (r << 20) | 0xC0000000u;
 }
 
-using RunFn = std::function<int(Frame&, uint8_t* dst, int dst_stride, int width, int height)>;
+using RunFn =
+    std::function<int(FormatImages&, uint8_t* dst, int dst_stride, int width, int height)>;
 
 // Where a member's samples come from.
 enum class Source { kPlanar16, kPairs8, kPairs16 };
@@ -134,7 +135,7 @@ struct Member {
   RunFn run;
 
   // Pixel x of output row r.
-  uint32_t Want(const Frame& f, int r, int x) const {
+  uint32_t Want(const FormatImages& f, int r, int x) const {
     const int c = f.C(r), cx = f.CX(x);
     uint32_t y = 0, u = 0, v = 0;
     switch (source) {
@@ -164,7 +165,7 @@ struct Member {
 #define QV_FUV16 f.N(1, f.uv16.data()), f.uv16.stride()
 #define QV_FY f.N(0, f.y.data()), f.y.stride()
 #define QV_FUV f.N(1, f.uv.data()), f.uv.stride()
-#define QV_FRUN [](Frame & f, uint8_t * d, int ds, int w, int h) -> int
+#define QV_FRUN [](FormatImages & f, uint8_t * d, int ds, int w, int h) -> int
 
 // clang-format off
 // Planar 16-bit members with the built-in record, and with a record argument.
@@ -229,12 +230,13 @@ inline const Member& Find(const std::string& name) {
 }
 
 // Runs a member on frame f into a destination of the frame's size, height sign applied.
-inline GuardedImage RunInto(const Member& m, Frame& f, Layout layout, int sign, int* result) {
+inline GuardedImage RunInto(const Member& m, FormatImages& f, Layout layout, int sign,
+                            int* result) {
   GuardedImage dst(f.w * 4, f.h, Pad(layout, 6), Up(layout));
   *result = m.run(f, dst.data(), dst.stride(), f.w, sign * f.h);
   return dst;
 }
 
-}  // namespace fmttest
+}  // namespace qvtest::formats
 
 #endif  // QV_YUV_TESTS_CONVERT_YUV_FORMATS_MEMBERS_H_

@@ -10,7 +10,7 @@
 #include "qv_yuv/qv_yuv.h"
 #include "tests/convert/yuv_formats_members.h"
 
-using namespace fmttest;
+using namespace qvtest::formats;
 using qvtest::GuardedImage;
 using qvtest::GuardedImage16;
 using qvtest::Rng;
@@ -35,7 +35,7 @@ TEST(YuvFormatsToRgb, EveryMemberMatchesTheModel) {
     for (const Size s : kSizes) {
       for (Layout layout : kLayouts) {
         for (int sign : {1, -1}) {
-          Frame f(m.kind, m.depth, s.w, s.h, layout, seed++);
+          FormatImages f(m.kind, m.depth, s.w, s.h, layout, seed++);
           int rc = 0;
           GuardedImage dst = RunInto(m, f, layout, sign, &rc);
           const std::string where = m.name + " " + std::to_string(s.w) + "x" +
@@ -57,7 +57,7 @@ TEST(YuvFormatsToRgb, EveryMemberMatchesTheModel) {
 
 TEST(YuvFormatsToRgb, InvalidArgumentsWriteNothing) {
   for (const Member& m : Members()) {
-    Frame f(m.kind, m.depth, 4, 4, Layout::kPadded, 3);
+    FormatImages f(m.kind, m.depth, 4, 4, Layout::kPadded, 3);
     GuardedImage dst(16, 4, 0);
     const std::vector<uint8_t> before(
         static_cast<const uint8_t*>(dst.buffer_data()),

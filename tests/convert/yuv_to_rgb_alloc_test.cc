@@ -7,12 +7,12 @@
 #include "tests/convert/yuv_to_rgb_members.h"
 #include "tests/support/failing_malloc.h"
 
-using namespace yuvtest;
+using namespace qvtest;
 
 namespace {
 
 TEST(YuvToRgbAlloc, NoScratchMeansNothingWritten) {
-  Frame f(Kind::k420, 7, 5, Layout::kPadded, 2);
+  MemberImages f(Kind::k420, 7, 5, Layout::kPadded, 2);
   std::vector<uint8_t> u3(3 * 4 * 3, 1), v3(u3.size(), 2);  // pixel stride 3: gathered
   GuardedImage rgb565(14, 5), argb(28, 5);
   const std::vector<uint8_t> before565 = rgb565.Pixels();

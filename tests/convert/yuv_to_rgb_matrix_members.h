@@ -10,15 +10,15 @@
 #include "src/row/colour_rows.h"
 #include "tests/convert/yuv_to_rgb_members.h"
 
-namespace yuvtest {
+namespace qvtest {
 
 // The packed source of a YUY2 or UYVY member.
-inline GuardedImage& PackedPlane(Frame& f, const char* name) {
+inline GuardedImage& PackedPlane(MemberImages& f, const char* name) {
   return name[0] == 'Y' ? f.yuy2 : f.uyvy;
 }
 
 // The record a reference row uses: the frame's, or its exchanged twin.
-inline YuvColorConstants RefRecord(const Frame& f, bool swap) {
+inline YuvColorConstants RefRecord(const MemberImages& f, bool swap) {
   return swap ? qv::Exchanged(*f.record) : *f.record;
 }
 
@@ -30,8 +30,8 @@ inline YuvColorConstants RefRecord(const Frame& f, bool swap) {
 #define QV_MU16 f.N(1, f.u16.data()), f.u16.stride()
 #define QV_MV16 f.N(2, f.v16.data()), f.v16.stride()
 #define QV_MUV f.N(1, f.uv.data()), f.uv.stride()
-#define QV_MRUN [](Frame & f, uint8_t * d, int ds, int w, int h) -> int
-#define QV_MREF [](Frame & f, int r, uint8_t* o)
+#define QV_MRUN [](MemberImages & f, uint8_t * d, int ds, int w, int h) -> int
+#define QV_MREF [](MemberImages & f, int r, uint8_t* o)
 
 // clang-format off
 #define QV_M3(fn, kind, bytes, kernel, swap)                                                    \
@@ -150,6 +150,6 @@ inline const std::vector<Member>& AllMembers() {
 
 inline const Member& FindAny(const std::string& name) { return Find(name, AllMembers()); }
 
-}  // namespace yuvtest
+}  // namespace qvtest
 
 #endif  // QV_YUV_TESTS_CONVERT_YUV_TO_RGB_MATRIX_MEMBERS_H_

@@ -14,7 +14,7 @@
 #include "src/row/yuv_formats_row.h"
 #include "tests/support/test_util.h"
 
-namespace yuvtest {
+namespace qvtest {
 
 using qvtest::GuardedImage;
 using qvtest::GuardedImage16;
@@ -24,7 +24,7 @@ enum class Layout { kTight, kPadded, kBottomUp };
 
 // One random source image in every form a member reads. Chroma planes are sized for the
 // member's kind, so tight strides are exactly the row lengths that allow coalescing.
-struct Frame {
+struct MemberImages {
   int w, h, cw, ch;
   Kind kind;
   GuardedImage y, u, v, a, uv, yuy2, uyvy, m420;
@@ -32,7 +32,7 @@ struct Frame {
   int null_arg = -1;  // index of the pointer argument passed as null, or -1
   const YuvColorConstants* record = &kYuvH709ExactConstants;  // of the Matrix forms
 
-  Frame(Kind k, int width, int height, Layout layout, uint32_t seed)
+  MemberImages(Kind k, int width, int height, Layout layout, uint32_t seed)
       : w(width),
         h(height),
         cw(k == Kind::k444 ? width : (width + 1) / 2),
@@ -69,8 +69,9 @@ struct Frame {
   int C(int r) const { return kind == Kind::k420 ? r >> 1 : r; }
 };
 
-using RunFn = std::function<int(Frame&, uint8_t* dst, int dst_stride, int width, int height)>;
-using RefFn = std::function<void(Frame&, int r, uint8_t* out)>;
+using RunFn =
+    std::function<int(MemberImages&, uint8_t* dst, int dst_stride, int width, int height)>;
+using RefFn = std::function<void(MemberImages&, int r, uint8_t* out)>;
 
 struct Member {
   std::string name;
@@ -89,8 +90,8 @@ struct Member {
 #define QV_U16 f.N(1, f.u16.data()), f.u16.stride()
 #define QV_V16 f.N(2, f.v16.data()), f.v16.stride()
 #define QV_UV f.N(1, f.uv.data()), f.uv.stride()
-#define QV_RUN [](Frame & f, uint8_t * d, int ds, int w, int h) -> int
-#define QV_REF [](Frame & f, int r, uint8_t* o)
+#define QV_RUN [](MemberImages & f, uint8_t * d, int ds, int w, int h) -> int
+#define QV_REF [](MemberImages & f, int r, uint8_t* o)
 
 // The rows of src/convert/yuv_to_rgb.def as members: how to call each, and its per-row
 // model (the row kernel called directly on luma row r and chroma row f.C(r), chroma planes
@@ -122,7 +123,7 @@ struct Member {
 #define QV_YUV_ALPHA(fn, rec, order) QV_ALPHA_MEMBER(fn, 0, rec, order) QV_ALPHA_MEMBER(fn, 1, rec, order)
 // clang-format on
 
-inline void DitherRef(Frame& f, int r, uint8_t* o, const uint8_t* table) {
+inline void DitherRef(MemberImages& f, int r, uint8_t* o, const uint8_t* table) {
   std::vector<uint8_t> argb(static_cast<size_t>(f.w) * 4);
   I422ToARGBRow_C(f.y.row(r), f.u.row(r >> 1), f.v.row(r >> 1), argb.data(), &kYuvI601Constants,
                   f.w);
@@ -197,8 +198,7 @@ inline const std::vector<Member>& Members() {
 #undef QV_RUN
 #undef QV_REF
 
-inline const Member& Find(const std::string& name,
-                          const std::vector<Member>& table = Members()) {
+inline const Member& Find(const std::string& name, const std::vector<Member>& table = Members()) {
   for (const Member& m : table)
     if (m.name == name) return m;
   static const Member none{};
@@ -206,13 +206,14 @@ inline const Member& Find(const std::string& name,
 }
 
 // Runs a member on frame f into a destination of the frame's size, height sign applied.
-inline GuardedImage RunInto(const Member& m, Frame& f, Layout layout, int sign, int* result) {
+inline GuardedImage RunInto(const Member& m, MemberImages& f, Layout layout, int sign,
+                            int* result) {
   const bool tight = m.strideless || layout == Layout::kTight;
   GuardedImage dst(f.w * m.bytes, f.h, tight ? 0 : 6, !m.strideless && layout == Layout::kBottomUp);
   *result = m.run(f, dst.data(), dst.stride(), f.w, sign * f.h);
   return dst;
 }
 
-}  // namespace yuvtest
+}  // namespace qvtest
 
 #endif  // QV_YUV_TESTS_CONVERT_YUV_TO_RGB_MEMBERS_H_

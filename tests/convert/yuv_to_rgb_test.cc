@@ -8,7 +8,7 @@
 
 #include "tests/convert/yuv_to_rgb_matrix_members.h"
 
-using namespace yuvtest;
+using namespace qvtest;
 using qvtest::GuardedImage;
 
 namespace {
@@ -29,7 +29,7 @@ TEST(YuvToRgb, EveryMemberWalksItsRows) {
       for (Layout layout : kLayouts) {
         if (m.strideless && layout != Layout::kTight) continue;
         for (int sign : {1, -1}) {
-          Frame f(m.kind, s.w, s.h, layout, seed++);
+          MemberImages f(m.kind, s.w, s.h, layout, seed++);
           int rc = 0;
           GuardedImage dst = RunInto(m, f, layout, sign, &rc);
           const std::string where = m.name + " " + std::to_string(s.w) + "x" +
@@ -56,7 +56,7 @@ TEST(YuvToRgb, EveryMemberWalksItsRows) {
 // Invalid arguments: -1, and the destination buffer (guards included) is untouched.
 TEST(YuvToRgb, InvalidArgumentsWriteNothing) {
   for (const Member& m : AllMembers()) {
-    Frame f(m.kind, 4, 4, Layout::kPadded, 3);
+    MemberImages f(m.kind, 4, 4, Layout::kPadded, 3);
     GuardedImage dst(4 * m.bytes, 4, 0);
     const std::vector<uint8_t> before(
         static_cast<const uint8_t*>(dst.buffer_data()),
@@ -104,7 +104,7 @@ void ExpectSwapped(const std::string& swapped, const std::string& plain, Swap sw
   const Member& b = FindAny(plain);
   ASSERT_FALSE(a.name.empty() || b.name.empty()) << swapped;
   for (int sign : {1, -1}) {
-    Frame f(a.kind, 7, 5, Layout::kPadded, 99);
+    MemberImages f(a.kind, 7, 5, Layout::kPadded, 99);
     int ra = 0, rb = 0;
     GuardedImage da = RunInto(a, f, Layout::kPadded, sign, &ra);
     GuardedImage db = RunInto(b, f, Layout::kPadded, sign, &rb);
@@ -201,7 +201,7 @@ TEST(YuvToRgb, MatrixFormsOfTheDefinedRecordsAreTheNamedMembers) {
     const Member& b = FindAny(t.named);
     ASSERT_FALSE(a.name.empty() || b.name.empty()) << t.matrix;
     for (int sign : {1, -1}) {
-      Frame f(b.kind, 9, 5, Layout::kPadded, 7);
+      MemberImages f(b.kind, 9, 5, Layout::kPadded, 7);
       f.record = t.record;
       int ra = 0, rb = 0;
       GuardedImage da = RunInto(a, f, Layout::kPadded, sign, &ra);
@@ -219,7 +219,7 @@ TEST(YuvToRgb, MatrixFormsOfTheDefinedRecordsAreTheNamedMembers) {
 struct SpreadChroma {
   std::vector<uint8_t> u, v;
   int stride;
-  SpreadChroma(const Frame& f, int p) : stride(f.cw * p + 3) {
+  SpreadChroma(const MemberImages& f, int p) : stride(f.cw * p + 3) {
     u.assign(static_cast<size_t>(stride) * f.ch, 0xAB);
     v.assign(u.size(), 0xCD);
     for (int r = 0; r < f.ch; ++r)
@@ -233,7 +233,7 @@ struct SpreadChroma {
 TEST(YuvToRgb, AndroidPathsMatchTheirLayouts) {
   for (const Size s : kSizes) {
     for (int sign : {1, -1}) {
-      Frame f(Kind::k420, s.w, s.h, Layout::kPadded, s.w * 10 + s.h);
+      MemberImages f(Kind::k420, s.w, s.h, Layout::kPadded, s.w * 10 + s.h);
       const int h = sign * s.h;
       GuardedImage want(s.w * 4, s.h, 2), got(s.w * 4, s.h, 2), abgr(s.w * 4, s.h, 2);
       auto check = [&](const char* what, const uint8_t* u, int us, const uint8_t* v, int vs,
@@ -273,7 +273,7 @@ TEST(YuvToRgb, AndroidPathsMatchTheirLayouts) {
 // 4:2:0 with an odd negative height: the destination is flipped, so destination row 0 holds
 // source row 2 with chroma row 1, and rows 1 and 2 share chroma row 0.
 TEST(YuvToRgb, OddFlippedHeightKeepsChromaWithItsRows) {
-  Frame f(Kind::k420, 2, 3, Layout::kTight, 5);
+  MemberImages f(Kind::k420, 2, 3, Layout::kTight, 5);
   GuardedImage dst(8, 3);
   ASSERT_EQ(0, I420ToARGB(f.y.data(), 2, f.u.data(), 1, f.v.data(), 1, dst.data(), 8, 2, -3));
   const struct { int dst_row, y_row, c_row; } rows[] = {{0, 2, 1}, {1, 1, 0}, {2, 0, 0}};
@@ -307,7 +307,7 @@ TEST(YuvToRgb, OddWidthPackedRowsAreNeverFolded) {
 // A flipped side coalesces only when its stride is given negative: then the image is still
 // converted exactly as row by row.
 TEST(YuvToRgb, NegativeTightStridesGiveTheRowByRowResult) {
-  Frame f(Kind::k422, 8, 3, Layout::kBottomUp, 12);
+  MemberImages f(Kind::k422, 8, 3, Layout::kBottomUp, 12);
   GuardedImage dst(32, 3, 0, true), ref(32, 3, 0, false);
   ASSERT_EQ(0, I422ToARGB(f.y.data(), f.y.stride(), f.u.data(), f.u.stride(), f.v.data(),
                           f.v.stride(), dst.data(), dst.stride(), 8, -3));
@@ -377,7 +377,7 @@ TEST(YuvToRgb, AlphaPlaneAndAttenuation) {
 }
 
 TEST(YuvToRgb, DitherTableRows) {
-  Frame f(Kind::k420, 9, 6, Layout::kPadded, 21);
+  MemberImages f(Kind::k420, 9, 6, Layout::kPadded, 21);
   const uint8_t table[16] = {7, 0, 3, 1, 2, 6, 5, 4, 1, 1, 7, 0, 6, 2, 4, 3};
   for (int sign : {1, -1}) {
     GuardedImage builtin(18, 6, 2), explicit_table(18, 6, 2), custom(18, 6, 2);

@@ -16,7 +16,7 @@ using qvtest::Rng;
 namespace {
 
 uint64_t HashFormatMember(const char* name) {
-  using namespace fmttest;
+  using namespace qvtest::formats;
   const Member& m = Find(name);
   struct Run {
     int w, h, sign;
@@ -29,7 +29,7 @@ uint64_t HashFormatMember(const char* name) {
                       {37, 3, -1, Layout::kTight, 4}};
   uint64_t h = 0xcbf29ce484222325ull;
   for (const Run& r : runs) {
-    Frame f(m.kind, m.depth, r.w, r.h, r.layout, r.seed);
+    FormatImages f(m.kind, m.depth, r.w, r.h, r.layout, r.seed);
     int rc = 0;
     GuardedImage dst = RunInto(m, f, r.layout, r.sign, &rc);
     h = qvtest::Fnv1a(dst.buffer_data(), dst.buffer_bytes(), h ^ static_cast<uint32_t>(rc));

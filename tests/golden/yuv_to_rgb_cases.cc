@@ -8,7 +8,7 @@
 #include "tests/convert/yuv_to_rgb_matrix_members.h"
 #include "tests/golden/golden.h"
 
-using namespace yuvtest;
+using namespace qvtest;
 
 namespace {
 
@@ -26,7 +26,7 @@ uint64_t HashMember(const Member& m) {
   for (const Run& r : runs) {
     if (m.strideless && (r.w & 1)) continue;
     const Layout layout = m.strideless ? Layout::kTight : r.layout;
-    Frame f(m.kind, r.w, r.h, layout, r.seed);
+    MemberImages f(m.kind, r.w, r.h, layout, r.seed);
     int rc = 0;
     GuardedImage dst = RunInto(m, f, layout, r.sign, &rc);
     h = qvtest::Fnv1a(dst.buffer_data(), dst.buffer_bytes(), h ^ static_cast<uint32_t>(rc));
