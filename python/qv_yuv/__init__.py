@@ -251,8 +251,8 @@ def convert(x, to, matrix="bt601", src=None):
 
     ``matrix``: the colour matrix of a YUV <-> RGB step, one of :data:`MATRICES`
     (``"bt601"``, ``"jpeg"``, ``"bt709"``, ``"bt709full"``, ``"bt2020"``, ``"bt2020full"``;
-    RGB -> YUV has its own rows for all but bt601 and jpeg of the 4:2:0, 4:2:2, 4:4:4, NV12,
-    NV21, and from AR30 I010 and P010 outputs); ignored where no matrix is involved.  A pair
+    every matrix applies both ways, RGB -> YUV included, where AR30 also goes to I010 and
+    P010 with any matrix but bt601 and jpeg); ignored where no matrix is involved.  A pair
     without a direct C function goes through intermediate layouts, keeping the bits and
     chroma resolution of the two ends where the table allows (see :func:`conversions`); a
     pair or matrix the table cannot reach raises ``ValueError``.
