@@ -40,9 +40,11 @@ _PLANES = {name: tuple(p[0] for p in v[0]) for name, v in _c.layouts.items()}
 _RGB = {name for name, v in _c.layouts.items() if v[1]}
 
 #: Colour matrices of the YUV <-> RGB conversions: bt601 (limited range), jpeg (BT.601 full
-#: range), bt709 (limited range), and any other the conversion table names.
-MATRICES = tuple(["bt601", "jpeg", "bt709"] + sorted(
-    {row[2] for row in _c.conversions} - {"", "bt601", "jpeg", "bt709"}))
+#: range), bt709 (limited range), bt709full, bt2020 (limited range, non-constant luminance),
+#: bt2020full, and any other the conversion table names.
+_KNOWN_MATRICES = ["bt601", "jpeg", "bt709", "bt709full", "bt2020", "bt2020full"]
+MATRICES = tuple(_KNOWN_MATRICES + sorted(
+    {row[2] for row in _c.conversions} - {""} - set(_KNOWN_MATRICES)))
 
 
 class Frame:
@@ -234,9 +236,12 @@ def convert(x, to, matrix="bt601", src=None):
     ``src="RGB565"`` with an ``(h, w, 2)`` array, ``src="YUY2"``).
 
     ``to``: a name from :data:`FORMATS`: I420, I422, I444, I400, I010, NV12, NV21, YUY2,
-    UYVY and the RGB layouts ARGB, ABGR, BGRA, RGBA, RGB24, RAW, RGB565, ARGB1555, ARGB4444,
+    UYVY, NV16, NV61, NV24, NV42, P010 (10 bits in the high bits of uint16 words; P210 its
+    4:2:2 form) and the RGB layouts ARGB, ABGR, BGRA, RGBA, RGB24, RAW, RGB565, ARGB1555, ARGB4444,
     AR30, AB30.  RGB results are arrays; other single-plane results (I400, YUY2, UYVY) are
     arrays when ``x`` was an array and Frames when it was a Frame; the rest are Frames.
+    I210, I410, I012 (12 bits) and P210 are read (to RGB, and P210 <-> I210) but not reached
+    from the 8-bit layouts.
 
     Bytes of a pixel in memory: ARGB B, G, R, A; ABGR R, G, B, A; BGRA A, R, G, B; RGBA A,
     B, G, R; RGB24 B, G, R; RAW R, G, B; RGB565, ARGB1555 and ARGB4444 one little-endian
@@ -245,7 +250,9 @@ def convert(x, to, matrix="bt601", src=None):
     Y0 U Y1 V per pixel pair, UYVY rows U Y0 V Y1.
 
     ``matrix``: the colour matrix of a YUV <-> RGB step, one of :data:`MATRICES`
-    (``"bt601"``, ``"jpeg"``, ``"bt709"``); ignored where no matrix is involved.  A pair
+    (``"bt601"``, ``"jpeg"``, ``"bt709"``, ``"bt709full"``, ``"bt2020"``, ``"bt2020full"``;
+    every matrix applies both ways, RGB -> YUV included, where AR30 also goes to I010 and
+    P010 with any matrix but bt601 and jpeg); ignored where no matrix is involved.  A pair
     without a direct C function goes through intermediate layouts, keeping the bits and
     chroma resolution of the two ends where the table allows (see :func:`conversions`); a
     pair or matrix the table cannot reach raises ``ValueError``.

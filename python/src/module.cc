@@ -128,6 +128,71 @@ const std::vector<LayoutSpec>& Layouts() {
        1,
        0,
        "packed 4:2:2: data (h, 4*((w+1)//2)), bytes U Y0 V Y1 per pixel pair"},
+      {"P010",
+       {kY16, {"uv", 2, 2, 1, 1, 1}},
+       false,
+       10,
+       1,
+       1,
+       "semi-planar 4:2:0, 10 bits in the high bits of uint16: y (h, w) and uv ((h+1)//2, "
+       "(w+1)//2, 2) as U, V pairs"},
+      {"P210",
+       {kY16, {"uv", 2, 2, 1, 0, 1}},
+       false,
+       10,
+       1,
+       0,
+       "semi-planar 4:2:2, 10 bits in the high bits of uint16: y (h, w) and uv (h, (w+1)//2, "
+       "2) as U, V pairs"},
+      {"NV16",
+       {kY8, {"uv", 1, 2, 1, 0, 1}},
+       false,
+       8,
+       1,
+       0,
+       "semi-planar 4:2:2: y (h, w) and uv (h, (w+1)//2, 2) as U, V pairs, uint8"},
+      {"NV61",
+       {kY8, {"vu", 1, 2, 1, 0, 1}},
+       false,
+       8,
+       1,
+       0,
+       "semi-planar 4:2:2: y (h, w) and vu (h, (w+1)//2, 2) as V, U pairs, uint8"},
+      {"NV24",
+       {kY8, {"uv", 1, 2, 0, 0, 1}},
+       false,
+       8,
+       0,
+       0,
+       "semi-planar 4:4:4: y (h, w) and uv (h, w, 2) as U, V pairs, uint8"},
+      {"NV42",
+       {kY8, {"vu", 1, 2, 0, 0, 1}},
+       false,
+       8,
+       0,
+       0,
+       "semi-planar 4:4:4: y (h, w) and vu (h, w, 2) as V, U pairs, uint8"},
+      {"I210",
+       {kY16, {"u", 2, 0, 1, 0, 1}, {"v", 2, 0, 1, 0, 1}},
+       false,
+       10,
+       1,
+       0,
+       "planar 4:2:2, 10 bits in uint16: y (h, w), u and v (h, (w+1)//2)"},
+      {"I410",
+       {kY16, {"u", 2, 0, 0, 0, 1}, {"v", 2, 0, 0, 0, 1}},
+       false,
+       10,
+       0,
+       0,
+       "planar 4:4:4, 10 bits in uint16: y, u and v (h, w)"},
+      {"I012",
+       {kY16, {"u", 2, 0, 1, 1, 1}, {"v", 2, 0, 1, 1, 1}},
+       false,
+       12,
+       1,
+       1,
+       "planar 4:2:0, 12 bits in uint16: y (h, w), u and v ((h+1)//2, (w+1)//2)"},
       {"ARGB",
        {{"data", 1, 4, 0, 0, 1}},
        true,
@@ -398,8 +463,59 @@ struct Conversion {
     src, dst, matrix, #fn, #record, &MatrixThunkOf<fn, &record>, SourcePlanes(fn), AllPlanes(fn) \
   }
 
+// The Matrix forms of the YUV -> RGB paths for one matrix (m) and its record (rec).
+#define QV_YUV_TO_RGB_ROWS_OF(src, pre, m, rec)                                        \
+  QV_MATRIX_ROW(src, "ARGB", m, pre##ToARGBMatrix, rec),                               \
+      QV_MATRIX_ROW(src, "ABGR", m, pre##ToABGRMatrix, rec),                           \
+      QV_MATRIX_ROW(src, "RGBA", m, pre##ToRGBAMatrix, rec),                           \
+      QV_MATRIX_ROW(src, "BGRA", m, pre##ToBGRAMatrix, rec),                           \
+      QV_MATRIX_ROW(src, "RGB24", m, pre##ToRGB24Matrix, rec),                         \
+      QV_MATRIX_ROW(src, "RAW", m, pre##ToRAWMatrix, rec),                             \
+      QV_MATRIX_ROW(src, "AR30", m, pre##ToAR30Matrix, rec),                           \
+      QV_MATRIX_ROW(src, "AB30", m, pre##ToAB30Matrix, rec),                           \
+      QV_MATRIX_ROW(src, "RGB565", m, pre##ToRGB565Matrix, rec)
+#define QV_YUV_TO_RGB_ROWS(m, rec)                                                     \
+  QV_YUV_TO_RGB_ROWS_OF("I420", I420, m, rec), QV_YUV_TO_RGB_ROWS_OF("I422", I422, m, rec), \
+      QV_YUV_TO_RGB_ROWS_OF("I444", I444, m, rec),                                     \
+      QV_YUV_TO_RGB_ROWS_OF("I010", I010, m, rec),                                     \
+      QV_YUV_TO_RGB_ROWS_OF("NV12", NV12, m, rec),                                     \
+      QV_YUV_TO_RGB_ROWS_OF("NV21", NV21, m, rec),                                     \
+      QV_YUV_TO_RGB_ROWS_OF("YUY2", YUY2, m, rec), QV_YUV_TO_RGB_ROWS_OF("UYVY", UYVY, m, rec)
+// The layouts that have Matrix forms only (no named per-matrix functions), for every matrix.
+#define QV_FORMAT_ROWS(m, rec)                                                          \
+  QV_MATRIX_ROW("P010", "ARGB", m, P010ToARGBMatrix, rec),                              \
+      QV_MATRIX_ROW("P010", "AR30", m, P010ToAR30Matrix, rec),                          \
+      QV_MATRIX_ROW("P210", "ARGB", m, P210ToARGBMatrix, rec),                          \
+      QV_MATRIX_ROW("P210", "AR30", m, P210ToAR30Matrix, rec),                          \
+      QV_MATRIX_ROW("NV16", "ARGB", m, NV16ToARGBMatrix, rec),                          \
+      QV_MATRIX_ROW("NV61", "ARGB", m, NV61ToARGBMatrix, rec),                          \
+      QV_MATRIX_ROW("NV24", "ARGB", m, NV24ToARGBMatrix, rec),                          \
+      QV_MATRIX_ROW("NV42", "ARGB", m, NV42ToARGBMatrix, rec),                          \
+      QV_MATRIX_ROW("I210", "ARGB", m, I210ToARGBMatrix, rec),                          \
+      QV_MATRIX_ROW("I210", "AR30", m, I210ToAR30Matrix, rec),                          \
+      QV_MATRIX_ROW("I410", "ARGB", m, I410ToARGBMatrix, rec),                          \
+      QV_MATRIX_ROW("I410", "AR30", m, I410ToAR30Matrix, rec),                          \
+      QV_MATRIX_ROW("I012", "ARGB", m, I012ToARGBMatrix, rec),                          \
+      QV_MATRIX_ROW("I012", "AR30", m, I012ToAR30Matrix, rec)
+// RGB -> YUV through a coefficient record of that direction.
+#define QV_RGB_TO_YUV_ROWS_OF(src, pre, m, rec)                  \
+  QV_MATRIX_ROW(src, "I420", m, pre##ToI420Matrix, rec),         \
+      QV_MATRIX_ROW(src, "I422", m, pre##ToI422Matrix, rec),     \
+      QV_MATRIX_ROW(src, "I444", m, pre##ToI444Matrix, rec),     \
+      QV_MATRIX_ROW(src, "NV12", m, pre##ToNV12Matrix, rec),     \
+      QV_MATRIX_ROW(src, "NV21", m, pre##ToNV21Matrix, rec)
+#define QV_RGB_TO_YUV_ROWS(m, rec)                                                         \
+  QV_RGB_TO_YUV_ROWS_OF("ARGB", ARGB, m, rec), QV_RGB_TO_YUV_ROWS_OF("ABGR", ABGR, m, rec), \
+      QV_RGB_TO_YUV_ROWS_OF("BGRA", BGRA, m, rec),                                         \
+      QV_RGB_TO_YUV_ROWS_OF("RGBA", RGBA, m, rec),                                         \
+      QV_RGB_TO_YUV_ROWS_OF("RGB24", RGB24, m, rec),                                       \
+      QV_RGB_TO_YUV_ROWS_OF("RAW", RAW, m, rec), QV_RGB_TO_YUV_ROWS_OF("AR30", AR30, m, rec), \
+      QV_MATRIX_ROW("AR30", "I010", m, AR30ToI010Matrix, rec),                             \
+      QV_MATRIX_ROW("AR30", "P010", m, AR30ToP010Matrix, rec)
+
 // One row per C function: source layout, destination layout, matrix, function (and record).
-// Matrix names: bt601 (limited range), jpeg (BT.601 full range), bt709 (limited range). A new
+// Matrix names: bt601 (limited range), jpeg (BT.601 full range), bt709 (limited range),
+// bt709full, bt2020 (limited range, non-constant luminance) and bt2020full. A new
 // matrix or layout is one row per function here (and a row in Layouts()); the Python side
 // takes its names from this table.
 const std::vector<Conversion>& Conversions() {
@@ -542,11 +658,43 @@ const std::vector<Conversion>& Conversions() {
       QV_ROW("AB30", "AR30", "", AR30ToAB30),
       QV_ROW("ARGB", "AB30", "", ABGRToAR30),
       QV_ROW("ABGR", "AB30", "", ARGBToAR30),
+      // The formats among themselves and the layouts above
+      QV_ROW("P010", "I010", "", P010ToI010),
+      QV_ROW("I010", "P010", "", I010ToP010),
+      QV_ROW("P210", "I210", "", P210ToI210),
+      QV_ROW("I210", "P210", "", I210ToP210),
+      QV_ROW("NV16", "I422", "", NV16ToI422),
+      QV_ROW("NV61", "I422", "", NV61ToI422),
+      QV_ROW("NV24", "I444", "", NV24ToI444),
+      QV_ROW("NV42", "I444", "", NV42ToI444),
+      QV_ROW("I422", "NV16", "", I422ToNV16),
+      QV_ROW("I422", "NV61", "", I422ToNV61),
+      QV_ROW("I444", "NV24", "", I444ToNV24),
+      QV_ROW("I444", "NV42", "", I444ToNV42),
+      QV_FORMAT_ROWS("bt601", kYuvI601Constants),
+      QV_FORMAT_ROWS("jpeg", kYuvJPEGConstants),
+      QV_FORMAT_ROWS("bt709", kYuvH709Constants),
+      QV_FORMAT_ROWS("bt709full", kYuvF709Constants),
+      QV_FORMAT_ROWS("bt2020", kYuv2020Constants),
+      QV_FORMAT_ROWS("bt2020full", kYuvV2020Constants),
+      // The matrices without named per-matrix functions: every YUV <-> RGB path, both ways
+      QV_YUV_TO_RGB_ROWS("bt709full", kYuvF709Constants),
+      QV_YUV_TO_RGB_ROWS("bt2020", kYuv2020Constants),
+      QV_YUV_TO_RGB_ROWS("bt2020full", kYuvV2020Constants),
+      QV_RGB_TO_YUV_ROWS("bt709", kRgbToYuvH709Constants),
+      QV_RGB_TO_YUV_ROWS("bt709full", kRgbToYuvF709Constants),
+      QV_RGB_TO_YUV_ROWS("bt2020", kRgbToYuv2020Constants),
+      QV_RGB_TO_YUV_ROWS("bt2020full", kRgbToYuvV2020Constants),
   };
   return rows;
 }
 #undef QV_ROW
 #undef QV_MATRIX_ROW
+#undef QV_YUV_TO_RGB_ROWS_OF
+#undef QV_YUV_TO_RGB_ROWS
+#undef QV_FORMAT_ROWS
+#undef QV_RGB_TO_YUV_ROWS_OF
+#undef QV_RGB_TO_YUV_ROWS
 
 // The table's rows checked once against the layouts: each function's planes must be the
 // source's then the destination's, or the import fails instead of a call misreading memory.

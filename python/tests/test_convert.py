@@ -45,9 +45,18 @@ def test_each_row_matches_its_c_function(row):
                 assert np.array_equal(g, w), (call, width, height, kind)
 
 
+# Layouts the library reads (to RGB, or P210 <-> I210) but writes from no 8-bit layout.
+READ_ONLY = {"I210", "P210", "I410", "I012"}
+
+
 def test_every_layout_is_reached_from_i420_and_argb():
     for fmt in qv_yuv.FORMATS:
         for src in ("I420", "ARGB"):
+            if fmt in READ_ONLY:
+                x = random_frame(rng(src, fmt), src, 9, 5)
+                with pytest.raises(ValueError, match="to: no conversion from %s to %s" % (src, fmt)):
+                    qv_yuv.convert(x if src == "I420" else x.planes[0], to=fmt)
+                continue
             x = random_frame(rng(src, fmt), src, 9, 5)
             y = qv_yuv.convert(x if src == "I420" else x.planes[0], to=fmt)
             assert _planes(y)[0].shape == qv_yuv.Frame.empty(fmt, 9, 5).planes[0].shape
@@ -70,6 +79,9 @@ def test_matrices_differ_and_default_is_bt601():
     assert np.array_equal(qv_yuv.convert(f, to="ARGB"), out["bt601"])
     assert not np.array_equal(out["bt601"], out["jpeg"])
     assert not np.array_equal(out["bt601"], out["bt709"])
+    assert len({o.tobytes() for o in out.values()}) == len(out)
+    for m in ("bt709full", "bt2020", "bt2020full"):
+        assert m in qv_yuv.MATRICES
     # The Matrix form given the BT.709 record equals the named BT.709 function.
     want = np.zeros((8, 16, 2), np.uint8)
     assert c_call("H420ToRGB565", *f.planes, want, 16, 8) == 0
@@ -80,7 +92,8 @@ def test_matrices_differ_and_default_is_bt601():
 EXACT_ROUND_TRIPS = [
     ("I420", "NV12"), ("I420", "NV21"), ("NV12", "NV21"), ("I420", "YUY2"), ("I420", "UYVY"),
     ("I420", "I010"), ("ARGB", "ABGR"), ("ARGB", "BGRA"), ("ARGB", "RGBA"), ("RAW", "ARGB"),
-    ("RGB24", "ARGB"),
+    ("RGB24", "ARGB"), ("I010", "P010"), ("I210", "P210"), ("I422", "NV16"), ("I422", "NV61"),
+    ("I444", "NV24"), ("I444", "NV42"),
 ]
 
 
@@ -116,13 +129,31 @@ def test_inputs_are_never_written():
 def test_routes_take_no_needless_colour_step():
     matrix_rows = {(r[0], r[1], r[2]) for r in qv_yuv._qv_yuv.conversions if r[2]}
     rgb = {n for n, v in qv_yuv._qv_yuv.layouts.items() if v[1]}
+    plain = {}
+    for r in qv_yuv._qv_yuv.conversions:
+        if not r[2]:
+            plain.setdefault(r[0], set()).add(r[1])
+
+    def plain_reach(src):
+        seen, todo = {src}, [src]
+        while todo:
+            for nxt in plain.get(todo.pop(), ()):
+                if nxt not in seen:
+                    seen.add(nxt)
+                    todo.append(nxt)
+        return seen
+
     for matrix in qv_yuv.MATRICES:
         for src in qv_yuv.FORMATS:
+            reach = plain_reach(src)
             for dst in qv_yuv.FORMATS:
+                if src in READ_ONLY and dst not in rgb and dst not in reach:
+                    continue  # only through RGB, two colour steps
                 try:
                     route = qv_yuv._route(src, dst, matrix)
                 except ValueError:
-                    assert src in rgb and dst not in rgb  # only RGB -> YUV lacks matrices
+                    # only RGB -> YUV lacks matrices; read-only layouts are never reached
+                    assert (src in rgb and dst not in rgb) or dst in READ_ONLY, (src, dst)
                     continue
                 steps = list(zip([src] + route, route))
                 colour = sum((a, b, matrix) in matrix_rows for a, b in steps)

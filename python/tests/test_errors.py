@@ -34,7 +34,7 @@ CASES = [
      r"x\.data: the channels of a pixel must be adjacent"),
     (lambda: qv_yuv.convert(I420, to="YUV9"), ValueError, r"to: unknown format 'YUV9'"),
     (lambda: qv_yuv.convert(I420, to="ARGB", matrix="bt2021"), ValueError,
-     r"matrix: expected one of bt601, jpeg, bt709, got 'bt2021'"),
+     r"matrix: expected one of bt601, jpeg, bt709, bt709full, bt2020, bt2020full, got 'bt2021'"),
     (lambda: qv_yuv.convert(np.zeros((H, W, 4), np.uint8), to="I420", src="NV12"), ValueError,
      r"x: NV12 has several planes; pass a Frame"),
     (lambda: qv_yuv.convert(np.zeros((0, 4), np.uint8), to="ARGB"), ValueError,
