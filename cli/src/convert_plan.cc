@@ -60,15 +60,9 @@ Plan MakePlan(const StreamInfo& in, const Format& out, const Steps& steps,
   const bool rgb_in = in.format->family == Family::kRgb;
   const bool rgb_out = out.family == Family::kRgb;
   p.work = rgb_in && rgb_out ? Work::kARGB : Work::kI420;
-  if (steps.matrix != nullptr) {
-    if (rgb_in == rgb_out) {
-      throw Error(file + ": --matrix: " + in.format->name + " to " + out.name +
-                  " has no step between YUV and RGB");
-    }
-    if (rgb_in && steps.matrix->from_argb == nullptr) {
-      throw Error(file + ": --matrix " + steps.matrix->name +
-                  ": the library has no RGB-to-YUV conversion with this matrix");
-    }
+  if (steps.matrix != nullptr && rgb_in == rgb_out) {
+    throw Error(file + ": --matrix: " + in.format->name + " to " + out.name +
+                " has no step between YUV and RGB");
   }
   p.matrix = steps.matrix != nullptr ? steps.matrix : &MatrixOf(Matrix::kBt601);
   const bool custom_matrix = p.matrix->matrix != Matrix::kBt601;
@@ -118,9 +112,16 @@ void FrameConverter::Run(const std::vector<uint8_t>& in, std::vector<uint8_t>* o
     Check(ConvertToARGB(sample, size, rgb_.plane[0], rgb_.stride[0], p.crop_x, p.crop_y, p.in_w,
                         p.in_h, p.crop_w, p.crop_h, rot, fourcc),
           "ConvertToARGB");
-    Check(p.matrix->from_argb(rgb_.plane[0], rgb_.stride[0], a_.plane[0], a_.stride[0], a_.plane[1],
-                              a_.stride[1], a_.plane[2], a_.stride[2], p.turned_w, p.turned_h),
-          "RGB to YUV");
+    if (p.matrix->encode != nullptr) {
+      Check(p.matrix->encode(rgb_.plane[0], rgb_.stride[0], a_.plane[0], a_.stride[0], a_.plane[1],
+                             a_.stride[1], a_.plane[2], a_.stride[2], p.turned_w, p.turned_h),
+            "RGB to YUV");
+    } else {
+      Check(ARGBToI420Matrix(rgb_.plane[0], rgb_.stride[0], a_.plane[0], a_.stride[0], a_.plane[1],
+                             a_.stride[1], a_.plane[2], a_.stride[2], p.matrix->from_argb,
+                             p.turned_w, p.turned_h),
+            "ARGBToI420Matrix");
+    }
   } else {
     Check(ConvertToI420(sample, size, a_.plane[0], a_.stride[0], a_.plane[1], a_.stride[1],
                         a_.plane[2], a_.stride[2], p.crop_x, p.crop_y, p.in_w, p.in_h, p.crop_w,
@@ -166,9 +167,10 @@ void FrameConverter::Run(const std::vector<uint8_t>& in, std::vector<uint8_t>* o
           "ARGB to output");
   } else if (p.out->family == Family::kRgb && custom_matrix) {
     rgb_.Allocate(Work::kARGB, p.out_w, p.out_h);
-    Check(p.matrix->to_argb(a_.plane[0], a_.stride[0], a_.plane[1], a_.stride[1], a_.plane[2],
-                            a_.stride[2], rgb_.plane[0], rgb_.stride[0], p.out_w, p.out_h),
-          "YUV to RGB");
+    Check(I420ToARGBMatrix(a_.plane[0], a_.stride[0], a_.plane[1], a_.stride[1], a_.plane[2],
+                           a_.stride[2], rgb_.plane[0], rgb_.stride[0], p.matrix->to_argb, p.out_w,
+                           p.out_h),
+          "I420ToARGBMatrix");
     Check(p.out->from_argb(rgb_.plane[0], rgb_.stride[0], out->data(), out_stride, p.out_w, h),
           "ARGB to output");
   } else if (p.out->fourcc == 0) {

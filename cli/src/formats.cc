@@ -5,6 +5,7 @@
 
 #include "qv_yuv/convert.h"
 #include "qv_yuv/fourcc.h"
+#include "qv_yuv/row.h"
 #include "qv_yuv/scale.h"
 
 namespace qv::cli {
@@ -46,11 +47,20 @@ const Format kFormats[] = {
      "4-4-4-4 bits, little-endian word"},
 };
 
-// BT.601 and BT.709 are limited range, JPEG is BT.601 full range.
+// BT.601, BT.709 and BT.2020 are limited range, JPEG is BT.601 full range; the "full" ones are
+// full range. The "exact" ones decode with every gain rounded from its exact fraction (the
+// defined BT.601 and BT.709 records round a few of them coarser); they encode as the plain ones.
+// BT.601 and JPEG encode with their own conversions, which round the chroma of JPEG apart from
+// the record path, so that their output stays what it always was.
 const MatrixInfo kMatrices[] = {
-    {"bt601", Matrix::kBt601, I420ToARGB, ARGBToI420},
-    {"jpeg", Matrix::kJpeg, J420ToARGB, ARGBToJ420},
-    {"bt709", Matrix::kBt709, H420ToARGB, nullptr},
+    {"bt601", Matrix::kBt601, &kYuvI601Constants, &kRgbToYuvI601Constants, ARGBToI420},
+    {"jpeg", Matrix::kJpeg, &kYuvJPEGConstants, &kRgbToYuvJPEGConstants, ARGBToJ420},
+    {"bt709", Matrix::kBt709, &kYuvH709Constants, &kRgbToYuvH709Constants, nullptr},
+    {"bt709full", Matrix::kBt709Full, &kYuvF709Constants, &kRgbToYuvF709Constants, nullptr},
+    {"bt2020", Matrix::kBt2020, &kYuv2020Constants, &kRgbToYuv2020Constants, nullptr},
+    {"bt2020full", Matrix::kBt2020Full, &kYuvV2020Constants, &kRgbToYuvV2020Constants, nullptr},
+    {"bt601exact", Matrix::kBt601Exact, &kYuvI601ExactConstants, &kRgbToYuvI601Constants, nullptr},
+    {"bt709exact", Matrix::kBt709Exact, &kYuvH709ExactConstants, &kRgbToYuvH709Constants, nullptr},
 };
 
 struct FilterRow {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "qv_yuv/basic_types.h"
+
 namespace qv::cli {
 
 enum class Family : uint8_t {
@@ -24,10 +26,8 @@ enum class Layout : uint8_t {
   kPacked,     // rows of w pixels of bpp bytes
 };
 
-// ARGB image to a packed RGB layout, and the two directions between I420 and ARGB.
+// ARGB image to a packed RGB layout, and ARGB to I420.
 using ArgbPack = int (*)(const uint8_t*, int, uint8_t*, int, int, int);
-using I420ToArgbFn = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int,
-                             uint8_t*, int, int, int);
 using ArgbToI420Fn = int (*)(const uint8_t*, int, uint8_t*, int, uint8_t*, int, uint8_t*, int, int,
                              int);
 
@@ -51,12 +51,23 @@ const Format& FormatByName(const char* name);  // for names known to be in the t
 std::string FormatNames();                     // "I420, YV12, ..." for messages
 
 // Colour matrices for YUV <-> RGB steps.
-enum class Matrix : uint8_t { kBt601, kJpeg, kBt709 };
+// Both directions go through the library's ...Matrix conversions with these records.
+enum class Matrix : uint8_t {
+  kBt601,
+  kJpeg,
+  kBt709,
+  kBt709Full,
+  kBt2020,
+  kBt2020Full,
+  kBt601Exact,
+  kBt709Exact,
+};
 struct MatrixInfo {
   const char* name;
   Matrix matrix;
-  I420ToArgbFn to_argb;    // 4:2:0 to ARGB with this matrix
-  ArgbToI420Fn from_argb;  // ARGB to 4:2:0 with it; nullptr where the library has none
+  const YuvColorConstants* to_argb;    // YUV to ARGB with this matrix
+  const RgbToYuvConstants* from_argb;  // ARGB to YUV with it
+  ArgbToI420Fn encode;  // the library's own ARGB-to-I420 for this matrix, used before the record
 };
 const MatrixInfo* FindMatrix(const std::string& name);
 const MatrixInfo& MatrixOf(Matrix m);

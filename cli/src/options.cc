@@ -76,7 +76,10 @@ std::unique_ptr<CLI::App> BuildApp(Args* a) {
   convert->add_option("--rotate", c.rotate, "clockwise turn: 0, 90, 180, 270");
   convert->add_flag("--flip", c.flip, "turn the picture upside down");
   convert->add_flag("--mirror", c.mirror, "mirror left to right");
-  convert->add_option("--matrix", c.matrix, "YUV <-> RGB matrix: " + MatrixNames());
+  convert->add_option("--matrix", c.matrix,
+                      "YUV <-> RGB matrix, both ways: " + MatrixNames() +
+                          " (default bt601; jpeg and ...full: full range; ...exact: exact"
+                          " decoding records, encoding as the plain one)");
 
   CLI::App* compare = app->add_subcommand("compare", "per-frame PSNR and SSIM of B against A");
   CompareArgs& k = a->compare;

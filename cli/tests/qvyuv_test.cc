@@ -20,6 +20,7 @@
 #include "qv_yuv/convert.h"
 #include "qv_yuv/fourcc.h"
 #include "qv_yuv/rotate.h"
+#include "qv_yuv/row.h"
 #include "qv_yuv/scale.h"
 
 namespace {
@@ -294,6 +295,48 @@ TEST_F(Tool, RawConversionsAreTheLibrarysCalls) {
          ARGBToJ420(argb.data(), 4 * kW, out.data(), kW, u, kHW, u + kHW * kHH, kHW, kW, kH);
          return out;
        }},
+      {"--format I420 --to ABGR --matrix bt2020full", I420Bytes(kW, kH),
+       [](const Bytes& in) {
+         Bytes argb(4 * kW * kH), out(4 * kW * kH);
+         const uint8_t* u = in.data() + kW * kH;
+         I420ToARGBMatrix(in.data(), kW, u, kHW, u + kHW * kHH, kHW, argb.data(), 4 * kW,
+                          &kYuvV2020Constants, kW, kH);
+         ARGBToABGR(argb.data(), 4 * kW, out.data(), 4 * kW, kW, kH);
+         return out;
+       }},
+      {"--format I420 --to ARGB --matrix bt709exact --flip", I420Bytes(kW, kH),
+       [](const Bytes& in) {
+         Bytes out(4 * kW * kH);
+         const uint8_t* u = in.data() + kW * kH;
+         I420ToARGBMatrix(in.data(), kW, u, kHW, u + kHW * kHH, kHW, out.data(), 4 * kW,
+                          &kYuvH709ExactConstants, kW, -kH);
+         return out;
+       }},
+      {"--format ARGB --to I420 --matrix bt709", 4 * kW * kH,
+       [](const Bytes& in) {
+         Bytes out(I420Bytes(kW, kH));
+         uint8_t* u = out.data() + kW * kH;
+         ARGBToI420Matrix(in.data(), 4 * kW, out.data(), kW, u, kHW, u + kHW * kHH, kHW,
+                          &kRgbToYuvH709Constants, kW, kH);
+         return out;
+       }},
+      {"--format RGB24 --to I420 --matrix bt2020", 3 * kW * kH,
+       [](const Bytes& in) {
+         Bytes argb(4 * kW * kH), out(I420Bytes(kW, kH));
+         RGB24ToARGB(in.data(), 3 * kW, argb.data(), 4 * kW, kW, kH);
+         uint8_t* u = out.data() + kW * kH;
+         ARGBToI420Matrix(argb.data(), 4 * kW, out.data(), kW, u, kHW, u + kHW * kHH, kHW,
+                          &kRgbToYuv2020Constants, kW, kH);
+         return out;
+       }},
+      {"--format ARGB --to I420 --matrix bt709full", 4 * kW * kH,
+       [](const Bytes& in) {
+         Bytes out(I420Bytes(kW, kH));
+         uint8_t* u = out.data() + kW * kH;
+         ARGBToI420Matrix(in.data(), 4 * kW, out.data(), kW, u, kHW, u + kHW * kHH, kHW,
+                          &kRgbToYuvF709Constants, kW, kH);
+         return out;
+       }},
       {"--format I420 --to NV12", I420Bytes(kW, kH),
        [](const Bytes& in) {
          Bytes out(I420Bytes(kW, kH));
@@ -388,8 +431,6 @@ TEST_F(Tool, BadInputIsRefusedWithOneLineAndNoOutput) {
       {"convert ok.y4m out.y4m --rotate 45", "--rotate: expected 0, 90, 180 or 270, got 45"},
       {"convert ok.y4m out.y4m --matrix bt709",
        "ok.y4m: --matrix: I420 to I420 has no step between YUV and RGB"},
-      {"convert in.argb out.y4m --size 8x6 --format ARGB --matrix bt709",
-       "in.argb: --matrix bt709: the library has no RGB-to-YUV conversion with this matrix"},
       {"convert ok.y4m out.y4m --to NV12",
        "out.y4m: Y4M holds I420, I422, I444, I400 and I010 frames, not NV12"},
       {"convert ok.y4m out.png", "out.png: holds one picture but 2 frames would be written"},
