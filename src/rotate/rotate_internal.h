@@ -7,8 +7,8 @@
 
 namespace qv {
 
-// Half turn of an image of 4-byte pixels through one scratch row; works in place (same
-// plane, same stride). Writes nothing when the scratch row cannot be had.
+// Half turn of an image of 4-byte pixels; works in place (same plane, same stride) and
+// allocates nothing.
 void ARGBHalfTurn(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
                   int height);
 

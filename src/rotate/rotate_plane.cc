@@ -17,35 +17,50 @@ using qv::HalfUp;
 using qv::RowPtr;
 using qv::TakeFlip;
 
-// Half turn of a plane of `bpp`-byte pixels with one scratch row: each pair of rows (top,
-// bottom) is read before either destination row of the pair is written, so source and
-// destination may be the same plane with the same stride. Writes nothing when the scratch
-// row cannot be had.
+// Half turn of a plane of kBpp-byte pixels, needing no allocation, so it cannot fail.
+// Separate planes: each source row is mirrored straight into its partner destination row.
+// The same plane with the same stride (in place): the rows of each pair (top, bottom), or
+// the two halves of the middle row of an odd height, exchange mirrored pieces through a
+// stack buffer; piece k of one side becomes, mirrored, piece k of the other side read from
+// its far end, and pieces of different k do not overlap, so every byte is read before it
+// is written.
 template <void (*Mirror)(const uint8_t*, uint8_t*, int), int kBpp>
-void HalfTurn(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
-              int height) {
-  if (width <= 0 || height <= 0) return;
-  const size_t row_bytes = static_cast<size_t>(width) * kBpp;
-  qv::ScratchBlock scratch(row_bytes);
-  if (!scratch.ok()) return;
-  uint8_t* row = scratch.data();
-  const uint8_t* src_top = src;
-  const uint8_t* src_bottom = RowPtr(src, src_stride, height - 1);
-  uint8_t* dst_top = dst;
-  uint8_t* dst_bottom = RowPtr(dst, dst_stride, height - 1);
-  for (int i = 0; i < (height + 1) >> 1; ++i) {
-    Mirror(src_top, row, width);
-    // The middle row of an odd height is its own partner: its final content is the
-    // mirrored copy from the scratch row, so the direct mirror (which would read and write
-    // the same row in place) is left out.
-    if (src_top != src_bottom) Mirror(src_bottom, dst_top, width);
-    CopyRow_C(row, dst_bottom, static_cast<int>(row_bytes));
-    src_top += src_stride;
-    src_bottom -= src_stride;
-    dst_top += dst_stride;
-    dst_bottom -= dst_stride;
+class HalfTurner {
+ public:
+  static void Run(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
+                  int height) {
+    if (width <= 0 || height <= 0) return;
+    if (src != dst || src_stride != dst_stride) {
+      for (int r = 0; r < height; ++r) {
+        Mirror(RowPtr(src, src_stride, r), RowPtr(dst, dst_stride, height - 1 - r), width);
+      }
+      return;
+    }
+    for (int top = 0, bottom = height - 1; top <= bottom; ++top, --bottom) {
+      uint8_t* a = RowPtr(dst, dst_stride, top);
+      uint8_t* b = RowPtr(dst, dst_stride, bottom);
+      // Pixels of row a still to exchange: the whole row with another row, or the outer
+      // width / 2 on each side of the middle row with itself (an odd middle pixel stays).
+      const int span = a == b ? width / 2 : width;
+      for (int x = 0; x < span; x += kPiece) {
+        const int n = span - x < kPiece ? span - x : kPiece;
+        Exchange(a + static_cast<ptrdiff_t>(x) * kBpp,
+                 b + static_cast<ptrdiff_t>(width - x - n) * kBpp, n);
+      }
+    }
   }
-}
+
+ private:
+  static constexpr int kPiece = 1024 / kBpp;  // pixels per exchanged piece
+
+  // p receives q's n pixels mirrored and q receives p's, the two pieces disjoint.
+  static void Exchange(uint8_t* p, uint8_t* q, int n) {
+    alignas(16) uint8_t held[kPiece * kBpp];
+    CopyRow_C(p, held, n * kBpp);
+    Mirror(q, p, n);
+    Mirror(held, q, n);
+  }
+};
 
 // The walk of a transposition: the source is cut into bands of kBand columns (kBand
 // destination rows, which stay in cache and in the TLB while they fill), and each band is
@@ -70,7 +85,7 @@ namespace qv {
 // Half turn of an ARGB image; shared with the ARGB rotations.
 void ARGBHalfTurn(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
                   int height) {
-  HalfTurn<ARGBMirrorRow_C, 4>(src, src_stride, dst, dst_stride, width, height);
+  HalfTurner<ARGBMirrorRow_C, 4>::Run(src, src_stride, dst, dst_stride, width, height);
 }
 
 }  // namespace qv
@@ -120,7 +135,7 @@ void RotatePlane270(const uint8_t* src, int src_stride, uint8_t* dst, int dst_st
 
 void RotatePlane180(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
                     int height) {
-  HalfTurn<MirrorRow_C, 1>(src, src_stride, dst, dst_stride, width, height);
+  HalfTurner<MirrorRow_C, 1>::Run(src, src_stride, dst, dst_stride, width, height);
 }
 
 void RotateUV90(const uint8_t* src, int src_stride, uint8_t* dst_u, int dst_stride_u,

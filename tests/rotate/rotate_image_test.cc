@@ -180,14 +180,18 @@ TEST(ARGBRotate, TwoPixelExampleAndHalfTurnInPlace) {
   EXPECT_EQ(std::vector<uint8_t>(out, out + 8), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}));
   ASSERT_EQ(0, ARGBRotate(pq, 8, out, 4, 2, 1, kRotationDegrees270));
   EXPECT_EQ(std::vector<uint8_t>(out, out + 8), (std::vector<uint8_t>{5, 6, 7, 8, 1, 2, 3, 4}));
-  for (int h : {1, 3, 4}) {
-    Rng rng(h);
-    GuardedImage img(4 * 5, h, 4);
-    img.Fill(rng);
-    const GuardedImage orig = img;
-    ASSERT_EQ(0, ARGBRotate(img.data(), img.stride(), img.data(), img.stride(), 5, h,
-                            kRotationDegrees180));
-    EXPECT_TRUE(IsTurned(orig, img, 5, h, 4, 180, false));
+  // In place, including rows exchanged in several pieces.
+  for (int w : {5, 513, 600}) {
+    for (int h : {1, 3, 4}) {
+      Rng rng(w + h);
+      GuardedImage img(4 * w, h, 4);
+      img.Fill(rng);
+      const GuardedImage orig = img;
+      ASSERT_EQ(0, ARGBRotate(img.data(), img.stride(), img.data(), img.stride(), w, h,
+                              kRotationDegrees180));
+      EXPECT_TRUE(IsTurned(orig, img, w, h, 4, 180, false)) << w << "x" << h;
+      EXPECT_TRUE(img.guards_intact());
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 // definitions of each geometric map.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 #include "qv_yuv/qv_yuv.h"
@@ -107,7 +108,10 @@ TEST(PlaneTurns, ThreeByTwoExample) {
 }
 
 TEST(PlaneTurns, HalfTurnInPlace) {
-  for (const Size& s : kSizes) {
+  // The sizes above, and rows long enough to be exchanged in several pieces.
+  std::vector<Size> sizes(std::begin(kSizes), std::end(kSizes));
+  for (Size s : {Size{2500, 3}, Size{2049, 2}, Size{1025, 1}, Size{2048, 5}}) sizes.push_back(s);
+  for (const Size& s : sizes) {
     for (int pad : {0, 2}) {
       Rng rng(s.w + 7 * s.h);
       GuardedImage img(s.w, s.h, pad);
