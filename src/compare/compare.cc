@@ -243,14 +243,6 @@ uint64_t ComputeSumSquareError(const uint8_t* src_a, const uint8_t* src_b, int c
   constexpr int kBlock = 65536;
   uint64_t sse = 0;
   int i = 0;
-  // A long run first takes the bytes up to a 64-byte boundary of src_a: the kernel reads each
-  // vector of samples twice (once per half of its 16-bit lanes), and reads that straddle
-  // cache lines make it a third slower. Planes whose rows start alike are then aligned both.
-  constexpr int kAlignFrom = 16384;
-  if (count >= kAlignFrom) {
-    i = static_cast<int>((0 - reinterpret_cast<uintptr_t>(src_a)) & 63);
-    sse = SumSquareError_C(src_a, src_b, i);
-  }
   for (; count - i > kBlock; i += kBlock) sse += SumSquareError_C(src_a + i, src_b + i, kBlock);
   return sse + SumSquareError_C(src_a + i, src_b + i, count - i);
 }

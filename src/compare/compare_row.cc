@@ -28,6 +28,35 @@ inline uint64_t ByteCounts64(uint64_t x) {
   return (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
 }
 
+// Square of a sample difference.
+inline uint32_t Square(int d) { return static_cast<uint32_t>(d * d); }
+
+// Rows of at least this many samples are aligned before the squared-error loop.
+constexpr int kAlignFrom = 256;
+
+// Sum of squared differences of count samples, modulo 2^32 (exact up to 65536 samples:
+// 65536 * 255^2 < 2^32). Two samples at a time, read as one 16-bit word: a mask and a shift
+// put the low and the high byte each in its own 16-bit lane, where the differences are taken,
+// so the vectorised loop widens nothing across lanes. Each half's squares go to their own
+// sum, which the compiler forms with multiply-adds of pairs of 16-bit lanes into 32-bit
+// lanes. Which byte of a word is which sample does not matter to the sum.
+uint32_t PairSquares(const uint8_t* __restrict src_a, const uint8_t* __restrict src_b,
+                     int count) {
+  uint32_t low = 0, high = 0;
+  const int pairs = count >> 1;
+  for (int i = 0; i < pairs; ++i) {
+    uint16_t a, b;
+    memcpy(&a, src_a + 2 * i, 2);
+    memcpy(&b, src_b + 2 * i, 2);
+    const int16_t d0 = static_cast<int16_t>((a & 0xFF) - (b & 0xFF));
+    const int16_t d1 = static_cast<int16_t>((a >> 8) - (b >> 8));
+    low += static_cast<uint32_t>(int32_t{d0} * d0);
+    high += static_cast<uint32_t>(int32_t{d1} * d1);
+  }
+  const uint32_t sse = low + high;
+  return count & 1 ? sse + Square(src_a[count - 1] - src_b[count - 1]) : sse;
+}
+
 // Sum of the eight bytes of a word whose bytes are at most 255.
 inline uint32_t FoldBytes64(uint64_t x) {
   x = (x & 0x00FF00FF00FF00FFu) + ((x >> 8) & 0x00FF00FF00FF00FFu);
@@ -186,29 +215,17 @@ uint32_t HammingDistance_C(const uint8_t* __restrict src_a, const uint8_t* __res
 uint32_t SumSquareError_C(const uint8_t* __restrict src_a, const uint8_t* __restrict src_b,
                           int count) {
   if (count <= 0) return 0;
-  // Two samples at a time, read as one 16-bit word: a mask and a shift put the low and the
-  // high byte each in its own 16-bit lane, where the differences are taken, so the vectorised
-  // loop widens nothing across lanes. Each half's squares go to their own sum, which the
-  // compiler forms with multiply-adds of pairs of 16-bit lanes into 32-bit lanes. Which byte
-  // of a word is which sample does not matter to the sum; all sums are modulo 2^32, like the
-  // sample-by-sample loop's (exact up to 65536 samples: 65536 * 255^2 < 2^32).
-  uint32_t low = 0, high = 0;
-  const int pairs = count >> 1;
-  for (int i = 0; i < pairs; ++i) {
-    uint16_t a, b;
-    memcpy(&a, src_a + 2 * i, 2);
-    memcpy(&b, src_b + 2 * i, 2);
-    const int16_t d0 = static_cast<int16_t>((a & 0xFF) - (b & 0xFF));
-    const int16_t d1 = static_cast<int16_t>((a >> 8) - (b >> 8));
-    low += static_cast<uint32_t>(int32_t{d0} * d0);
-    high += static_cast<uint32_t>(int32_t{d1} * d1);
+  uint32_t sse = 0;
+  int head = 0;
+  // A row of a few hundred samples or more first takes the samples up to a 64-byte boundary
+  // of src_a, one at a time: the pair loop reads each vector of samples twice (once per half
+  // of its 16-bit lanes), and reads that straddle cache lines slow it by a third or more. Rows
+  // that start alike (equal strides, equally aligned planes) are then aligned both.
+  if (count >= kAlignFrom) {
+    head = static_cast<int>((0 - reinterpret_cast<uintptr_t>(src_a)) & 63);
+    for (int i = 0; i < head; ++i) sse += Square(src_a[i] - src_b[i]);
   }
-  uint32_t sse = low + high;
-  if (count & 1) {
-    const int d = src_a[count - 1] - src_b[count - 1];
-    sse += static_cast<uint32_t>(d * d);
-  }
-  return sse;
+  return sse + PairSquares(src_a + head, src_b + head, count - head);
 }
 
 }  // extern "C"
