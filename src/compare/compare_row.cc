@@ -129,13 +129,30 @@ inline void FoldLanes(Lanes& x) {
   x = x & 0xFFFFu;
 }
 
+// Sum of the lanes of a vector.
+inline uint64_t LaneSum(const Lanes& x) {
+  uint64_t sum = 0;
+  for (int k = 0; k < kLaneBytes / 8; ++k) sum += x[k];
+  return sum;
+}
+
 // Set bits over all lanes of a vector of adder outputs.
 inline uint64_t LaneBits(const Lanes& v) {
   Lanes x = v;
   ByteCounts(x);
   FoldLanes(x);
-  return x[0] + x[1] + x[2] + x[3];
+  return LaneSum(x);
 }
+
+// The tree keeps nine such vectors live. On x86-64 it measured faster than the word runs on
+// every set; on 32-bit ARM the compiled tree spills to the stack throughout (with NEON about
+// as many instructions per byte as the word runs, without it half again as many), so there
+// the word runs count everything.
+#if defined(__x86_64__)
+constexpr bool kCountingTree = true;
+#else
+constexpr bool kCountingTree = false;
+#endif
 
 // Differing bits of the whole passes of kTreeBytes at the start of the inputs; *done is set
 // to the number of bytes counted.
@@ -160,7 +177,7 @@ uint64_t BlockBitCount(const uint8_t* __restrict src_a, const uint8_t* __restric
     sixteens_total += sixteens_bytes;
   }
   *done = i;
-  return 16 * (sixteens_total[0] + sixteens_total[1] + sixteens_total[2] + sixteens_total[3]) +
+  return 16 * LaneSum(sixteens_total) +
          8 * LaneBits(eights) + 4 * LaneBits(fours) + 2 * LaneBits(twos) + LaneBits(ones);
 }
 
@@ -187,7 +204,7 @@ uint32_t HammingDistance_C(const uint8_t* __restrict src_a, const uint8_t* __res
                            int count) {
   if (count <= 0) return 0;
   int i = 0;
-  uint64_t diff = BlockBitCount(src_a, src_b, count, &i);
+  uint64_t diff = kCountingTree ? BlockBitCount(src_a, src_b, count, &i) : 0;
   // 64-bit words: each byte of a word's count (at most 8) is summed in its own byte of the
   // accumulator, at most 31 words at a time (at most 248, so no byte carries into the next),
   // and the eight byte sums are folded once per run of words. Whole runs have a fixed length
