@@ -40,8 +40,7 @@ constexpr int kAlignFrom = 256;
 // so the vectorised loop widens nothing across lanes. Each half's squares go to their own
 // sum, which the compiler forms with multiply-adds of pairs of 16-bit lanes into 32-bit
 // lanes. Which byte of a word is which sample does not matter to the sum.
-uint32_t PairSquares(const uint8_t* __restrict src_a, const uint8_t* __restrict src_b,
-                     int count) {
+uint32_t PairSquares(const uint8_t* __restrict src_a, const uint8_t* __restrict src_b, int count) {
   uint32_t low = 0, high = 0;
   const int pairs = count >> 1;
   for (int i = 0; i < pairs; ++i) {
@@ -156,8 +155,8 @@ constexpr bool kCountingTree = false;
 
 // Differing bits of the whole passes of kTreeBytes at the start of the inputs; *done is set
 // to the number of bytes counted.
-uint64_t BlockBitCount(const uint8_t* __restrict src_a, const uint8_t* __restrict src_b,
-                       int count, int* done) {
+uint64_t BlockBitCount(const uint8_t* __restrict src_a, const uint8_t* __restrict src_b, int count,
+                       int* done) {
   Lanes ones = {}, twos = {}, fours = {}, eights = {}, sixteens_total = {};
   int i = 0;
   while (count - i >= kTreeBytes) {
@@ -177,8 +176,8 @@ uint64_t BlockBitCount(const uint8_t* __restrict src_a, const uint8_t* __restric
     sixteens_total += sixteens_bytes;
   }
   *done = i;
-  return 16 * LaneSum(sixteens_total) +
-         8 * LaneBits(eights) + 4 * LaneBits(fours) + 2 * LaneBits(twos) + LaneBits(ones);
+  return 16 * LaneSum(sixteens_total) + 8 * LaneBits(eights) + 4 * LaneBits(fours) +
+         2 * LaneBits(twos) + LaneBits(ones);
 }
 
 }  // namespace

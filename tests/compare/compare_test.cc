@@ -170,14 +170,15 @@ TEST(HammingDistance, AllBitsDifferentAtRunBoundaries) {
 TEST(HammingDistance, AllBitsDifferentOverLongRuns) {
   const int kMax = 2 * (1 << 20) + 64;
   const std::vector<uint8_t> ones(kMax + 8, 0xFF), zeros(kMax + 8, 0x00);
-  for (int n : {511, 512, 513, 1023, 1024, 1031, 31 * 512 - 1, 31 * 512, 31 * 512 + 1,
-                32 * 512 + 7, 62 * 512, 62 * 512 + 519, 65537, (1 << 20) - 1, 1 << 20,
-                (1 << 20) + 1, kMax}) {
+  for (int n : {511, 512, 513, 1023, 1024, 1031, 31 * 512 - 1, 31 * 512, 31 * 512 + 1, 32 * 512 + 7,
+                62 * 512, 62 * 512 + 519, 65537, (1 << 20) - 1, 1 << 20, (1 << 20) + 1, kMax}) {
     for (int offset : {0, 5}) {
       const uint8_t* a = ones.data() + offset;
       const uint8_t* b = zeros.data() + 3;
-      EXPECT_EQ(ComputeHammingDistance(a, b, n), 8u * static_cast<uint64_t>(n)) << n << " " << offset;
-      EXPECT_EQ(ComputeHammingDistance(b, a, n), 8u * static_cast<uint64_t>(n)) << n << " " << offset;
+      EXPECT_EQ(ComputeHammingDistance(a, b, n), 8u * static_cast<uint64_t>(n))
+          << n << " " << offset;
+      EXPECT_EQ(ComputeHammingDistance(b, a, n), 8u * static_cast<uint64_t>(n))
+          << n << " " << offset;
       EXPECT_EQ(HammingDistance_C(a, b, n), 8u * static_cast<uint32_t>(n)) << n << " " << offset;
     }
   }
@@ -192,7 +193,8 @@ TEST(HammingDistance, RandomLongRunsAtOddOffsets) {
       const uint8_t* pb = b.data() + 7 - offset;
       const uint64_t expected = RefHamming(pa, pb, static_cast<size_t>(n));
       EXPECT_EQ(ComputeHammingDistance(pa, pb, n), expected) << n << " " << offset;
-      EXPECT_EQ(HammingDistance_C(pa, pb, n), static_cast<uint32_t>(expected)) << n << " " << offset;
+      EXPECT_EQ(HammingDistance_C(pa, pb, n), static_cast<uint32_t>(expected))
+          << n << " " << offset;
     }
   }
 }
