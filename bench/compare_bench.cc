@@ -1,6 +1,4 @@
-// Comparison metrics on one 1080p luma plane, beside a memcpy of the same plane.
-#include <cstring>
-
+// Comparison metrics on one 1080p luma plane; compare with BM_MemcpyPlane1080p.
 #include "bench/bench_util.h"
 #include "qv_yuv/qv_yuv.h"
 
@@ -17,18 +15,6 @@ struct PlanePair {
     for (size_t i = 0; i < kPlane; ++i) b[i] = static_cast<uint8_t>(a[i] ^ (noise[i] & 7));
   }
 };
-
-void BM_MemcpyPlane1080p(benchmark::State& state) {
-  auto src = qvbench::Pattern(kPlane);
-  std::vector<uint8_t> dst(kPlane);
-  for (auto _ : state) {
-    std::memcpy(dst.data(), src.data(), kPlane);
-    benchmark::DoNotOptimize(dst.data());
-    benchmark::ClobberMemory();
-  }
-  qvbench::SetPixels(state, int64_t{kW} * kH);
-}
-BENCHMARK(BM_MemcpyPlane1080p);
 
 void BM_ComputeSumSquareErrorPlane1080p(benchmark::State& state) {
   PlanePair p;

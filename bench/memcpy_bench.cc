@@ -1,4 +1,5 @@
-// The yardstick: memcpy of a destination frame's bytes (1080p ARGB and 1080p I420).
+// The yardstick: memcpy of a destination frame's bytes (1080p ARGB, 1080p I420 and one 1080p
+// plane).
 #include <cstring>
 
 #include "bench/bench_util.h"
@@ -6,8 +7,8 @@
 
 namespace {
 
-void BM_MemcpyARGB1080p(benchmark::State& state) {
-  const size_t n = static_cast<size_t>(qvbench::kWidth) * qvbench::kHeight * 4;
+// memcpy of n bytes per frame of 1080p.
+void RunMemcpy(benchmark::State& state, size_t n) {
   auto src = qvbench::Pattern(n);
   std::vector<uint8_t> dst(n);
   for (auto _ : state) {
@@ -17,20 +18,17 @@ void BM_MemcpyARGB1080p(benchmark::State& state) {
   }
   qvbench::SetPixels(state, int64_t{qvbench::kWidth} * qvbench::kHeight);
 }
+
+constexpr size_t kPlaneBytes = static_cast<size_t>(qvbench::kWidth) * qvbench::kHeight;
+
+void BM_MemcpyARGB1080p(benchmark::State& state) { RunMemcpy(state, kPlaneBytes * 4); }
 BENCHMARK(BM_MemcpyARGB1080p);
 
-void BM_MemcpyI4201080p(benchmark::State& state) {
-  const size_t n = static_cast<size_t>(qvbench::kWidth) * qvbench::kHeight * 3 / 2;
-  auto src = qvbench::Pattern(n);
-  std::vector<uint8_t> dst(n);
-  for (auto _ : state) {
-    std::memcpy(dst.data(), src.data(), n);
-    benchmark::DoNotOptimize(dst.data());
-    benchmark::ClobberMemory();
-  }
-  qvbench::SetPixels(state, int64_t{qvbench::kWidth} * qvbench::kHeight);
-}
+void BM_MemcpyI4201080p(benchmark::State& state) { RunMemcpy(state, kPlaneBytes * 3 / 2); }
 BENCHMARK(BM_MemcpyI4201080p);
+
+void BM_MemcpyPlane1080p(benchmark::State& state) { RunMemcpy(state, kPlaneBytes); }
+BENCHMARK(BM_MemcpyPlane1080p);
 
 void BM_ARGBCopy1080p(benchmark::State& state) {
   const int w = qvbench::kWidth, h = qvbench::kHeight;

@@ -108,6 +108,10 @@ const Case kCases[] = {
     {"y_sse", int64_t{kW} * kH, [](Frames& f) {
        g_sink = ComputeSumSquareErrorPlane(f.i420.y.data(), kW, f.y2.data(), kW, kW, kH);
      }},
+    // Not a peer case: the Hamming distance of the same two planes.
+    {"y_hamming", int64_t{kW} * kH, [](Frames& f) {
+       g_sink = ComputeHammingDistance(f.i420.y.data(), f.y2.data(), kW * kH);
+     }},
 };
 
 void RunCase(benchmark::State& state, const Case* c) {

@@ -225,18 +225,13 @@ uint32_t ARGBDetect(const uint8_t* argb, int stride_argb, int width, int height)
 uint64_t ComputeHammingDistance(const uint8_t* src_a, const uint8_t* src_b, int count) {
   // Nothing to count; the block arithmetic below also needs count > 0.
   if (count <= 0) return 0;
+  // Blocks of 2^20 bytes: at most 2^23 bits each, well inside the kernel's 32-bit count, and
+  // long enough that the kernel's per-call setup does not show.
+  constexpr int kBlock = 1 << 20;
   uint64_t diff = 0;
   int i = 0;
-  for (; i < count - 32767; i += 32768) diff += HammingDistance_C(src_a + i, src_b + i, 32768);
-  src_a += count & ~32767;
-  src_b += count & ~32767;
-  if (count & 0x7FC0) {
-    diff += HammingDistance_C(src_a, src_b, count & 0x7FC0);
-    src_a += count & 0x7FC0;
-    src_b += count & 0x7FC0;
-  }
-  if (count & 63) diff += HammingDistance_C(src_a, src_b, count & 63);
-  return diff;
+  for (; count - i > kBlock; i += kBlock) diff += HammingDistance_C(src_a + i, src_b + i, kBlock);
+  return diff + HammingDistance_C(src_a + i, src_b + i, count - i);
 }
 
 // ---- Error metrics ---------------------------------------------------------------------
@@ -244,19 +239,12 @@ uint64_t ComputeHammingDistance(const uint8_t* src_a, const uint8_t* src_b, int 
 uint64_t ComputeSumSquareError(const uint8_t* src_a, const uint8_t* src_b, int count) {
   // Nothing to sum; the block arithmetic below also needs count > 0.
   if (count <= 0) return 0;
+  // Blocks of 65536 bytes keep the kernel's 32-bit sum exact: 65536 * 255^2 < 2^32.
+  constexpr int kBlock = 65536;
   uint64_t sse = 0;
-  // Blocks of 65536 bytes keep the kernel's 32-bit sum from overflowing.
-  for (int i = 0; i < count - 65535; i += 65536)
-    sse += SumSquareError_C(src_a + i, src_b + i, 65536);
-  src_a += count & ~65535;
-  src_b += count & ~65535;
-  if (count & 0xFFE0) {
-    sse += SumSquareError_C(src_a, src_b, count & 0xFFE0);
-    src_a += count & 0xFFE0;
-    src_b += count & 0xFFE0;
-  }
-  if (count & 31) sse += SumSquareError_C(src_a, src_b, count & 31);
-  return sse;
+  int i = 0;
+  for (; count - i > kBlock; i += kBlock) sse += SumSquareError_C(src_a + i, src_b + i, kBlock);
+  return sse + SumSquareError_C(src_a + i, src_b + i, count - i);
 }
 
 uint64_t ComputeSumSquareErrorPlane(const uint8_t* src_a, int stride_a, const uint8_t* src_b,

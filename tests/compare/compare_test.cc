@@ -164,6 +164,41 @@ TEST(HammingDistance, AllBitsDifferentAtRunBoundaries) {
   }
 }
 
+// Every bit different over long runs: the counting tree's byte sums of its sixteens reach
+// their most (8 a pass, 31 passes) at 31 passes of 512 bytes; lengths around the pass, the
+// 31-pass run and the 1 MiB blocks of the buffer walk, from odd offsets.
+TEST(HammingDistance, AllBitsDifferentOverLongRuns) {
+  const int kMax = 2 * (1 << 20) + 64;
+  const std::vector<uint8_t> ones(kMax + 8, 0xFF), zeros(kMax + 8, 0x00);
+  for (int n : {511, 512, 513, 1023, 1024, 1031, 31 * 512 - 1, 31 * 512, 31 * 512 + 1, 32 * 512 + 7,
+                62 * 512, 62 * 512 + 519, 65537, (1 << 20) - 1, 1 << 20, (1 << 20) + 1, kMax}) {
+    for (int offset : {0, 5}) {
+      const uint8_t* a = ones.data() + offset;
+      const uint8_t* b = zeros.data() + 3;
+      EXPECT_EQ(ComputeHammingDistance(a, b, n), 8u * static_cast<uint64_t>(n))
+          << n << " " << offset;
+      EXPECT_EQ(ComputeHammingDistance(b, a, n), 8u * static_cast<uint64_t>(n))
+          << n << " " << offset;
+      EXPECT_EQ(HammingDistance_C(a, b, n), 8u * static_cast<uint32_t>(n)) << n << " " << offset;
+    }
+  }
+}
+
+TEST(HammingDistance, RandomLongRunsAtOddOffsets) {
+  const int kMax = (1 << 20) + 4096;
+  const std::vector<uint8_t> a = RandomBytes(kMax + 8, 13), b = RandomBytes(kMax + 8, 14);
+  for (int n : {600, 4099, 16383, 31 * 512 + 33, 100003, (1 << 20) + 4095}) {
+    for (int offset : {0, 1, 6}) {
+      const uint8_t* pa = a.data() + offset;
+      const uint8_t* pb = b.data() + 7 - offset;
+      const uint64_t expected = RefHamming(pa, pb, static_cast<size_t>(n));
+      EXPECT_EQ(ComputeHammingDistance(pa, pb, n), expected) << n << " " << offset;
+      EXPECT_EQ(HammingDistance_C(pa, pb, n), static_cast<uint32_t>(expected))
+          << n << " " << offset;
+    }
+  }
+}
+
 // ---- Block walks -----------------------------------------------------------------------
 
 // Counts around the block sizes of both walks: every byte is counted exactly once.
@@ -198,6 +233,45 @@ TEST(SumSquareError, SumBeyond32Bits) {
   EXPECT_EQ(ComputeSumSquareError(a.data(), b.data(), 70000), 4551750000ull);
   EXPECT_EQ(ComputeSumSquareError(b.data(), a.data(), 70000), 4551750000ull);
   EXPECT_EQ(SumSquareError_C(a.data(), b.data(), 65536), 65536u * 65025u);
+}
+
+// The largest squares everywhere: every 65536-byte block's 32-bit sum is at its most (just
+// under 2^32), at lengths around the blocks and the run length from which the walk first
+// aligns src_a, from offsets that make that alignment step 0 to 63 bytes long.
+TEST(SumSquareError, LargestSquaresAroundBlocksAndAlignment) {
+  const int kMax = 3 * 65536 + 77;
+  const std::vector<uint8_t> high(kMax + 64, 255), low(kMax + 64, 0);
+  for (int n : {16383, 16384, 16385, 65535, 65536, 65537, 65536 + 63, 2 * 65536 + 1, kMax}) {
+    for (int offset : {0, 1, 17, 63}) {
+      const uint64_t expected = 65025u * static_cast<uint64_t>(n);
+      EXPECT_EQ(ComputeSumSquareError(high.data() + offset, low.data() + 2, n), expected)
+          << n << " " << offset;
+      EXPECT_EQ(ComputeSumSquareError(low.data() + offset, high.data() + 9, n), expected)
+          << n << " " << offset;
+    }
+  }
+}
+
+// The row kernel's sum is modulo 2^32 beyond 65536 samples.
+TEST(SumSquareError, RowSumWrapsBeyond65536Samples) {
+  const std::vector<uint8_t> a(70001, 255), b(70001, 0);
+  for (int n : {70000, 70001})
+    EXPECT_EQ(SumSquareError_C(a.data(), b.data(), n),
+              static_cast<uint32_t>(65025u * static_cast<uint64_t>(n)))
+        << n;
+}
+
+TEST(SumSquareError, RandomLongRunsAtOddOffsets) {
+  const int kMax = 3 * 65536 + 4096;
+  const std::vector<uint8_t> a = RandomBytes(kMax + 64, 23), b = RandomBytes(kMax + 64, 24);
+  for (int n : {16385, 65536 + 31, 100003, kMax}) {
+    for (int offset : {0, 3, 40}) {
+      const uint8_t* pa = a.data() + offset;
+      const uint8_t* pb = b.data() + 64 - offset;
+      EXPECT_EQ(ComputeSumSquareError(pa, pb, n), RefSse(pa, pb, static_cast<size_t>(n)))
+          << n << " " << offset;
+    }
+  }
 }
 
 // ---- Planes: squared error and PSNR ----------------------------------------------------

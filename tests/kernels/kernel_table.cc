@@ -303,6 +303,10 @@ const qvkernels::Kernel kKernels[] = {
     {"HashDjb2_C", [](const Args& a) -> uint64_t { return HashDjb2_C(As<const uint8_t>(a.src[0]), a.width, 5381u); }, kRow},
     {"HammingDistance_C", [](const Args& a) -> uint64_t { return HammingDistance_C(As<const uint8_t>(a.src[0]), As<const uint8_t>(a.src[1]), a.width); }, kRow},
     {"SumSquareError_C", [](const Args& a) -> uint64_t { return SumSquareError_C(As<const uint8_t>(a.src[0]), As<const uint8_t>(a.src[1]), a.width); }, kRow},
+    // Long rows of odd lengths (up to 3862 bytes): the wide sets' main loops and the counting
+    // tree's 512-byte passes, from misaligned starts.
+    {"HammingDistance_C, long", [](const Args& a) -> uint64_t { return HammingDistance_C(a.src[0], a.src[1], a.width * 15 + 7); }, kRow},
+    {"SumSquareError_C, long", [](const Args& a) -> uint64_t { return SumSquareError_C(a.src[0], a.src[1], a.width * 15 + 7); }, kRow},
     // ---- Whole images ----
     {"I420ToARGB", [](const Args& a) -> uint64_t {
        return I420ToARGB(a.src[0], a.src_stride[0], a.src[1], a.src_stride[1], a.src[2],
