@@ -502,6 +502,26 @@ struct Samples<ChromaGroups<2, kU, kV>> {
   }
 };
 
+// The luma terms y16 x gainY >> 16 of kLanes pixels. The x86 vectorisers make the loop one
+// 16-bit high multiply per vector (which the vector extensions cannot name); NEON has no such
+// multiply and its vectoriser leaves the loop scalar, so there the products are formed in
+// 32-bit lanes.
+inline S16 LumaTerms(const uint8_t* __restrict y, uint16_t gain) {
+#if defined(__ARM_NEON)
+  typedef uint32_t U32 __attribute__((vector_size(2 * kBytes)));
+  const U16 y16 = __builtin_convertvector(Load<U8>(y), U16) * 257;
+  const U32 p = __builtin_convertvector(y16, U32) * gain;
+  return reinterpret_cast<S16>(__builtin_convertvector(p >> 16, U16));
+#else
+  alignas(kBytes) uint16_t luma[kLanes];
+  for (int x = 0; x < kLanes; ++x) {
+    const uint16_t y16 = static_cast<uint16_t>(y[x] * 257);
+    luma[x] = static_cast<uint16_t>((static_cast<uint32_t>(y16) * gain) >> 16);
+  }
+  return Load<S16>(luma);
+#endif
+}
+
 // The bounds of one channel for kLanes pixels.
 struct Span {
   S16 lo, hi;
@@ -523,13 +543,22 @@ inline void Pixels(S16 a, const Span& sb, const Span& sg, const Span& sr, uint8_
   Store(d + kBytes, Zip<kLanes / 2>(w0, w1));
 }
 
-// Lo and hi of the chroma parts lo (kLanes chroma samples), each spread over its two pixels:
-// the first and the second kLanes pixels.
-inline void Spans(U16 lo16, Span& first, Span& second) {
-  const S16 lo = reinterpret_cast<S16>(lo16);
-  const S16 hi = Min(lo, S16{} + 16384) + 16383;
-  first = {Spread<0>(lo), Spread<0>(hi)};
-  second = {Spread<kLanes / 2>(lo), Spread<kLanes / 2>(hi)};
+// The bounds of kLanes pixels from the chroma parts -c of chroma samples kFirst .., each
+// spread over its two pixels.
+template <int kFirst>
+inline Span SpanOf(U16 lo16) {
+  const S16 lo = Spread<kFirst>(reinterpret_cast<S16>(lo16));
+  return {lo, Min(lo, S16{} + 16384) + 16383};
+}
+
+// Pixels x .. x + kLanes - 1 of kRows rows, on chroma samples kFirst .. of lb, lg, lr.
+template <class L, int kFirst, int kRows>
+inline void Half(U16 lb, U16 lg, U16 lr, const uint8_t* const (&y)[kRows],
+                 uint8_t* const (&dst)[kRows], int x, uint16_t gain) {
+  const Span b = SpanOf<kFirst>(lb), g = SpanOf<kFirst>(lg), r = SpanOf<kFirst>(lr);
+  for (int row = 0; row < kRows; ++row) {
+    Pixels<L>(LumaTerms(y[row] + x, gain), b, g, r, dst[row] + 4 * static_cast<ptrdiff_t>(x));
+  }
 }
 
 // Whole chunks of 2 kLanes pixels (kLanes chroma samples) of kRows rows sharing their chroma;
@@ -543,21 +572,11 @@ QV_OUT_OF_LINE int Chunks(const uint8_t* const (&y)[kRows], const uint8_t* u, co
   for (; x0 + kPixels <= width; x0 += kPixels) {
     U16 su, sv;
     Samples<C>::Get(u, v, x0 / 2, su, sv);
-    Span b0, b1, g0, g1, r0, r1;
-    Spans(k.nb - su * k.ub, b0, b1);
-    Spans(k.nr - sv * k.vr, r0, r1);
-    Spans(su * k.ug + sv * k.vg - k.bg, g0, g1);
-    for (int row = 0; row < kRows; ++row) {
-      const uint8_t* __restrict yr = y[row] + x0;
-      alignas(kBytes) uint16_t luma[kPixels];
-      for (int x = 0; x < kPixels; ++x) {
-        const uint16_t y16 = static_cast<uint16_t>(yr[x] * 257);
-        luma[x] = static_cast<uint16_t>((static_cast<uint32_t>(y16) * k.gain_y) >> 16);
-      }
-      uint8_t* d = dst[row] + 4 * static_cast<ptrdiff_t>(x0);
-      Pixels<L>(Load<S16>(luma), b0, g0, r0, d);
-      Pixels<L>(Load<S16>(luma + kLanes), b1, g1, r1, d + 2 * kBytes);
-    }
+    const U16 lb = k.nb - su * k.ub, lr = k.nr - sv * k.vr, lg = su * k.ug + sv * k.vg - k.bg;
+    // The first kLanes pixels of every row, then the second: six bounds live at a time, which
+    // NEON's sixteen registers hold.
+    Half<L, 0, kRows>(lb, lg, lr, y, dst, x0, k.gain_y);
+    Half<L, kLanes / 2, kRows>(lb, lg, lr, y, dst, x0 + kLanes, k.gain_y);
   }
   return x0;
 }
