@@ -421,6 +421,10 @@ QV_OUT_OF_LINE void ConvertChunks(const typename L::T* const (&y)[kRows], const 
 
 namespace vec {
 
+// The steps of a chunk are inlined into its loop: left to itself GCC keeps the half-chunk
+// step out of line, and every call then passes its bounds through memory.
+#define QV_VEC_INLINE inline __attribute__((always_inline))
+
 constexpr int kBytes = QV_YUV_VECTOR_BYTES;
 constexpr int kLanes = kBytes / 2;  // 16-bit lanes: pixels per vector
 typedef int16_t S16 __attribute__((vector_size(kBytes)));
@@ -502,23 +506,28 @@ struct Samples<ChromaGroups<2, kU, kV>> {
   }
 };
 
-// The luma terms y16 x gainY >> 16 of kLanes pixels. The x86 vectorisers make the loop one
-// 16-bit high multiply per vector (which the vector extensions cannot name); NEON has no such
-// multiply and its vectoriser leaves the loop scalar, so there the products are formed in
-// 32-bit lanes.
-inline S16 LumaTerms(const uint8_t* __restrict y, uint16_t gain) {
+// The luma terms y16 x gainY >> 16 of 2 kLanes pixels, as two vectors. The x86 vectorisers
+// make the loop one 16-bit high multiply per vector (which the vector extensions cannot name);
+// NEON has no such multiply and its vectoriser leaves the loop scalar, so there the products
+// are formed in 32-bit lanes.
+QV_VEC_INLINE void LumaTerms(const uint8_t* __restrict y, uint16_t gain, S16& a0, S16& a1) {
 #if defined(__ARM_NEON)
   typedef uint32_t U32 __attribute__((vector_size(2 * kBytes)));
-  const U16 y16 = __builtin_convertvector(Load<U8>(y), U16) * 257;
-  const U32 p = __builtin_convertvector(y16, U32) * gain;
-  return reinterpret_cast<S16>(__builtin_convertvector(p >> 16, U16));
+  auto terms = [gain](const uint8_t* p) {
+    const U16 y16 = __builtin_convertvector(Load<U8>(p), U16) * 257;
+    const U32 prod = __builtin_convertvector(y16, U32) * gain;
+    return reinterpret_cast<S16>(__builtin_convertvector(prod >> 16, U16));
+  };
+  a0 = terms(y);
+  a1 = terms(y + kLanes);
 #else
-  alignas(kBytes) uint16_t luma[kLanes];
-  for (int x = 0; x < kLanes; ++x) {
+  alignas(kBytes) uint16_t luma[2 * kLanes];
+  for (int x = 0; x < 2 * kLanes; ++x) {
     const uint16_t y16 = static_cast<uint16_t>(y[x] * 257);
     luma[x] = static_cast<uint16_t>((static_cast<uint32_t>(y16) * gain) >> 16);
   }
-  return Load<S16>(luma);
+  a0 = Load<S16>(luma);
+  a1 = Load<S16>(luma + kLanes);
 #endif
 }
 
@@ -528,13 +537,13 @@ struct Span {
 };
 
 // One channel of kLanes pixels: 0 .. 255 in 16-bit lanes.
-inline U16 Level(S16 a, const Span& s) {
+QV_VEC_INLINE U16 Level(S16 a, const Span& s) {
   return reinterpret_cast<U16>(Min(Max(a, s.lo), s.hi) - s.lo) >> 6;
 }
 
 // kLanes pixels of layout L from their luma terms and the bounds of their chroma.
 template <class L>
-inline void Pixels(S16 a, const Span& sb, const Span& sg, const Span& sr, uint8_t* d) {
+QV_VEC_INLINE void Pixels(S16 a, const Span& sb, const Span& sg, const Span& sr, uint8_t* d) {
   const U16 b = Level(a, sb), g = Level(a, sg), r = Level(a, sr);
   const U16 full = U16{} + 255;
   auto at = [&](int pos) { return pos == L::B ? b : pos == L::G ? g : pos == L::R ? r : full; };
@@ -546,18 +555,19 @@ inline void Pixels(S16 a, const Span& sb, const Span& sg, const Span& sr, uint8_
 // The bounds of kLanes pixels from the chroma parts -c of chroma samples kFirst .., each
 // spread over its two pixels.
 template <int kFirst>
-inline Span SpanOf(U16 lo16) {
+QV_VEC_INLINE Span SpanOf(U16 lo16) {
   const S16 lo = Spread<kFirst>(reinterpret_cast<S16>(lo16));
   return {lo, Min(lo, S16{} + 16384) + 16383};
 }
 
-// Pixels x .. x + kLanes - 1 of kRows rows, on chroma samples kFirst .. of lb, lg, lr.
+// kLanes pixels of kRows rows at x, from their luma terms a[row] and chroma samples kFirst ..
+// of lb, lg, lr.
 template <class L, int kFirst, int kRows>
-inline void Half(U16 lb, U16 lg, U16 lr, const uint8_t* const (&y)[kRows],
-                 uint8_t* const (&dst)[kRows], int x, uint16_t gain) {
+QV_VEC_INLINE void Half(U16 lb, U16 lg, U16 lr, const S16 (&a)[kRows],
+                        uint8_t* const (&dst)[kRows], int x) {
   const Span b = SpanOf<kFirst>(lb), g = SpanOf<kFirst>(lg), r = SpanOf<kFirst>(lr);
   for (int row = 0; row < kRows; ++row) {
-    Pixels<L>(LumaTerms(y[row] + x, gain), b, g, r, dst[row] + 4 * static_cast<ptrdiff_t>(x));
+    Pixels<L>(a[row], b, g, r, dst[row] + 4 * static_cast<ptrdiff_t>(x));
   }
 }
 
@@ -573,13 +583,17 @@ QV_OUT_OF_LINE int Chunks(const uint8_t* const (&y)[kRows], const uint8_t* u, co
     U16 su, sv;
     Samples<C>::Get(u, v, x0 / 2, su, sv);
     const U16 lb = k.nb - su * k.ub, lr = k.nr - sv * k.vr, lg = su * k.ug + sv * k.vg - k.bg;
+    S16 a0[kRows], a1[kRows];
+    for (int row = 0; row < kRows; ++row) LumaTerms(y[row] + x0, k.gain_y, a0[row], a1[row]);
     // The first kLanes pixels of every row, then the second: six bounds live at a time, which
     // NEON's sixteen registers hold.
-    Half<L, 0, kRows>(lb, lg, lr, y, dst, x0, k.gain_y);
-    Half<L, kLanes / 2, kRows>(lb, lg, lr, y, dst, x0 + kLanes, k.gain_y);
+    Half<L, 0, kRows>(lb, lg, lr, a0, dst, x0);
+    Half<L, kLanes / 2, kRows>(lb, lg, lr, a1, dst, x0 + kLanes);
   }
   return x0;
 }
+
+#undef QV_VEC_INLINE
 
 }  // namespace vec
 
