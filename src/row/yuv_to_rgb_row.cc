@@ -15,6 +15,12 @@
 //      the layout.
 //
 // Planar, interleaved and packed sources differ only in the steps between their samples.
+//
+// The 4:2:x rows of 8-bit samples into the 4-byte layouts (the I420 and NV12 conversions to
+// ARGB and RGBA) take a vector form instead, written with the compilers' vector extensions,
+// for every record whose sums fit 16-bit signed lanes (see "The vector form" below): a whole
+// chunk in one pass with every clamp a max or a min, and the general form for the rest of a
+// row and for the other records.
 #include <stddef.h>
 #include <string.h>
 
@@ -508,14 +514,15 @@ struct Samples<ChromaGroups<2, kU, kV>> {
 
 // The luma terms y16 x gainY >> 16 of 2 kLanes pixels, as two vectors. The x86 vectorisers
 // make the loop one 16-bit high multiply per vector (which the vector extensions cannot name);
-// NEON has no such multiply and its vectoriser leaves the loop scalar, so there the products
-// are formed in 32-bit lanes.
+// NEON has no such multiply and its vectoriser leaves the loop scalar here, so there the
+// products are formed as widening multiplies into 32-bit lanes.
 QV_VEC_INLINE void LumaTerms(const uint8_t* __restrict y, uint16_t gain, S16& a0, S16& a1) {
 #if defined(__ARM_NEON)
   typedef uint32_t U32 __attribute__((vector_size(2 * kBytes)));
-  auto terms = [gain](const uint8_t* p) {
+  const U32 gain32 = __builtin_convertvector(U16{} + gain, U32);  // widened: one vmull
+  auto terms = [gain32](const uint8_t* p) {
     const U16 y16 = __builtin_convertvector(Load<U8>(p), U16) * 257;
-    const U32 prod = __builtin_convertvector(y16, U32) * gain;
+    const U32 prod = __builtin_convertvector(y16, U32) * gain32;
     return reinterpret_cast<S16>(__builtin_convertvector(prod >> 16, U16));
   };
   a0 = terms(y);
