@@ -15,11 +15,18 @@
 //      the layout.
 //
 // Planar, interleaved and packed sources differ only in the steps between their samples.
+//
+// The 4:2:x rows of 8-bit samples into the 4-byte layouts (the I420 and NV12 conversions to
+// ARGB and RGBA) take a vector form instead, written with the compilers' vector extensions,
+// for every record whose sums fit 16-bit signed lanes (see "The vector form" below): a whole
+// chunk in one pass with every clamp a max or a min, and the general form for the rest of a
+// row and for the other records.
 #include <stddef.h>
 #include <string.h>
 
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 
 #include "qv_yuv/row.h"
 #include "src/common/memory_access.h"
@@ -394,10 +401,252 @@ QV_OUT_OF_LINE void ConvertChunks(const typename L::T* const (&y)[kRows], const 
   if (x0 < width) chunk(std::integral_constant<int, 0>(), width - x0);
 }
 
+// ---- The vector form: 4:2:x rows of 8-bit samples into 4-byte layouts -------------------------
+// Every result depends on its sum V = a + c (luma term a, chroma part c with the bias) only
+// through clamp(V >> 6), which is decided inside the window V = 0 .. 16383. With lo = -c and
+// hi = min(lo, 16384) + 16383 per chroma sample,
+//   result = (min(max(a, lo), hi) - lo) >> 6,
+// since for c >= -16384 the middle term is a clamped to lo .. lo + 16383, so the difference is
+// V clamped to 0 .. 16383; and for c < -16384, hi = 32767 never binds and V is below 16383
+// anyway. All of it is 16-bit signed lanes when a, lo and hi fit them: a record is taken in
+// this form only when gainY is at most 32768 (then a = y16 x gainY >> 16 <= 32767) and every
+// chroma part c it can give lies in -32767 .. 32767. Every defined record, and those of
+// YuvColorConstantsFromMatrix for the usual matrices, qualify; others take the general form.
+// Max, min, difference and shift per channel, each one vector instruction in every vector
+// set, clamps included; the chroma terms are formed once per chroma sample (once for both
+// rows of a 4:2:0 pair) and spread to pixel pairs by one shuffle per vector.
+#if defined(__AVX512BW__)
+#define QV_YUV_VECTOR_BYTES 64
+#elif defined(__AVX2__)
+#define QV_YUV_VECTOR_BYTES 32
+#elif defined(__SSE2__) || defined(__ARM_NEON)
+#define QV_YUV_VECTOR_BYTES 16
+#endif
+
+#if defined(QV_YUV_VECTOR_BYTES)
+
+namespace vec {
+
+// The steps of a chunk are inlined into its loop: left to itself GCC keeps the half-chunk
+// step out of line, and every call then passes its bounds through memory.
+#define QV_VEC_INLINE inline __attribute__((always_inline))
+
+constexpr int kBytes = QV_YUV_VECTOR_BYTES;
+constexpr int kLanes = kBytes / 2;  // 16-bit lanes: pixels per vector
+typedef int16_t S16 __attribute__((vector_size(kBytes)));
+typedef uint16_t U16 __attribute__((vector_size(kBytes)));
+typedef uint8_t U8 __attribute__((vector_size(kBytes / 2)));
+
+template <class V>
+inline V Load(const void* p) {
+  V v;
+  memcpy(&v, p, sizeof(v));
+  return v;
+}
+template <class V>
+inline void Store(void* p, V v) {
+  memcpy(p, &v, sizeof(v));
+}
+inline S16 Max(S16 a, S16 b) { return a > b ? a : b; }
+inline S16 Min(S16 a, S16 b) { return a < b ? a : b; }
+
+// Lane i of the result is lane kFirst + i / 2 of x: half the lanes, each twice.
+template <int kFirst, size_t... I>
+inline S16 Spread(S16 x, std::index_sequence<I...>) {
+  return __builtin_shufflevector(x, x, (kFirst + static_cast<int>(I) / 2)...);
+}
+template <int kFirst>
+inline S16 Spread(S16 x) {
+  return Spread<kFirst>(x, std::make_index_sequence<kLanes>());
+}
+// Lanes kFirst .. of a and b alternately.
+template <int kFirst, size_t... I>
+inline U16 Zip(U16 a, U16 b, std::index_sequence<I...>) {
+  return __builtin_shufflevector(
+      a, b, ((I % 2 ? kLanes : 0) + kFirst + static_cast<int>(I) / 2)...);
+}
+template <int kFirst>
+inline U16 Zip(U16 a, U16 b) {
+  return Zip<kFirst>(a, b, std::make_index_sequence<kLanes>());
+}
+
+// The record in the vector form.
+struct Bounds {
+  uint16_t nb, nr, bg;  // -biasB, -biasR, biasG, as 16-bit patterns
+  uint16_t ub, vr, ug, vg;
+  uint16_t gain_y;
+  explicit Bounds(const YuvColorConstants* c)
+      : nb(static_cast<uint16_t>(-c->biases[0])),
+        nr(static_cast<uint16_t>(-c->biases[2])),
+        bg(static_cast<uint16_t>(c->biases[1])),
+        ub(c->blueRedGains[0]),
+        vr(c->blueRedGains[4]),
+        ug(c->greenGains[0]),
+        vg(c->greenGains[4]),
+        gain_y(static_cast<uint16_t>(static_cast<uint32_t>(c->lumaGain[0] / 257))) {}
+  static bool Fits(const YuvColorConstants* c) {
+    const int b = c->biases[0], g = c->biases[1], r = c->biases[2];
+    auto within = [](int lo, int hi) { return lo >= -32767 && hi <= 32767; };
+    return static_cast<uint32_t>(c->lumaGain[0] / 257) <= 32768u &&
+           within(b, b + 255 * c->blueRedGains[0]) && within(r, r + 255 * c->blueRedGains[4]) &&
+           within(g - 255 * (c->greenGains[0] + c->greenGains[4]), g);
+  }
+};
+
+// U and V of chroma samples c0 .. c0 + kLanes - 1 as 16-bit lanes.
+template <class C>
+struct Samples;
+template <>
+struct Samples<ChromaPlanes<Depth8>> {
+  static void Get(const uint8_t* u, const uint8_t* v, ptrdiff_t c0, U16& su, U16& sv) {
+    su = __builtin_convertvector(Load<U8>(u + c0), U16);
+    sv = __builtin_convertvector(Load<U8>(v + c0), U16);
+  }
+};
+template <int kU, int kV>
+struct Samples<ChromaGroups<2, kU, kV>> {
+  static void Get(const uint8_t* uv, const uint8_t*, ptrdiff_t c0, U16& su, U16& sv) {
+    const U16 w = Load<U16>(uv + 2 * c0);
+    su = kU == 0 ? (w & 0xFF) : (w >> 8);
+    sv = kV == 0 ? (w & 0xFF) : (w >> 8);
+  }
+};
+
+// The luma terms y16 x gainY >> 16 of 2 kLanes pixels, as two vectors. The x86 vectorisers
+// make the loop one 16-bit high multiply per vector (which the vector extensions cannot name);
+// NEON has no such multiply and its vectoriser leaves the loop scalar here, so there the
+// products are formed as widening multiplies into 32-bit lanes.
+QV_VEC_INLINE void LumaTerms(const uint8_t* __restrict y, uint16_t gain, S16& a0, S16& a1) {
+#if defined(__ARM_NEON)
+  typedef uint32_t U32 __attribute__((vector_size(2 * kBytes)));
+  const U32 gain32 = __builtin_convertvector(U16{} + gain, U32);  // widened: one vmull
+  auto terms = [gain32](const uint8_t* p) {
+    const U16 y16 = __builtin_convertvector(Load<U8>(p), U16) * 257;
+    const U32 prod = __builtin_convertvector(y16, U32) * gain32;
+    return reinterpret_cast<S16>(__builtin_convertvector(prod >> 16, U16));
+  };
+  a0 = terms(y);
+  a1 = terms(y + kLanes);
+#else
+  alignas(kBytes) uint16_t luma[2 * kLanes];
+  for (int x = 0; x < 2 * kLanes; ++x) {
+    const uint16_t y16 = static_cast<uint16_t>(y[x] * 257);
+    luma[x] = static_cast<uint16_t>((static_cast<uint32_t>(y16) * gain) >> 16);
+  }
+  a0 = Load<S16>(luma);
+  a1 = Load<S16>(luma + kLanes);
+#endif
+}
+
+// The bounds of one channel for kLanes pixels.
+struct Span {
+  S16 lo, hi;
+};
+
+// One channel of kLanes pixels: 0 .. 255 in 16-bit lanes.
+QV_VEC_INLINE U16 Level(S16 a, const Span& s) {
+  return reinterpret_cast<U16>(Min(Max(a, s.lo), s.hi) - s.lo) >> 6;
+}
+
+// kLanes pixels of layout L from their luma terms and the bounds of their chroma.
+template <class L>
+QV_VEC_INLINE void Pixels(S16 a, const Span& sb, const Span& sg, const Span& sr, uint8_t* d) {
+  const U16 b = Level(a, sb), g = Level(a, sg), r = Level(a, sr);
+  const U16 full = U16{} + 255;
+  auto at = [&](int pos) { return pos == L::B ? b : pos == L::G ? g : pos == L::R ? r : full; };
+  const U16 w0 = at(0) | (at(1) << 8), w1 = at(2) | (at(3) << 8);
+  Store(d, Zip<0>(w0, w1));
+  Store(d + kBytes, Zip<kLanes / 2>(w0, w1));
+}
+
+// The bounds of kLanes pixels from the chroma parts -c of chroma samples kFirst .., each
+// spread over its two pixels.
+template <int kFirst>
+QV_VEC_INLINE Span SpanOf(U16 lo16) {
+  const S16 lo = Spread<kFirst>(reinterpret_cast<S16>(lo16));
+  return {lo, Min(lo, S16{} + 16384) + 16383};
+}
+
+// kLanes pixels of kRows rows at x, from their luma terms a[row] and chroma samples kFirst ..
+// of lb, lg, lr.
+template <class L, int kFirst, int kRows>
+QV_VEC_INLINE void Half(U16 lb, U16 lg, U16 lr, const S16 (&a)[kRows],
+                        uint8_t* const (&dst)[kRows], int x) {
+  const Span b = SpanOf<kFirst>(lb), g = SpanOf<kFirst>(lg), r = SpanOf<kFirst>(lr);
+  for (int row = 0; row < kRows; ++row) {
+    Pixels<L>(a[row], b, g, r, dst[row] + 4 * static_cast<ptrdiff_t>(x));
+  }
+}
+
+// Whole chunks of 2 kLanes pixels (kLanes chroma samples) of kRows rows sharing their chroma;
+// returns the pixels done, the rest of the row is left to the general form.
+template <class L, class C, int kRows>
+QV_OUT_OF_LINE int Chunks(const uint8_t* const (&y)[kRows], const uint8_t* u, const uint8_t* v,
+                          uint8_t* const (&dst)[kRows], const Bounds& record, int width) {
+  constexpr int kPixels = 2 * kLanes;
+  const Bounds k = record;
+  int x0 = 0;
+  for (; x0 + kPixels <= width; x0 += kPixels) {
+    U16 su, sv;
+    Samples<C>::Get(u, v, x0 / 2, su, sv);
+    const U16 lb = k.nb - su * k.ub, lr = k.nr - sv * k.vr, lg = su * k.ug + sv * k.vg - k.bg;
+    S16 a0[kRows], a1[kRows];
+    for (int row = 0; row < kRows; ++row) LumaTerms(y[row] + x0, k.gain_y, a0[row], a1[row]);
+    // The first kLanes pixels of every row, then the second: six bounds live at a time, which
+    // NEON's sixteen registers hold.
+    Half<L, 0, kRows>(lb, lg, lr, a0, dst, x0);
+    Half<L, kLanes / 2, kRows>(lb, lg, lr, a1, dst, x0 + kLanes);
+  }
+  return x0;
+}
+
+#undef QV_VEC_INLINE
+
+}  // namespace vec
+
+// Which rows take the vector form where the record allows: 4:2:x, 8-bit luma and chroma
+// (planes or interleaved pairs), 4-byte layouts without an alpha row.
+template <class W, class L, class C, int kRepeat, bool kAlpha>
+struct VectorForm {
+  static constexpr bool kHas = false;
+};
+template <class Lay, class C>
+struct VectorForm<Byte4Writer<Lay>, LumaPlane<Depth8>, C, 2, false> {
+  static constexpr bool kHas = std::is_same<C, ChromaPlanes<Depth8>>::value ||
+                               std::is_same<C, ChromaGroups<2, 0, 1>>::value ||
+                               std::is_same<C, ChromaGroups<2, 1, 0>>::value;
+  using L = Lay;
+};
+
+#else
+
+template <class W, class L, class C, int kRepeat, bool kAlpha>
+struct VectorForm {
+  static constexpr bool kHas = false;
+};
+
+#endif  // QV_YUV_VECTOR_BYTES
+
 template <class W, class L, class C, int kRepeat, bool kAlpha = false>
 inline void ConvertRow(const typename L::T* y, const typename C::T* u, const typename C::T* v,
                        const uint8_t* a, uint8_t* dst, const YuvColorConstants* constants,
                        int width) {
+#if defined(QV_YUV_VECTOR_BYTES)
+  if constexpr (VectorForm<W, L, C, kRepeat, kAlpha>::kHas) {
+    if (vec::Bounds::Fits(constants)) {
+      const uint8_t* const vy[1] = {y};
+      uint8_t* const vd[1] = {dst};
+      const int done = vec::Chunks<typename VectorForm<W, L, C, kRepeat, kAlpha>::L, C, 1>(
+          vy, u, v, vd, vec::Bounds(constants), width);
+      y += done;
+      u += done / 2 * C::kStep;
+      v += done / 2 * C::kStep;
+      dst += 4 * static_cast<ptrdiff_t>(done);
+      width -= done;
+      if (width == 0) return;
+    }
+  }
+#endif
   const Split<W::kShift> k(constants);
   const typename L::T* const ys[1] = {y};
   uint8_t* const ds[1] = {dst};
@@ -409,6 +658,24 @@ template <class W, class L, class C>
 inline void ConvertRowPair(const typename L::T* y0, const typename L::T* y1,
                            const typename C::T* u, const typename C::T* v, uint8_t* dst0,
                            uint8_t* dst1, const YuvColorConstants* constants, int width) {
+#if defined(QV_YUV_VECTOR_BYTES)
+  if constexpr (VectorForm<W, L, C, 2, false>::kHas) {
+    if (vec::Bounds::Fits(constants)) {
+      const uint8_t* const vy[2] = {y0, y1};
+      uint8_t* const vd[2] = {dst0, dst1};
+      const int done = vec::Chunks<typename VectorForm<W, L, C, 2, false>::L, C, 2>(
+          vy, u, v, vd, vec::Bounds(constants), width);
+      y0 += done;
+      y1 += done;
+      u += done / 2 * C::kStep;
+      v += done / 2 * C::kStep;
+      dst0 += 4 * static_cast<ptrdiff_t>(done);
+      dst1 += 4 * static_cast<ptrdiff_t>(done);
+      width -= done;
+      if (width == 0) return;
+    }
+  }
+#endif
   const Split<W::kShift> k(constants);
   const typename L::T* const ys[2] = {y0, y1};
   uint8_t* const ds[2] = {dst0, dst1};

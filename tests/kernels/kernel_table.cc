@@ -5,6 +5,7 @@
 #include "qv_yuv/qv_yuv.h"
 #include "src/rotate/rotate_internal.h"
 #include "src/row/pixel_layouts.h"
+#include "src/row/yuv_to_rgb_pair.h"
 #include "src/scale/scale_internal.h"
 #include "tests/kernels/kernel_sets.h"
 
@@ -385,6 +386,26 @@ const qvkernels::Kernel kKernels[] = {
                                        a.width, Abs(a.height)));
      }, kPlane},
     // ---- Internal fused kernels ----
+    {"I422ToARGBRowPair", [](const Args& a) -> uint64_t {
+       qv::I422ToARGBRowPair(a.src[0], a.src[0] + a.src_stride[0], a.src[1], a.src[2], a.dst[0],
+                             a.dst[1], &kYuvI601Constants, a.width);
+       return 0;
+     }, kRow},
+    {"I422ToRGBARowPair", [](const Args& a) -> uint64_t {
+       qv::I422ToRGBARowPair(a.src[0], a.src[0] + a.src_stride[0], a.src[1], a.src[2], a.dst[0],
+                             a.dst[1], &kYuvJPEGConstants, a.width);
+       return 0;
+     }, kRow},
+    {"NV12ToARGBRowPair", [](const Args& a) -> uint64_t {
+       qv::NV12ToARGBRowPair(a.src[0], a.src[0] + a.src_stride[0], a.src[1], a.dst[0], a.dst[1],
+                             &kYuvH709Constants, a.width);
+       return 0;
+     }, kRow},
+    {"NV21ToARGBRowPair", [](const Args& a) -> uint64_t {
+       qv::NV21ToARGBRowPair(a.src[0], a.src[0] + a.src_stride[0], a.src[1], a.dst[0], a.dst[1],
+                             &kYvuI601Constants, a.width);
+       return 0;
+     }, kRow},
     {"ARGBToYUV420PairRow", [](const Args& a) -> uint64_t {
        qv::ARGBToYUV420PairRow(a.src[0], a.src[0] + a.src_stride[0], a.dst[0], a.dst[1],
                                a.dst[2], a.dst[3], a.width);

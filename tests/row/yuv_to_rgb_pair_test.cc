@@ -59,8 +59,12 @@ std::vector<uint8_t> Bytes(size_t n, Rng& rng) {
 
 TEST(YuvToRgbPairs, EveryPairIsItsRowKernelTwice) {
   Rng rng(41);
+  // The defined records take the vector form where there is one; a gainY of 32769 (one past
+  // its range) takes the general form.
+  YuvColorConstants wide = kYuvI601Constants;
+  wide.lumaGain[0] = 32769 * 257;
   const YuvColorConstants* records[] = {&kYuvI601Constants, &kYvuH709Constants,
-                                        &kYuvJPEGConstants};
+                                        &kYuvJPEGConstants, &wide};
   std::vector<int> widths = qvtest::AwkwardWidths();
   widths.insert(widths.end(), {31, 32, 63, 64, 65, 130, 201});  // whole and partial chunks
   const std::vector<PairCase> cases = Cases();

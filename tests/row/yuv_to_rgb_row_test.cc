@@ -230,22 +230,9 @@ YuvColorConstants RandomRecord(Rng& rng) {
   return c;
 }
 
-TEST(YuvToRgbRows, EveryKernelFollowsThePixelModel) {
-  Rng rng(7);
-  const YuvColorConstants custom = RandomRecord(rng);
-  // Luma gains of 2^16 and more (and negative ones) make the 32-bit product wrap.
-  YuvColorConstants big = RandomRecord(rng), negative = RandomRecord(rng);
-  big.lumaGain[0] = 0x7FFFFFFF;
-  negative.lumaGain[0] = -5000 * 257;
-  const YuvColorConstants* records[] = {&kYuvI601Constants,
-                                        &kYuvJPEGConstants,
-                                        &kYuvH709Constants,
-                                        &kYvuI601Constants,
-                                        &kYvuJPEGConstants,
-                                        &kYvuH709Constants,
-                                        &custom,
-                                        &big,
-                                        &negative};
+// Every kernel on every record against the pixel model, at awkward widths and at whole and
+// partial chunks of every vector width.
+void ExpectKernelsFollowTheModel(const std::vector<const YuvColorConstants*>& records, Rng& rng) {
   std::vector<int> widths = qvtest::AwkwardWidths();
   widths.insert(widths.end(), {0, 64, 65, 130, 200});  // whole and partial chunks
   for (const KernelCase& k : Kernels()) {
@@ -277,6 +264,68 @@ TEST(YuvToRgbRows, EveryKernelFollowsThePixelModel) {
       }
     }
   }
+}
+
+TEST(YuvToRgbRows, EveryKernelFollowsThePixelModel) {
+  Rng rng(7);
+  const YuvColorConstants custom = RandomRecord(rng);
+  // Luma gains of 2^16 and more (and negative ones) make the 32-bit product wrap.
+  YuvColorConstants big = RandomRecord(rng), negative = RandomRecord(rng);
+  big.lumaGain[0] = 0x7FFFFFFF;
+  negative.lumaGain[0] = -5000 * 257;
+  ExpectKernelsFollowTheModel({&kYuvI601Constants, &kYuvJPEGConstants, &kYuvH709Constants,
+                               &kYvuI601Constants, &kYvuJPEGConstants, &kYvuH709Constants,
+                               &custom, &big, &negative},
+                              rng);
+}
+
+// A record with one gain for both blue-red and both green places.
+YuvColorConstants EdgeRecord(int ub, int vr, int ug, int vg, int bias_b, int bias_g, int bias_r,
+                             int gain_y) {
+  YuvColorConstants c{};
+  for (int i = 0; i < 4; ++i) {
+    c.blueRedGains[i] = static_cast<uint8_t>(ub);
+    c.blueRedGains[4 + i] = static_cast<uint8_t>(vr);
+    c.greenGains[i] = static_cast<uint8_t>(ug);
+    c.greenGains[4 + i] = static_cast<uint8_t>(vg);
+  }
+  c.biases[0] = static_cast<int16_t>(bias_b);
+  c.biases[1] = static_cast<int16_t>(bias_g);
+  c.biases[2] = static_cast<int16_t>(bias_r);
+  c.lumaGain[0] = gain_y * 257;
+  return c;
+}
+
+// The 8-bit 4:2:x rows into 4-byte layouts take a 16-bit vector form when gainY is at most
+// 32768 and every chroma part (bias plus chroma products) lies in -32767 .. 32767; records on
+// each edge of that range and one step past it must give the model's bytes either way.
+TEST(YuvToRgbRows, RecordsAtTheEdgesOfTheVectorRange) {
+  Rng rng(23);
+  const std::vector<YuvColorConstants> edges = {
+      // gainY: the largest taken, one past it (a luma term of 32767, then 32768)
+      EdgeRecord(128, 102, 25, 52, -17544, 8696, -14216, 32768),
+      EdgeRecord(128, 102, 25, 52, -17544, 8696, -14216, 32769),
+      // blue and red parts reaching 32767 from the largest gain, then 32768
+      EdgeRecord(255, 255, 25, 52, 32767 - 255 * 255, 8696, 32767 - 255 * 255, 32768),
+      EdgeRecord(255, 255, 25, 52, 32768 - 255 * 255, 8696, 32768 - 255 * 255, 32768),
+      // blue and red biases of -32767, then -32768, with the largest luma term
+      EdgeRecord(1, 3, 25, 52, -32767, 8696, -32767, 32768),
+      EdgeRecord(1, 3, 25, 52, -32768, 8696, -32768, 32768),
+      // green parts down to -32767, then -32768; green bias 32767 (the top it can have)
+      EdgeRecord(128, 102, 100, 100, -17544, 255 * 200 - 32767, -14216, 32768),
+      EdgeRecord(128, 102, 100, 100, -17544, 255 * 200 - 32768, -14216, 32768),
+      EdgeRecord(128, 102, 60, 68, -17544, 32767, -14216, 32768),
+      // the largest gains: every part far outside, and a zero luma gain
+      EdgeRecord(255, 255, 255, 255, -32768, 32767, -32768, 0),
+  };
+  std::vector<const YuvColorConstants*> records;
+  for (const YuvColorConstants& e : edges) records.push_back(&e);
+  for (const YuvColorConstants* r :
+       {&kYuvI601ExactConstants, &kYuvH709ExactConstants, &kYuvF709Constants, &kYuv2020Constants,
+        &kYuvV2020Constants, &kYvuV2020Constants}) {
+    records.push_back(r);
+  }
+  ExpectKernelsFollowTheModel(records, rng);
 }
 
 // Worked values of the colour model, one pixel each: (y, u, v) -> B, G, R.
