@@ -106,9 +106,11 @@ inline void StoreChroma(T* __restrict dst_u, T* __restrict dst_v, ptrdiff_t i, i
   }
 }
 
-// Luma and chroma of pixel pairs in one pass, so each source pixel is loaded once. With
-// kTwoRows, the pairs of row0 and row1 give both luma rows and the chroma of each 2x2 block;
-// without, row0 gives its luma and its chroma averaged with itself (row1 and dst_y1 unused).
+// Luma of each row in a straight loop over its pixels, then chroma over the pixel pairs: the
+// luma loops need no split of even and odd pixels, and measured fewer instructions and less
+// time than one fused pass (the second read of the rows comes from the L1 cache). With
+// kTwoRows, row0 and row1 give both luma rows and the chroma of each 2x2 block; without, row0
+// gives its luma and its chroma averaged with itself (row1 and dst_y1 unused).
 // Each channel is averaged as the defined 4:2:0 conversions do: (sum of the 2x2 block) >> 2,
 // and for an odd last column (sum of the two rows) >> 1, no rounding term. Interleaved chroma
 // (kOut kUV or kVU) goes to the plane dst_u; dst_v is unused.
@@ -119,15 +121,13 @@ void MatrixPairWords(const uint8_t* __restrict row0, const uint8_t* __restrict r
   const MatrixCoeffs k = record;
   constexpr int n = S::kBytes;
   const ptrdiff_t pairs = width / 2;
+  for (ptrdiff_t x = 0; x < 2 * pairs; ++x) dst_y0[x] = LumaOf<S, T, kUp>(row0 + n * x, k);
+  if constexpr (kTwoRows) {
+    for (ptrdiff_t x = 0; x < 2 * pairs; ++x) dst_y1[x] = LumaOf<S, T, kUp>(row1 + n * x, k);
+  }
   for (ptrdiff_t i = 0; i < pairs; ++i) {
     const uint8_t* a = row0 + 2 * n * i;
     const uint8_t* b = kTwoRows ? row1 + 2 * n * i : a;
-    dst_y0[2 * i] = LumaOf<S, T, kUp>(a, k);
-    dst_y0[2 * i + 1] = LumaOf<S, T, kUp>(a + n, k);
-    if constexpr (kTwoRows) {
-      dst_y1[2 * i] = LumaOf<S, T, kUp>(b, k);
-      dst_y1[2 * i + 1] = LumaOf<S, T, kUp>(b + n, k);
-    }
     const int r = (S::R(a) + S::R(a + n) + S::R(b) + S::R(b + n)) >> 2;
     const int g = (S::G(a) + S::G(a + n) + S::G(b) + S::G(b + n)) >> 2;
     const int bl = (S::B(a) + S::B(a + n) + S::B(b) + S::B(b + n)) >> 2;
