@@ -39,10 +39,10 @@ int RgbToPlanar(const uint8_t* src, int src_stride, T* y, int stride_y, T* u, in
     return walk::WalkPairs(
         walk::kSrc, width, height, walk::kWhole,
         [&](const uint8_t* s0, T* y0, T* u0, T* v0, const uint8_t* s1, T* y1, T*, T*, int n) {
-          MatrixPairRow<S, T, 0, 1, true>(s0, s1, y0, y1, u0, v0, k, n);
+          MatrixPairRow<S, T, 0, ChromaOut::kPlanes, true>(s0, s1, y0, y1, u0, v0, k, n);
         },
         [&](const uint8_t* s0, T* y0, T* u0, T* v0, int n) {
-          MatrixPairRow<S, T, 0, 1, false>(s0, nullptr, y0, nullptr, u0, v0, k, n);
+          MatrixPairRow<S, T, 0, ChromaOut::kPlanes, false>(s0, nullptr, y0, nullptr, u0, v0, k, n);
         },
         source, walk::Out(y, stride_y, width), walk::Out(u, stride_u, hw, walk::kHalfRows),
         walk::Out(v, stride_v, hw, walk::kHalfRows));
@@ -53,9 +53,9 @@ int RgbToPlanar(const uint8_t* src, int src_stride, T* y, int stride_y, T* u, in
         walk::kSrc, fold ? walk::kFoldTight : walk::kNoFold, width, height, walk::kWhole,
         [&](const uint8_t* s0, T* y0, T* u0, T* v0, int n) {
           if constexpr (kSub == k444) {
-            MatrixRow444<S, T, 0, 1>(s0, y0, u0, v0, k, n);
+            MatrixRow444<S, T, 0>(s0, y0, u0, v0, k, n);
           } else {
-            MatrixPairRow<S, T, 0, 1, false>(s0, nullptr, y0, nullptr, u0, v0, k, n);
+            MatrixPairRow<S, T, 0, ChromaOut::kPlanes, false>(s0, nullptr, y0, nullptr, u0, v0, k, n);
           }
         },
         source, walk::Out(y, stride_y, width), walk::Out(u, stride_u, cw),
@@ -70,14 +70,14 @@ int RgbToBiplanar(const uint8_t* src, int src_stride, T* y, int stride_y, T* uv,
                   const RgbToYuvConstants* record, int width, int height) {
   MatrixCoeffs k;
   if (!Prepared<S, T>(record, &k)) return -1;
-  constexpr int kU = kVFirst ? 1 : 0, kV = 1 - kU;
+  constexpr ChromaOut kOut = kVFirst ? ChromaOut::kVU : ChromaOut::kUV;
   return walk::WalkPairs(
       walk::kSrc, width, height, walk::kWhole,
       [&](const uint8_t* s0, T* y0, T* c, const uint8_t* s1, T* y1, T*, int n) {
-        MatrixPairRow<S, T, kUp, 2, true>(s0, s1, y0, y1, c + kU, c + kV, k, n);
+        MatrixPairRow<S, T, kUp, kOut, true>(s0, s1, y0, y1, c, nullptr, k, n);
       },
       [&](const uint8_t* s0, T* y0, T* c, int n) {
-        MatrixPairRow<S, T, kUp, 2, false>(s0, nullptr, y0, nullptr, c + kU, c + kV, k, n);
+        MatrixPairRow<S, T, kUp, kOut, false>(s0, nullptr, y0, nullptr, c, nullptr, k, n);
       },
       walk::In(src, src_stride, int64_t{S::kBytes} * width), walk::Out(y, stride_y, width),
       walk::Out(uv, stride_uv, 2 * int64_t{HalfUp(width)}, walk::kHalfRows));

@@ -78,9 +78,10 @@ int RgbToI420(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride
   }
 }
 
-// 4:2:0 into luma and one interleaved chroma plane: chroma is computed into scratch U and V
-// rows, then interleaved (U first, or V first). The source flips.
-template <int kSrcBytes, Yuv420PairRowFn Pair, UVRowFn UV, YRowFn Y, bool kVFirst>
+// 4:2:0 into luma and one interleaved chroma plane: pairs of rows through the two-row kernel
+// that interleaves as it stores (U first, or V first, as kVFirst says); an odd last row's
+// chroma goes into scratch U and V rows and is interleaved from there. The source flips.
+template <int kSrcBytes, NVPairRowFn Pair, UVRowFn UV, YRowFn Y, bool kVFirst>
 int RgbToNV(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_uv,
             int dst_stride_uv, int width, int height, walk::Band band = walk::kWhole) {
   if (AnyNull(src, dst_y, dst_uv) || BadSize(width, height)) return -1;
@@ -90,23 +91,17 @@ int RgbToNV(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y
   if (!scratch.ok()) return -1;
   uint8_t* const u = scratch.data();
   uint8_t* const v = u + chroma_row;
-  const auto merge = [&](uint8_t* uv) {
-    if (kVFirst) {
-      MergeUVRow_C(v, u, uv, hw);
-    } else {
-      MergeUVRow_C(u, v, uv, hw);
-    }
-  };
   return walk::WalkPairs(
       walk::kSrc, width, height, band,
       [&](const uint8_t* s0, uint8_t* y0, uint8_t* uv, const uint8_t* s1, uint8_t* y1, uint8_t*,
-          int n) {
-        Pair(s0, s1, y0, y1, u, v, n);
-        merge(uv);
-      },
+          int n) { Pair(s0, s1, y0, y1, uv, n); },
       [&](const uint8_t* s, uint8_t* y, uint8_t* uv, int n) {
         UV(s, 0, u, v, n);
-        merge(uv);
+        if (kVFirst) {
+          MergeUVRow_C(v, u, uv, hw);
+        } else {
+          MergeUVRow_C(u, v, uv, hw);
+        }
         Y(s, y, n);
       },
       walk::In(src, src_stride, int64_t{kSrcBytes} * width), walk::Out(dst_y, dst_stride_y, width),

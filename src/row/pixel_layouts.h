@@ -133,6 +133,14 @@ void ABGRToYUV420PairRow(const uint8_t* row0, const uint8_t* row1, uint8_t* y0, 
                          uint8_t* u, uint8_t* v, int width);
 void RGBAToYUV420PairRow(const uint8_t* row0, const uint8_t* row1, uint8_t* y0, uint8_t* y1,
                          uint8_t* u, uint8_t* v, int width);
+// The same pair of rows into luma and one interleaved chroma plane: the bytes of the ARGB pair
+// kernel's u and v, interleaved U first (NV12) or V first (NV21).
+using NVPairRowFn = void (*)(const uint8_t* row0, const uint8_t* row1, uint8_t* y0, uint8_t* y1,
+                             uint8_t* uv, int width);
+void ARGBToNV12PairRow(const uint8_t* row0, const uint8_t* row1, uint8_t* y0, uint8_t* y1,
+                       uint8_t* uv, int width);
+void ARGBToNV21PairRow(const uint8_t* row0, const uint8_t* row1, uint8_t* y0, uint8_t* y1,
+                       uint8_t* vu, int width);
 // Full-range luma and nested rounding chroma, as ARGBToUVJRow_C and ARGBToYJRow_C.
 void ARGBToYUVJ420PairRow(const uint8_t* row0, const uint8_t* row1, uint8_t* y0, uint8_t* y1,
                           uint8_t* u, uint8_t* v, int width);

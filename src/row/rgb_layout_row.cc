@@ -9,6 +9,7 @@
 #include "src/common/memory_access.h"
 #include "src/row/dither.h"
 #include "src/row/pixel_layouts.h"
+#include "src/row/pixel_words.h"
 
 namespace qv {
 
@@ -35,22 +36,9 @@ inline void RepackBytes(const uint8_t* __restrict src, uint8_t* __restrict dst, 
   }
 }
 
-// RGB24 <-> ARGB keep the byte order of B, G, R, so four pixels move as three 32-bit words
-// of RGB24 and four of ARGB: far fewer loads and stores than byte by byte where the
-// compiler cannot vectorise 3-byte strides.
-inline void RGB24ToARGBWords(const uint8_t* __restrict src, uint8_t* __restrict dst, int width) {
-  const int quads = width / 4;
-  for (int i = 0; i < quads; ++i) {
-    const uint32_t w0 = LoadWordLE(src + 12 * i), w1 = LoadWordLE(src + 12 * i + 4),
-                   w2 = LoadWordLE(src + 12 * i + 8);
-    StoreWordLE(dst + 16 * i, w0 | 0xff000000u);
-    StoreWordLE(dst + 16 * i + 4, (w0 >> 24) | (w1 << 8) | 0xff000000u);
-    StoreWordLE(dst + 16 * i + 8, (w1 >> 16) | (w2 << 16) | 0xff000000u);
-    StoreWordLE(dst + 16 * i + 12, (w2 >> 8) | 0xff000000u);
-  }
-  RepackBytes<LayoutRGB24, LayoutARGB>(src + 12 * quads, dst + 16 * quads, width - 4 * quads);
-}
-
+// ARGB to RGB24 keeps the byte order of B, G, R, so four pixels move as four 32-bit words of
+// ARGB and three of RGB24 (the other way is WidenBytes3): far fewer loads and stores than
+// byte by byte where the compiler cannot vectorise 3-byte strides.
 inline void ARGBToRGB24Words(const uint8_t* __restrict src, uint8_t* __restrict dst, int width) {
   const int quads = width / 4;
   for (int i = 0; i < quads; ++i) {
@@ -156,10 +144,10 @@ using namespace qv;
 extern "C" {
 
 void RGB24ToARGBRow_C(const uint8_t* src_rgb24, uint8_t* dst_argb, int width) {
-  RGB24ToARGBWords(src_rgb24, dst_argb, width);
+  WidenBytes3(src_rgb24, dst_argb, width);
 }
 void RAWToARGBRow_C(const uint8_t* src_raw, uint8_t* dst_argb, int width) {
-  RepackBytes<LayoutRAW, LayoutARGB>(src_raw, dst_argb, width);
+  WidenBytes3Swapped(src_raw, dst_argb, width);
 }
 void RAWToRGB24Row_C(const uint8_t* src_raw, uint8_t* dst_rgb24, int width) {
   RepackBytes<LayoutRAW, LayoutRGB24>(src_raw, dst_rgb24, width);

@@ -107,11 +107,24 @@ inline void ByteLayoutToUV(const uint8_t* __restrict src, int stride, uint8_t* _
   }
 }
 
+// Where the chroma of the pair kernels goes: two planes, or one plane of interleaved pairs (U
+// first, or V first) stored as one little-endian half word each, so the loop stores whole
+// half words instead of every other byte.
+enum class ChromaOut { kPlanes, kUV, kVU };
+
+template <ChromaOut kOut>
+inline uint16_t ChromaPair(ChromaSample c) {
+  const uint32_t first = kOut == ChromaOut::kUV ? c.u : c.v;
+  const uint32_t second = kOut == ChromaOut::kUV ? c.v : c.u;
+  return static_cast<uint16_t>(first | (second << 8));
+}
+
 // Luma and chroma in one pass over the pixel pairs, so every source byte is loaded and
 // deinterleaved once instead of twice (that is most of the work of these kernels). With
 // kTwoRows the pairs of row0 and row1 give both luma rows and their 4:2:0 chroma; without,
 // row0 alone gives its luma and its chroma averaged with itself (row1 and dst_y1 unused).
-template <class L, class Avg, class C, bool kTwoRows>
+// Interleaved chroma (kOut kUV or kVU) goes to dst_u; dst_v is unused.
+template <class L, class Avg, class C, bool kTwoRows, ChromaOut kOut = ChromaOut::kPlanes>
 inline void ByteLayoutToYUVPairs(const uint8_t* __restrict row0, const uint8_t* __restrict row1,
                                  uint8_t* __restrict dst_y0, uint8_t* __restrict dst_y1,
                                  uint8_t* __restrict dst_u, uint8_t* __restrict dst_v, int width) {
@@ -127,8 +140,12 @@ inline void ByteLayoutToYUVPairs(const uint8_t* __restrict row0, const uint8_t* 
       dst_y1[2 * i + 1] = LumaAt<L, C>(b + n);
     }
     const ChromaSample c = ChromaOfBlock<L, Avg, C>(a, b);
-    dst_u[i] = c.u;
-    dst_v[i] = c.v;
+    if constexpr (kOut == ChromaOut::kPlanes) {
+      dst_u[i] = c.u;
+      dst_v[i] = c.v;
+    } else {
+      StoreHalfLE(dst_u + 2 * i, ChromaPair<kOut>(c));
+    }
   }
   if (width & 1) {
     const uint8_t* a = row0 + 2 * n * pairs;
@@ -136,8 +153,12 @@ inline void ByteLayoutToYUVPairs(const uint8_t* __restrict row0, const uint8_t* 
     dst_y0[2 * pairs] = LumaAt<L, C>(a);
     if constexpr (kTwoRows) dst_y1[2 * pairs] = LumaAt<L, C>(b);
     const ChromaSample c = ChromaOfColumn<L, Avg, C>(a, b);
-    dst_u[pairs] = c.u;
-    dst_v[pairs] = c.v;
+    if constexpr (kOut == ChromaOut::kPlanes) {
+      dst_u[pairs] = c.u;
+      dst_v[pairs] = c.v;
+    } else {
+      StoreHalfLE(dst_u + 2 * pairs, ChromaPair<kOut>(c));
+    }
   }
 }
 
@@ -223,6 +244,16 @@ void ARGBToYUVJ420PairRow(const uint8_t* row0, const uint8_t* row1, uint8_t* y0,
                           uint8_t* u, uint8_t* v, int width) {
   ByteLayoutToYUVPairs<LayoutARGB, NestedRoundingAverage, FullRange, true>(row0, row1, y0, y1, u, v,
                                                                            width);
+}
+void ARGBToNV12PairRow(const uint8_t* row0, const uint8_t* row1, uint8_t* y0, uint8_t* y1,
+                       uint8_t* uv, int width) {
+  ByteLayoutToYUVPairs<LayoutARGB, Trunc, LimitedRange, true, ChromaOut::kUV>(row0, row1, y0, y1,
+                                                                              uv, nullptr, width);
+}
+void ARGBToNV21PairRow(const uint8_t* row0, const uint8_t* row1, uint8_t* y0, uint8_t* y1,
+                       uint8_t* vu, int width) {
+  ByteLayoutToYUVPairs<LayoutARGB, Trunc, LimitedRange, true, ChromaOut::kVU>(row0, row1, y0, y1,
+                                                                              vu, nullptr, width);
 }
 void ARGBToYUV422Row(const uint8_t* src, uint8_t* y, uint8_t* u, uint8_t* v, int width) {
   ByteLayoutToYUVPairs<LayoutARGB, Trunc, LimitedRange, false>(src, nullptr, y, nullptr, u, v,

@@ -16,7 +16,9 @@ namespace {
 struct Size {
   int w, h;
 };
-const Size kSizes[] = {{1, 1}, {2, 2}, {3, 3}, {7, 5}, {8, 4}, {9, 2}, {16, 3}, {17, 5}};
+// 515 and 258: past two and one of the 256-pixel chunks that 3-byte sources are widened in.
+const Size kSizes[] = {{1, 1}, {2, 2}, {3, 3}, {7, 5}, {8, 4}, {9, 2}, {16, 3}, {17, 5},
+                       {515, 3}, {258, 2}};
 const Layout kLayouts[] = {Layout::kTight, Layout::kPadded, Layout::kBottomUp};
 
 // The model of member m on source rows (top-down, flipped already): expected sample of each

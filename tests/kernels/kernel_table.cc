@@ -334,6 +334,54 @@ const qvkernels::Kernel kKernels[] = {
        return ARGBToNV12(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], a.dst[1],
                          a.dst_stride[1], a.width, a.height) + 1;
      }, kPlane},
+    {"RAWToI420", [](const Args& a) -> uint64_t {
+       return RAWToI420(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], a.dst[1],
+                        a.dst_stride[1], a.dst[2], a.dst_stride[2], a.width, a.height) + 1;
+     }, kPlane},
+    {"ARGBToNV21", [](const Args& a) -> uint64_t {
+       return ARGBToNV21(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], a.dst[1],
+                         a.dst_stride[1], a.width, a.height) + 1;
+     }, kPlane},
+    // Conversions with a record: images, and (kRow entries) two rows of up to 257 pixels, past
+    // the chunk that 3-byte sources are widened in.
+    {"ARGBToI420Matrix", [](const Args& a) -> uint64_t {
+       return ARGBToI420Matrix(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], a.dst[1],
+                               a.dst_stride[1], a.dst[2], a.dst_stride[2],
+                               &kRgbToYuvH709Constants, a.width, a.height) + 1;
+     }, kPlane},
+    {"RGB24ToNV12Matrix", [](const Args& a) -> uint64_t {
+       return RGB24ToNV12Matrix(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], a.dst[1],
+                                a.dst_stride[1], &kRgbToYuvI601Constants, a.width,
+                                a.height) + 1;
+     }, kPlane},
+    {"RGB24ToI420Matrix/2rows", [](const Args& a) -> uint64_t {
+       return RGB24ToI420Matrix(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], a.dst[1],
+                                a.dst_stride[1], a.dst[2], a.dst_stride[2],
+                                &kRgbToYuvJPEGConstants, a.width, 2) + 1;
+     }, kRow},
+    {"RAWToNV21Matrix/3rows", [](const Args& a) -> uint64_t {
+       return RAWToNV21Matrix(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], a.dst[1],
+                              a.dst_stride[1], &kRgbToYuv2020Constants, a.width, 3) + 1;
+     }, kRow},
+    {"RAWToI422Matrix/2rows", [](const Args& a) -> uint64_t {
+       return RAWToI422Matrix(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], a.dst[1],
+                              a.dst_stride[1], a.dst[2], a.dst_stride[2],
+                              &kRgbToYuvF709Constants, a.width, 2) + 1;
+     }, kRow},
+    {"RGB24ToI444Matrix/2rows", [](const Args& a) -> uint64_t {
+       return RGB24ToI444Matrix(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], a.dst[1],
+                                a.dst_stride[1], a.dst[2], a.dst_stride[2],
+                                &kRgbToYuvV2020Constants, a.width, 2) + 1;
+     }, kRow},
+    {"BGRAToNV12Matrix/2rows", [](const Args& a) -> uint64_t {
+       return BGRAToNV12Matrix(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], a.dst[1],
+                               a.dst_stride[1], &kRgbToYuvH709Constants, a.width, 2) + 1;
+     }, kRow},
+    {"AR30ToP010Matrix/3rows", [](const Args& a) -> uint64_t {
+       return AR30ToP010Matrix(a.src[0], a.src_stride[0], As<uint16_t>(a.dst[0]),
+                               a.dst_stride[0] / 2, As<uint16_t>(a.dst[1]), a.dst_stride[1] / 2,
+                               &kRgb10ToYuv2020Constants, a.width, 3) + 1;
+     }, kRow},
     {"NV12ToI420", [](const Args& a) -> uint64_t {
        return NV12ToI420(a.src[0], a.src_stride[0], a.src[1], a.src_stride[1], a.dst[0],
                          a.dst_stride[0], a.dst[1], a.dst_stride[1], a.dst[2], a.dst_stride[2],
@@ -424,6 +472,16 @@ const qvkernels::Kernel kKernels[] = {
     {"RGBAToYUV420PairRow", [](const Args& a) -> uint64_t {
        qv::RGBAToYUV420PairRow(a.src[0], a.src[0] + a.src_stride[0], a.dst[0], a.dst[1],
                                a.dst[2], a.dst[3], a.width);
+       return 0;
+     }, kRow},
+    {"ARGBToNV12PairRow", [](const Args& a) -> uint64_t {
+       qv::ARGBToNV12PairRow(a.src[0], a.src[0] + a.src_stride[0], a.dst[0], a.dst[1], a.dst[2],
+                             a.width);
+       return 0;
+     }, kRow},
+    {"ARGBToNV21PairRow", [](const Args& a) -> uint64_t {
+       qv::ARGBToNV21PairRow(a.src[0], a.src[0] + a.src_stride[0], a.dst[0], a.dst[1], a.dst[2],
+                             a.width);
        return 0;
      }, kRow},
     {"ARGBToYUVJ420PairRow", [](const Args& a) -> uint64_t {
