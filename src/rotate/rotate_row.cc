@@ -24,8 +24,12 @@ inline void GatherColumns8(const uint8_t* src, int src_stride, uint8_t (*__restr
 
 // Destination row i receives the 8 bytes of source column i of a strip of 8 rows, the
 // columns taken as GatherColumns8 does; chunks of kChunk columns go through a local block.
+// The store loop of the records is a handful of instructions a turn and runs at the rate
+// they are fetched: where it straddles a 64-byte boundary of the code, the whole plane
+// transpose was measured a quarter slower. The function is kept out of line and 64-byte
+// aligned so that its loops sit where they were measured, whatever code precedes them.
 template <int kStep, int kFirst>
-inline void TransposeStrip8(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride,
+__attribute__((noinline, aligned(64))) void TransposeStrip8(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride,
                             int width) {
   constexpr int kChunk = 64;
   uint8_t cols[kChunk][8];
