@@ -301,7 +301,11 @@ void MirrorUVRow_C(const uint8_t* __restrict src_uv, uint8_t* __restrict dst_u,
   }
 }
 
-void ARGBMirrorRow_C(const uint8_t* __restrict src_argb, uint8_t* __restrict dst_argb, int width) {
+// One vector permute between a load and a store a turn; 64-byte aligned, as the plane
+// transpose strips are, so that the loop does not fall across a fetch block with the code
+// that happens to precede it.
+__attribute__((aligned(64))) void ARGBMirrorRow_C(const uint8_t* __restrict src_argb,
+                                                  uint8_t* __restrict dst_argb, int width) {
   for (int i = 0; i < width; ++i) {
     memcpy(dst_argb + 4 * static_cast<ptrdiff_t>(i),
            src_argb + 4 * static_cast<ptrdiff_t>(width - 1 - i), 4);
