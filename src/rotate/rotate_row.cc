@@ -1,5 +1,6 @@
-// Row kernels of rotation and mirroring: row reversal (bytes, chroma pairs, 4-byte pixels)
-// and transposition of 8-row strips and of shorter remainders.
+// Row kernels of rotation and mirroring: row reversal (bytes, chroma pairs, 4-byte pixels),
+// transposition of 8-row strips of bytes and of shorter remainders, and transposition of
+// 2-byte pairs and of 4-byte pixels.
 #include <string.h>
 
 #include "qv_yuv/row.h"
@@ -92,7 +93,7 @@ inline void TransposeEdge(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst
   }
 }
 
-// The image is cut into bands of kBand source columns (kBand destination rows, whose pages
+// Transposition of 2-byte pairs: the image is cut into bands of kBand source columns (kBand destination rows, whose pages
 // stay in the TLB); each band is walked top to bottom in strips of kRows source rows, and
 // each strip left to right in blocks of kCols columns. A block reads kRows short runs of
 // source rows in order and writes kCols destination rows of kRows pixels.
@@ -229,8 +230,8 @@ namespace qv {
 // bottom in blocks of kPixelBlock rows. The strip's kStrip destination rows are written front
 // to back, a few streams the prefetchers follow; the source is read down a column of runs,
 // each cache line taken by two neighbouring strips. Measured on 1920 x 1080 frames, this walk
-// runs about twice as fast as bands walked along the source rows, and wider strips (16
-// columns, full 64-byte runs) or taller blocks run slower.
+// runs one and a half to two times as fast as bands walked along the source rows with the
+// same blocks, and wider strips (16 columns, full 64-byte runs) or taller blocks run slower.
 void TransposePixels32(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst, ptrdiff_t dst_stride,
                        int width, int height) {
   constexpr int kN = kPixelBlock, kStrip = 8;
