@@ -1,5 +1,6 @@
-// Row kernels of rotation and mirroring: row reversal (bytes, chroma pairs, 4-byte pixels)
-// and transposition of 8-row strips and of shorter remainders.
+// Row kernels of rotation and mirroring: row reversal (bytes, chroma pairs, 4-byte pixels),
+// transposition of 8-row strips of bytes and of shorter remainders, and transposition of
+// 2-byte pairs and of 4-byte pixels.
 #include <string.h>
 
 #include "qv_yuv/row.h"
@@ -24,8 +25,12 @@ inline void GatherColumns8(const uint8_t* src, int src_stride, uint8_t (*__restr
 
 // Destination row i receives the 8 bytes of source column i of a strip of 8 rows, the
 // columns taken as GatherColumns8 does; chunks of kChunk columns go through a local block.
+// The store loop of the records is a handful of instructions a turn and runs at the rate
+// they are fetched: where it straddles a 64-byte boundary of the code, the whole plane
+// transpose was measured a quarter slower. The function is kept out of line and 64-byte
+// aligned so that its loops sit where they were measured, whatever code precedes them.
 template <int kStep, int kFirst>
-inline void TransposeStrip8(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride,
+__attribute__((noinline, aligned(64))) void TransposeStrip8(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride,
                             int width) {
   constexpr int kChunk = 64;
   uint8_t cols[kChunk][8];
@@ -46,11 +51,11 @@ inline void TransposeGeneral(const uint8_t* src, int src_stride, uint8_t* dst, i
   }
 }
 
-// One block of kRows x kCols pixels of type W (4-byte pixels, or 2-byte chroma pairs): the
-// rows are gathered into a local block, its columns are pulled apart into kCols local rows
-// (a de-interleave of kCols lanes, which the compiler maps to vector loads of interleaved
-// groups), and each leaves as one contiguous destination row. kSwap exchanges the two bytes
-// of every 2-byte pair on the way (VU pairs written as UV).
+// One block of kRows x kCols 2-byte chroma pairs: the rows are gathered into a local block,
+// its columns are pulled apart into kCols local rows (a de-interleave of kCols lanes, which
+// the compiler maps to vector loads of interleaved groups), and each leaves as one contiguous
+// destination row. kSwap exchanges the two bytes of every pair on the way (VU pairs written
+// as UV).
 template <typename W, bool kSwap>
 inline W Move(W w) {
   if constexpr (kSwap) {
@@ -88,7 +93,7 @@ inline void TransposeEdge(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst
   }
 }
 
-// The image is cut into bands of kBand source columns (kBand destination rows, whose pages
+// Transposition of 2-byte pairs: the image is cut into bands of kBand source columns (kBand destination rows, whose pages
 // stay in the TLB); each band is walked top to bottom in strips of kRows source rows, and
 // each strip left to right in blocks of kCols columns. A block reads kRows short runs of
 // source rows in order and writes kCols destination rows of kRows pixels.
@@ -119,13 +124,134 @@ void TransposePixels(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst, ptr
   }
 }
 
+// ---- 4-byte pixels: square blocks transposed in vector registers ----------------------------
+//
+// A block of N x N pixels is N rows of N lanes; the shuffles below exchange lanes between rows
+// until row i holds column i. The block size is the width of the vector registers: 8 (two
+// 128-bit halves) where the set has 256-bit integer vectors, 4 on the other x86 sets, and 2
+// (64-bit registers) on ARM, whose compilers turn the 2-lane exchange into one vtrn but build
+// the 64-bit half moves of wider blocks from table lookups.
+typedef uint32_t Pixels2 __attribute__((vector_size(8)));
+typedef uint32_t Pixels4 __attribute__((vector_size(16)));
+typedef uint32_t Pixels8 __attribute__((vector_size(32)));
+
+#if defined(__AVX2__)
+constexpr int kPixelBlock = 8;
+#elif defined(__arm__) || defined(__aarch64__)
+constexpr int kPixelBlock = 2;
+#else
+constexpr int kPixelBlock = 4;
+#endif
+
+template <typename V>
+inline V LoadPixels(const uint8_t* p) {
+  V v;
+  memcpy(&v, p, sizeof(v));
+  return v;
+}
+
+template <typename V>
+inline void StorePixels(uint8_t* p, V v) {
+  memcpy(p, &v, sizeof(v));
+}
+
+// Four rows a, b, c, d of 4-lane groups (each 128-bit half of a wider vector on its own)
+// become the four columns of each group: pairs of lanes are interleaved, then pairs of pairs.
+inline void TransposeGroups4(Pixels4& a, Pixels4& b, Pixels4& c, Pixels4& d) {
+  const Pixels4 ab_lo = __builtin_shufflevector(a, b, 0, 4, 1, 5);
+  const Pixels4 cd_lo = __builtin_shufflevector(c, d, 0, 4, 1, 5);
+  const Pixels4 ab_hi = __builtin_shufflevector(a, b, 2, 6, 3, 7);
+  const Pixels4 cd_hi = __builtin_shufflevector(c, d, 2, 6, 3, 7);
+  a = __builtin_shufflevector(ab_lo, cd_lo, 0, 1, 4, 5);
+  b = __builtin_shufflevector(ab_lo, cd_lo, 2, 3, 6, 7);
+  c = __builtin_shufflevector(ab_hi, cd_hi, 0, 1, 4, 5);
+  d = __builtin_shufflevector(ab_hi, cd_hi, 2, 3, 6, 7);
+}
+
+inline void TransposeGroups4(Pixels8& a, Pixels8& b, Pixels8& c, Pixels8& d) {
+  const Pixels8 ab_lo = __builtin_shufflevector(a, b, 0, 8, 1, 9, 4, 12, 5, 13);
+  const Pixels8 cd_lo = __builtin_shufflevector(c, d, 0, 8, 1, 9, 4, 12, 5, 13);
+  const Pixels8 ab_hi = __builtin_shufflevector(a, b, 2, 10, 3, 11, 6, 14, 7, 15);
+  const Pixels8 cd_hi = __builtin_shufflevector(c, d, 2, 10, 3, 11, 6, 14, 7, 15);
+  a = __builtin_shufflevector(ab_lo, cd_lo, 0, 1, 8, 9, 4, 5, 12, 13);
+  b = __builtin_shufflevector(ab_lo, cd_lo, 2, 3, 10, 11, 6, 7, 14, 15);
+  c = __builtin_shufflevector(ab_hi, cd_hi, 0, 1, 8, 9, 4, 5, 12, 13);
+  d = __builtin_shufflevector(ab_hi, cd_hi, 2, 3, 10, 11, 6, 7, 14, 15);
+}
+
+template <int kN>
+struct PixelVector;
+template <>
+struct PixelVector<2> {
+  using Type = Pixels2;
+};
+template <>
+struct PixelVector<4> {
+  using Type = Pixels4;
+};
+template <>
+struct PixelVector<8> {
+  using Type = Pixels8;
+};
+
+// One block of kN x kN pixels. For kN = 8, rows 0-3 and rows 4-7 are transposed group by
+// group; column i (i < 4) is then the low halves of row i of each, column 4 + i the high
+// halves.
+template <int kN>
+inline void TransposePixelBlock(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst,
+                                ptrdiff_t dst_stride) {
+  using V = typename PixelVector<kN>::Type;
+  V r[kN];
+  for (int j = 0; j < kN; ++j) r[j] = LoadPixels<V>(src + j * src_stride);
+  if constexpr (kN == 2) {
+    StorePixels(dst, __builtin_shufflevector(r[0], r[1], 0, 2));
+    StorePixels(dst + dst_stride, __builtin_shufflevector(r[0], r[1], 1, 3));
+  } else if constexpr (kN == 4) {
+    TransposeGroups4(r[0], r[1], r[2], r[3]);
+    for (int i = 0; i < 4; ++i) StorePixels(dst + i * dst_stride, r[i]);
+  } else {
+    TransposeGroups4(r[0], r[1], r[2], r[3]);
+    TransposeGroups4(r[4], r[5], r[6], r[7]);
+    for (int i = 0; i < 4; ++i) {
+      StorePixels(dst + i * dst_stride,
+                  __builtin_shufflevector(r[i], r[4 + i], 0, 1, 2, 3, 8, 9, 10, 11));
+      StorePixels(dst + (4 + i) * dst_stride,
+                  __builtin_shufflevector(r[i], r[4 + i], 4, 5, 6, 7, 12, 13, 14, 15));
+    }
+  }
+}
+
 }  // namespace
 
 namespace qv {
 
+// The destination is filled in strips of kStrip rows, each strip from its first column to
+// its last: a strip is kStrip source columns, a 32-byte run of every source row, walked top to
+// bottom in blocks of kPixelBlock rows. The strip's kStrip destination rows are written front
+// to back, a few streams the prefetchers follow; the source is read down a column of runs,
+// each cache line taken by two neighbouring strips. Measured on 1920 x 1080 frames, this walk
+// runs one and a half to two times as fast as bands walked along the source rows with the
+// same blocks, and wider strips (16 columns, full 64-byte runs) or taller blocks run slower.
 void TransposePixels32(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst, ptrdiff_t dst_stride,
                        int width, int height) {
-  TransposePixels<uint32_t, false>(src, src_stride, dst, dst_stride, width, height);
+  constexpr int kN = kPixelBlock, kStrip = 8;
+  static_assert(kStrip % kN == 0, "strips hold whole blocks");
+  int x = 0;
+  for (; x + kStrip <= width; x += kStrip) {
+    const uint8_t* s = src + 4 * static_cast<ptrdiff_t>(x);
+    uint8_t* d = dst + x * dst_stride;
+    int y = 0;
+    for (; y + kN <= height; y += kN) {
+      for (int c = 0; c < kStrip; c += kN) {
+        TransposePixelBlock<kN>(s + y * src_stride + 4 * c, src_stride, d + c * dst_stride + 4 * y,
+                                dst_stride);
+      }
+    }
+    TransposeEdge<uint32_t, false>(s + y * src_stride, src_stride, d + 4 * y, dst_stride, kStrip,
+                                   height - y);
+  }
+  TransposeEdge<uint32_t, false>(src + 4 * static_cast<ptrdiff_t>(x), src_stride,
+                                 dst + x * dst_stride, dst_stride, width - x, height);
 }
 
 // ==== Additions: formats ====
@@ -176,7 +302,11 @@ void MirrorUVRow_C(const uint8_t* __restrict src_uv, uint8_t* __restrict dst_u,
   }
 }
 
-void ARGBMirrorRow_C(const uint8_t* __restrict src_argb, uint8_t* __restrict dst_argb, int width) {
+// One vector permute between a load and a store a turn; 64-byte aligned, as the plane
+// transpose strips are, so that the loop does not fall across a fetch block with the code
+// that happens to precede it.
+__attribute__((aligned(64))) void ARGBMirrorRow_C(const uint8_t* __restrict src_argb,
+                                                  uint8_t* __restrict dst_argb, int width) {
   for (int i = 0; i < width; ++i) {
     memcpy(dst_argb + 4 * static_cast<ptrdiff_t>(i),
            src_argb + 4 * static_cast<ptrdiff_t>(width - 1 - i), 4);

@@ -147,6 +147,9 @@ std::vector<Config> Configs(const Kernel& k) {
                                    31, 32, 33, 63, 64, 65, 73, 100, 257};
   static const int kPlaneWidths[] = {1, 2, 3, 7, 9, 16, 17, 33, 73, 130};
   static const int kPlaneHeights[] = {1, 3, 5, -3};
+  // Transposes and quarter turns also run past their blocks of 8 rows (and 4, and 2), with
+  // remainders, flipped or not.
+  static const int kTallHeights[] = {1, 3, 5, -3, 8, 17, -19};
   static const int kMisaligned[][2] = {{0, 0}, {1, 6}, {12, 1}};
   std::vector<Config> configs;
   for (const auto& m : kMisaligned) {
@@ -155,7 +158,11 @@ std::vector<Config> Configs(const Kernel& k) {
         for (int w : kRowWidths) configs.push_back({w, 1, m[0], m[1], sign});
       } else {
         for (int w : kPlaneWidths) {
-          for (int h : kPlaneHeights) configs.push_back({w, h, m[0], m[1], sign});
+          if (k.shape == qvkernels::kTall) {
+            for (int h : kTallHeights) configs.push_back({w, h, m[0], m[1], sign});
+          } else {
+            for (int h : kPlaneHeights) configs.push_back({w, h, m[0], m[1], sign});
+          }
         }
       }
     }

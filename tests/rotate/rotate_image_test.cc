@@ -60,8 +60,9 @@ void SourceOf(int angle, bool flip, int w, int h, int c, int r, int* sc, int* sr
 struct Size {
   int w, h;
 };
-// Small odd sizes, and sizes past the tile edges of the quarter turns (rows in blocks of 16
-// or 8, columns in blocks of 4, bands of 256 or 64 columns) with remainders on both sides.
+// Small odd sizes, and sizes past the tile edges of the quarter turns (rows in blocks of 16,
+// 8, 4 or 2, columns in blocks of 4 or strips of 8, bands of 256 or 64 columns) with
+// remainders on both sides.
 const Size kSizes[] = {{1, 1}, {3, 2}, {5, 3}, {7, 11}, {10, 9}, {17, 33}, {261, 19}};
 
 TEST(RotatePlane, EveryAngleWithAndWithoutFlip) {
