@@ -10,57 +10,35 @@
 
 #include "qv_yuv/row.h"
 #include "src/common/memory_access.h"
+#include "src/row/pixel_words.h"
 
 namespace {
 
-// A pixel as its four channels. Pixels are read and stored as two little-endian 16-bit
-// halves: unlike four byte stores, a pattern the vectorisers interleave with plain vector
-// loads and stores on every target, and one whose in-place loads and stores line up
-// exactly (same address, same size), so in-place rows vectorise too.
-struct Pixel {
-  uint32_t c0, c1, c2, c3;
-};
-inline void StoreHalf(uint8_t* p, uint32_t lo_byte, uint32_t hi_byte) {
-  qv::StoreHalfLE(p, static_cast<uint16_t>((lo_byte & 0xFF) | ((hi_byte & 0xFF) << 8)));
-}
-inline Pixel LoadChannels(const uint8_t* p) {
-  const uint32_t lo = qv::LoadHalfLE(p), hi = qv::LoadHalfLE(p + 2);
-  return {lo & 0xFF, lo >> 8, hi & 0xFF, hi >> 8};
-}
-inline void StoreChannels(uint8_t* p, uint32_t c0, uint32_t c1, uint32_t c2, uint32_t c3) {
-  StoreHalf(p, c0, c1);
-  StoreHalf(p + 2, c2, c3);
-}
+using qv::EachPixel;
+using qv::LoadChannels;
+using qv::Pixel;
+using qv::StoreChannels;
 
-// Runs px(s0 pixel, s1 pixel, d pixel) over a row. When the destination is one of the
-// sources the loop is given that same pointer twice, so the compiler sees each pixel read
-// before it is written at the same place and vectorises without a run-time overlap test
-// (which would send every in-place row down the scalar path).
-template <typename Px>
-inline void EachPixelLoop(const uint8_t* s0, const uint8_t* s1, uint8_t* d, int width, Px px) {
-  for (ptrdiff_t x = 0; x < width; ++x) px(s0 + 4 * x, s1 + 4 * x, d + 4 * x);
-}
-template <typename Px>
-inline void EachPixel(const uint8_t* s0, const uint8_t* s1, uint8_t* d, int width, Px px) {
-  if (d == s0) {
-    EachPixelLoop(d, s1, d, width, px);
-  } else if (d == s1) {
-    EachPixelLoop(s0, d, d, width, px);
-  } else {
-    EachPixelLoop(s0, s1, d, width, px);
-  }
-}
-
-// Applies fn(f, b) to the four channels of two ARGB rows and stores the word little-endian.
+// Applies fn(f, b) to each byte of two ARGB rows (all four channels alike, in 8- or 16-bit
+// lanes), as one run of 4 * width bytes. Each byte is read before the same byte is written,
+// so the destination may be one of the sources.
 template <typename Fn>
 inline void TwoRowChannels(const uint8_t* src0, const uint8_t* src1, uint8_t* dst, int width,
                            Fn fn) {
+  const size_t n = static_cast<size_t>(width > 0 ? width : 0) * 4;
+  qv::SharedRowsLoop(src0, src1, dst, [n, fn](const uint8_t* s0, const uint8_t* s1, uint8_t* d) {
+    for (size_t i = 0; i < n; ++i) d[i] = fn(s0[i], s1[i]);
+  });
+}
+
+// Replaces the alpha byte of each destination pixel by alpha(i), keeping its colour bytes:
+// one word read and written per pixel, which vectorises where four-byte-apart byte stores
+// would not.
+template <typename Alpha>
+inline void ReplaceAlpha(uint8_t* __restrict dst_argb, int width, Alpha alpha) {
   for (ptrdiff_t x = 0; x < width; ++x) {
-    const uint8_t* p = src0 + 4 * x;
-    const uint8_t* q = src1 + 4 * x;
-    const uint32_t w =
-        fn(p[0], q[0]) | (fn(p[1], q[1]) << 8) | (fn(p[2], q[2]) << 16) | (fn(p[3], q[3]) << 24);
-    qv::Store32(dst + 4 * x, w);
+    const uint32_t w = qv::LoadWordLE(dst_argb + 4 * x);
+    qv::StoreWordLE(dst_argb + 4 * x, (w & 0x00FFFFFFu) | (alpha(x) << 24));
   }
 }
 
@@ -103,25 +81,25 @@ void ARGBAttenuateRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width) {
 }
 
 // Inverse premultiplication: (f * m) >> 8 with m the reciprocal of alpha, saturated at 255.
+// The reciprocals are copied to a local table first: the library's table is global memory
+// that the byte stores might alias, which would forbid gathering from it ahead of them.
 void ARGBUnattenuateRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width) {
-  for (ptrdiff_t x = 0; x < width; ++x) {
-    const uint8_t* s = src_argb + 4 * x;
-    const uint32_t m = fixed_invtbl8[s[3]] & 0xFFFFu;
-    const uint8_t c0 = static_cast<uint8_t>(std::min((s[0] * m) >> 8, 255u));
-    const uint8_t c1 = static_cast<uint8_t>(std::min((s[1] * m) >> 8, 255u));
-    const uint8_t c2 = static_cast<uint8_t>(std::min((s[2] * m) >> 8, 255u));
-    const uint8_t c3 = s[3];
-    uint8_t* d = dst_argb + 4 * x;
-    d[0] = c0;
-    d[1] = c1;
-    d[2] = c2;
-    d[3] = c3;
-  }
+  uint32_t inv[256];
+  for (int a = 0; a < 256; ++a) inv[a] = fixed_invtbl8[a] & 0xFFFFu;
+  EachPixel(src_argb, src_argb, dst_argb, width,
+            [&inv](const uint8_t* sp, const uint8_t*, uint8_t* d) {
+              const uint32_t w = qv::LoadWordLE(sp);
+              const uint32_t m = inv[w >> 24];
+              auto channel = [m](uint32_t f) { return std::min((f * m) >> 8, 255u); };
+              qv::StoreWordLE(d, channel(w & 0xFF) | (channel((w >> 8) & 0xFF) << 8) |
+                                     (channel((w >> 16) & 0xFF) << 16) | (w & 0xFF000000u));
+            });
 }
 
 void ARGBCopyAlphaRow_C(const uint8_t* __restrict src_argb, uint8_t* __restrict dst_argb,
                         int width) {
-  for (ptrdiff_t x = 0; x < width; ++x) dst_argb[4 * x + 3] = src_argb[4 * x + 3];
+  ReplaceAlpha(dst_argb, width,
+               [src_argb](ptrdiff_t x) { return qv::LoadWordLE(src_argb + 4 * x) >> 24; });
 }
 
 void ARGBExtractAlphaRow_C(const uint8_t* __restrict src_argb, uint8_t* __restrict dst_a,
@@ -131,25 +109,35 @@ void ARGBExtractAlphaRow_C(const uint8_t* __restrict src_argb, uint8_t* __restri
 
 void ARGBCopyYToAlphaRow_C(const uint8_t* __restrict src_y, uint8_t* __restrict dst_argb,
                            int width) {
-  for (ptrdiff_t x = 0; x < width; ++x) dst_argb[4 * x + 3] = src_y[x];
+  ReplaceAlpha(dst_argb, width, [src_y](ptrdiff_t x) { return static_cast<uint32_t>(src_y[x]); });
 }
 
 void ARGBMultiplyRow_C(const uint8_t* src_argb0, const uint8_t* src_argb1, uint8_t* dst_argb,
                        int width) {
   TwoRowChannels(src_argb0, src_argb1, dst_argb, width,
-                 [](uint32_t f, uint32_t b) { return (f * 257u * b) >> 16; });
+                 [](uint8_t f, uint8_t b) {
+                   // f * 257 fits 16 bits: the high half of a 16 x 16-bit product.
+                   const uint16_t f16 = static_cast<uint16_t>(f * 257u);
+                   return static_cast<uint8_t>((static_cast<uint32_t>(f16) * b) >> 16);
+                 });
 }
 
 void ARGBAddRow_C(const uint8_t* src_argb0, const uint8_t* src_argb1, uint8_t* dst_argb,
                   int width) {
   TwoRowChannels(src_argb0, src_argb1, dst_argb, width,
-                 [](uint32_t f, uint32_t b) { return std::min(f + b, 255u); });
+                 [](uint8_t f, uint8_t b) {
+                   // f + min(b, 255 - f): the saturated sum in byte lanes.
+                   return static_cast<uint8_t>(f + std::min<uint8_t>(b, static_cast<uint8_t>(255 - f)));
+                 });
 }
 
 void ARGBSubtractRow_C(const uint8_t* src_argb0, const uint8_t* src_argb1, uint8_t* dst_argb,
                        int width) {
   TwoRowChannels(src_argb0, src_argb1, dst_argb, width,
-                 [](uint32_t f, uint32_t b) { return f > b ? f - b : 0u; });
+                 [](uint8_t f, uint8_t b) {
+                   // max(f, b) - b: the difference floored at 0 in byte lanes.
+                   return static_cast<uint8_t>(std::max(f, b) - b);
+                 });
 }
 
 }  // extern "C"

@@ -14,8 +14,6 @@
 
 namespace {
 
-inline uint8_t Clamp255(int v) { return static_cast<uint8_t>(std::min(std::max(v, 0), 255)); }
-
 // A float truncated toward zero and clamped to 0..255. Saturating the conversion first and
 // clamping after gives the same byte as clamping in float: NaN and everything at or below 0
 // give 0, everything at or above 255 gives 255.
@@ -51,66 +49,66 @@ inline uint32_t FloatBits(float f) {
 extern "C" {
 
 void ARGBGrayRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width) {
-  for (int x = 0; x < width; ++x) {
-    const int b = src_argb[4 * x + 0], g = src_argb[4 * x + 1], r = src_argb[4 * x + 2];
-    const uint8_t a = src_argb[4 * x + 3];
-    const uint8_t y = static_cast<uint8_t>((15 * b + 75 * g + 38 * r + 64) >> 7);
-    dst_argb[4 * x + 0] = y;
-    dst_argb[4 * x + 1] = y;
-    dst_argb[4 * x + 2] = y;
-    dst_argb[4 * x + 3] = a;
-  }
+  qv::EachPixel(src_argb, dst_argb, width, [](const uint8_t* sp, uint8_t* d) {
+    const qv::Pixel p = qv::LoadChannels(sp);
+    // At most 128 * 255 + 64: the weighted sum fits 16-bit lanes.
+    const uint16_t sum = static_cast<uint16_t>(15 * p.c0 + 75 * p.c1 + 38 * p.c2 + 64);
+    const uint32_t y = sum >> 7;
+    qv::StoreChannels(d, y, y, y, p.c3);
+  });
 }
 
 void ARGBSepiaRow_C(uint8_t* dst_argb, int width) {
-  // One word per pixel, alpha written back as read: three of four bytes stored apart would
-  // be stored one lane at a time.
-  for (int x = 0; x < width; ++x) {
-    const uint32_t w = qv::LoadPixel(dst_argb + 4 * x);
-    const uint32_t b = w & 0xFF, g = (w >> 8) & 0xFF, r = (w >> 16) & 0xFF;
-    const uint32_t sb = (17 * b + 68 * g + 35 * r) >> 7;  // at most 239
-    const uint32_t sg = std::min((22 * b + 88 * g + 45 * r) >> 7, 255u);
-    const uint32_t sr = std::min((24 * b + 98 * g + 50 * r) >> 7, 255u);
-    qv::StorePixel(dst_argb + 4 * x, sb | (sg << 8) | (sr << 16) | (w & 0xFF000000u));
-  }
+  qv::EachPixel(dst_argb, dst_argb, width, [](const uint8_t* sp, uint8_t* d) {
+    const qv::Pixel p = qv::LoadChannels(sp);
+    // The sums are at most 120, 155 and 172 times 255: 16-bit lanes.
+    const uint16_t tb = static_cast<uint16_t>(17 * p.c0 + 68 * p.c1 + 35 * p.c2);
+    const uint16_t tg = static_cast<uint16_t>(22 * p.c0 + 88 * p.c1 + 45 * p.c2);
+    const uint16_t tr = static_cast<uint16_t>(24 * p.c0 + 98 * p.c1 + 50 * p.c2);
+    const uint32_t sb = tb >> 7;  // at most 239
+    const uint32_t sg = std::min<uint16_t>(static_cast<uint16_t>(tg >> 7), 255);
+    const uint32_t sr = std::min<uint16_t>(static_cast<uint16_t>(tr >> 7), 255);
+    qv::StoreChannels(d, sb, sg, sr, p.c3);
+  });
 }
+
+namespace {
+
+// One output channel of the colour matrix: (b * mb + g * mg + r * mr + a * ma) >> 6 (rounding
+// toward minus infinity), clamped to 0..255, in 16-bit lanes. Each product fits 16 bits
+// (|v * m| <= 255 * 128) but their sum does not, so each product p is split as
+// 64 * (p >> 6) + (p & 63): the sum >> 6 is then the sum of the quotients (at most 4 * 510 in
+// magnitude) plus the sum of the remainders (at most 252) >> 6, all exact in 16 bits.
+struct MatrixRow {
+  int16_t mb, mg, mr, ma;
+  uint32_t operator()(const qv::Pixel& p) const {
+    const int16_t p0 = static_cast<int16_t>(static_cast<int16_t>(p.c0) * mb);
+    const int16_t p1 = static_cast<int16_t>(static_cast<int16_t>(p.c1) * mg);
+    const int16_t p2 = static_cast<int16_t>(static_cast<int16_t>(p.c2) * mr);
+    const int16_t p3 = static_cast<int16_t>(static_cast<int16_t>(p.c3) * ma);
+    const int16_t q = static_cast<int16_t>((p0 >> 6) + (p1 >> 6) + (p2 >> 6) + (p3 >> 6));
+    const int16_t r = static_cast<int16_t>((p0 & 63) + (p1 & 63) + (p2 & 63) + (p3 & 63));
+    const int16_t v = static_cast<int16_t>(q + (r >> 6));
+    const int16_t c = std::min<int16_t>(std::max<int16_t>(v, 0), 255);
+    return static_cast<uint32_t>(c);
+  }
+};
+
+}  // namespace
 
 void ARGBColorMatrixRow_C(const uint8_t* src_argb, uint8_t* dst_argb, const int8_t* matrix_argb,
                           int width) {
-  // Blocks of pixels split into one 16-bit row per channel, then one plain loop per output
-  // channel with its four coefficients (16 x 16 -> 32-bit products, no shuffles across
-  // channels), then interleaved again. A whole block is read before any of it is written,
-  // so the row may be worked in place.
-  int16_t m[16];
-  for (int i = 0; i < 16; ++i) m[i] = matrix_argb[i];
-  constexpr int kBlock = 64;
-  for (int x0 = 0; x0 < width; x0 += kBlock) {
-    const int n = std::min(kBlock, width - x0);
-    const uint8_t* const src = src_argb + 4 * x0;
-    uint8_t* const dst = dst_argb + 4 * x0;
-    int16_t in[4][kBlock];
-    for (int i = 0; i < n; ++i) {
-      in[0][i] = src[4 * i + 0];
-      in[1][i] = src[4 * i + 1];
-      in[2][i] = src[4 * i + 2];
-      in[3][i] = src[4 * i + 3];
-    }
-    uint8_t out[4][kBlock];
-    for (int k = 0; k < 4; ++k) {
-      const int16_t mb = m[4 * k], mg = m[4 * k + 1], mr = m[4 * k + 2], ma = m[4 * k + 3];
-      for (int i = 0; i < n; ++i) {
-        // |s| <= 4 * 255 * 128: no overflow; >> 6 rounds toward minus infinity.
-        const int s = in[0][i] * mb + in[1][i] * mg + in[2][i] * mr + in[3][i] * ma;
-        out[k][i] = Clamp255(s >> 6);
-      }
-    }
-    for (int i = 0; i < n; ++i) {
-      dst[4 * i + 0] = out[0][i];
-      dst[4 * i + 1] = out[1][i];
-      dst[4 * i + 2] = out[2][i];
-      dst[4 * i + 3] = out[3][i];
-    }
+  // The coefficients are copied first: the pixel stores might alias the matrix.
+  MatrixRow m[4];
+  for (int k = 0; k < 4; ++k) {
+    m[k] = {matrix_argb[4 * k], matrix_argb[4 * k + 1], matrix_argb[4 * k + 2],
+            matrix_argb[4 * k + 3]};
   }
+  const MatrixRow m0 = m[0], m1 = m[1], m2 = m[2], m3 = m[3];
+  qv::EachPixel(src_argb, dst_argb, width, [m0, m1, m2, m3](const uint8_t* sp, uint8_t* d) {
+    const qv::Pixel p = qv::LoadChannels(sp);
+    qv::StoreChannels(d, m0(p), m1(p), m2(p), m3(p));
+  });
 }
 
 void ARGBColorTableRow_C(uint8_t* dst_argb, const uint8_t* table_argb, int width) {
@@ -152,16 +150,18 @@ void ARGBQuantizeRow_C(uint8_t* dst_argb, int scale, int interval_size, int inte
 void ARGBShadeRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width, uint32_t value) {
   // Both factors fit 16 bits (at most 255 * 257), so the product is a 16 x 16 -> 32-bit one
   // of which the high half, shifted by 8, is the byte: vector units have that multiply.
-  uint16_t s[4];
-  for (int c = 0; c < 4; ++c) s[c] = static_cast<uint16_t>(((value >> (8 * c)) & 0xFF) * 257u);
-  const size_t n = static_cast<size_t>(width > 0 ? width : 0) * 4;
-  for (size_t i = 0; i < n; i += 4) {
-    for (int c = 0; c < 4; ++c) {
-      const uint16_t v = static_cast<uint16_t>(src_argb[i + c] * 257u);
-      const uint32_t product = static_cast<uint32_t>(v) * s[c];
-      dst_argb[i + c] = static_cast<uint8_t>((product >> 16) >> 8);
-    }
-  }
+  auto factor = [value](int c) { return static_cast<uint16_t>(((value >> (8 * c)) & 0xFF) * 257u); };
+  const uint16_t s0 = factor(0), s1 = factor(1), s2 = factor(2), s3 = factor(3);
+  qv::EachPixel(src_argb, dst_argb, width, [s0, s1, s2, s3](const uint8_t* sp, uint8_t* d) {
+    const qv::Pixel p = qv::LoadChannels(sp);
+    auto channel = [](uint32_t v, uint16_t sc) {
+      const uint16_t v16 = static_cast<uint16_t>(v * 257);
+      const uint32_t product = static_cast<uint32_t>(v16) * sc;
+      return static_cast<uint32_t>(static_cast<uint16_t>(product >> 16) >> 8);
+    };
+    qv::StoreChannels(d, channel(p.c0, s0), channel(p.c1, s1), channel(p.c2, s2),
+                      channel(p.c3, s3));
+  });
 }
 
 void ARGBPolynomialRow_C(const uint8_t* src_argb, uint8_t* dst_argb, const float* poly, int width) {

@@ -6,6 +6,7 @@
 #ifndef QV_YUV_SRC_ROW_PIXEL_WORDS_H_
 #define QV_YUV_SRC_ROW_PIXEL_WORDS_H_
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include "src/common/memory_access.h"
@@ -49,6 +50,54 @@ inline void WidenBytes3(const uint8_t* __restrict src, uint8_t* __restrict dst, 
 // Bytes 0 and 2 exchanged: RAW becomes ARGB (a byte swap the vector units do in one shuffle).
 inline void WidenBytes3Swapped(const uint8_t* __restrict src, uint8_t* __restrict dst, int width) {
   WidenBytes3(src, dst, width, [](uint32_t w) { return __builtin_bswap32(w) >> 8; });
+}
+
+// A pixel as its four channels. Pixels are read and stored as two little-endian 16-bit
+// halves: unlike four byte stores, a pattern the vectorisers interleave with plain vector
+// loads and stores on every target, and one whose in-place loads and stores line up
+// exactly (same address, same size), so in-place rows vectorise too.
+struct Pixel {
+  uint32_t c0, c1, c2, c3;
+};
+inline void StoreHalf(uint8_t* p, uint32_t lo_byte, uint32_t hi_byte) {
+  StoreHalfLE(p, static_cast<uint16_t>((lo_byte & 0xFF) | ((hi_byte & 0xFF) << 8)));
+}
+inline Pixel LoadChannels(const uint8_t* p) {
+  const uint32_t lo = LoadHalfLE(p), hi = LoadHalfLE(p + 2);
+  return {lo & 0xFF, lo >> 8, hi & 0xFF, hi >> 8};
+}
+inline void StoreChannels(uint8_t* p, uint32_t c0, uint32_t c1, uint32_t c2, uint32_t c3) {
+  StoreHalf(p, c0, c1);
+  StoreHalf(p + 2, c2, c3);
+}
+
+// Calls loop(s0, s1, d) for a row kernel whose destination may be one of its sources: that
+// row is then given to the loop as one pointer twice, so the compiler sees each element read
+// before it is written at the same place and vectorises without a run-time overlap test
+// (which would send every in-place row down the scalar path).
+template <typename Loop>
+inline void SharedRowsLoop(const uint8_t* s0, const uint8_t* s1, uint8_t* d, Loop loop) {
+  if (d == s0) {
+    loop(d, s1, d);
+  } else if (d == s1) {
+    loop(s0, d, d);
+  } else {
+    loop(s0, s1, d);
+  }
+}
+
+// Runs px(s0 pixel, s1 pixel, d pixel) over a row, in place where d is a source.
+template <typename Px>
+inline void EachPixel(const uint8_t* s0, const uint8_t* s1, uint8_t* d, int width, Px px) {
+  SharedRowsLoop(s0, s1, d, [width, px](const uint8_t* a, const uint8_t* b, uint8_t* o) {
+    for (ptrdiff_t x = 0; x < width; ++x) px(a + 4 * x, b + 4 * x, o + 4 * x);
+  });
+}
+
+// The one-source form: px(source pixel, destination pixel), in place when they are one row.
+template <typename Px>
+inline void EachPixel(const uint8_t* s, uint8_t* d, int width, Px px) {
+  EachPixel(s, s, d, width, [px](const uint8_t* sp, const uint8_t*, uint8_t* dp) { px(sp, dp); });
 }
 
 }  // namespace qv

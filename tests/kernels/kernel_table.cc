@@ -415,6 +415,45 @@ const qvkernels::Kernel kKernels[] = {
        return ARGBBlend(a.src[0], a.src_stride[0], a.src[1], a.src_stride[1], a.dst[0],
                         a.dst_stride[0], a.width, a.height) + 1;
      }, kPlane},
+    // The effects that may run in place, in place (the destination is also a source).
+    {"ARGBMultiplyInPlace", [](const Args& a) -> uint64_t {
+       return ARGBMultiply(a.dst[0], a.dst_stride[0], a.src[1], a.src_stride[1], a.dst[0],
+                           a.dst_stride[0], a.width, a.height) + 1;
+     }, kPlane},
+    {"ARGBAddInPlace", [](const Args& a) -> uint64_t {
+       return ARGBAdd(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], a.dst[0],
+                      a.dst_stride[0], a.width, a.height) + 1;
+     }, kPlane},
+    {"ARGBSubtractInPlace", [](const Args& a) -> uint64_t {
+       return ARGBSubtract(a.dst[0], a.dst_stride[0], a.dst[0], a.dst_stride[0], a.dst[0],
+                           a.dst_stride[0], a.width, a.height) + 1;
+     }, kPlane},
+    {"ARGBUnattenuateInPlace", [](const Args& a) -> uint64_t {
+       return ARGBUnattenuate(a.dst[0], a.dst_stride[0], a.dst[0], a.dst_stride[0], a.width,
+                              a.height) + 1;
+     }, kPlane},
+    {"ARGBGrayInPlace", [](const Args& a) -> uint64_t {
+       return ARGBGray(a.dst[0], a.dst_stride[0], 1, 1, a.width, Abs(a.height)) + 1;
+     }, kPlane},
+    {"ARGBSepiaInPlace", [](const Args& a) -> uint64_t {
+       return ARGBSepia(a.dst[0], a.dst_stride[0], 0, 1, a.width, Abs(a.height)) + 1;
+     }, kPlane},
+    {"RGBColorMatrixInPlace", [](const Args& a) -> uint64_t {
+       return RGBColorMatrix(a.dst[0], a.dst_stride[0], reinterpret_cast<const int8_t*>(a.table),
+                             1, 0, a.width, Abs(a.height)) + 1;
+     }, kPlane},
+    {"ARGBShade", [](const Args& a) -> uint64_t {
+       return ARGBShade(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], a.width, a.height,
+                        0x7F01FFC3u) + 1;
+     }, kPlane},
+    {"ARGBBlur", [](const Args& a) -> uint64_t {
+       return ARGBBlur(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], As<int32_t>(a.dst[1]),
+                       a.dst_stride[1] / 4, a.width, a.height, 3) + 1;
+     }, kPlane},
+    {"ARGBBlurRadius1", [](const Args& a) -> uint64_t {
+       return ARGBBlur(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], As<int32_t>(a.dst[1]),
+                       a.dst_stride[1] / 4, a.width, a.height, 1) + 1;
+     }, kPlane},
     {"ComputeSumSquareError", [](const Args& a) -> uint64_t {
        return ComputeSumSquareError(a.src[0], a.src[1], a.width * 16);
      }, kRow},
