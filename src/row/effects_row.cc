@@ -61,10 +61,12 @@ void ARGBGrayRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width) {
 void ARGBSepiaRow_C(uint8_t* dst_argb, int width) {
   qv::EachPixel(dst_argb, dst_argb, width, [](const uint8_t* sp, uint8_t* d) {
     const qv::Pixel p = qv::LoadChannels(sp);
-    // The sums are at most 120, 155 and 172 times 255: 16-bit lanes.
-    const uint16_t tb = static_cast<uint16_t>(17 * p.c0 + 68 * p.c1 + 35 * p.c2);
-    const uint16_t tg = static_cast<uint16_t>(22 * p.c0 + 88 * p.c1 + 45 * p.c2);
-    const uint16_t tr = static_cast<uint16_t>(24 * p.c0 + 98 * p.c1 + 50 * p.c2);
+    // The sums 17b + 68g + 35r, 22b + 88g + 45r and 24b + 98g + 50r (at most 120, 155 and
+    // 172 times 255: 16-bit lanes), with the shared b + 4g taken once: six products, not nine.
+    const uint16_t t = static_cast<uint16_t>(p.c0 + 4 * p.c1);
+    const uint16_t tb = static_cast<uint16_t>(17 * t + 35 * p.c2);
+    const uint16_t tg = static_cast<uint16_t>(22 * t + 45 * p.c2);
+    const uint16_t tr = static_cast<uint16_t>(24 * t + 2 * p.c1 + 50 * p.c2);
     const uint32_t sb = tb >> 7;  // at most 239
     const uint32_t sg = std::min<uint16_t>(static_cast<uint16_t>(tg >> 7), 255);
     const uint32_t sr = std::min<uint16_t>(static_cast<uint16_t>(tr >> 7), 255);
