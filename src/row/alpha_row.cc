@@ -80,20 +80,39 @@ void ARGBAttenuateRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width) {
   });
 }
 
-// Inverse premultiplication: (f * m) >> 8 with m the reciprocal of alpha, saturated at 255.
-// The reciprocals are copied to a local table first: the library's table is global memory
-// that the byte stores might alias, which would forbid gathering from it ahead of them.
+// Inverse premultiplication: (f * m) >> 8 with m the reciprocal of alpha from fixed_invtbl8,
+// saturated at 255. Where the vector unit divides floats (every x86-64 set) m is computed per
+// pixel instead of gathered: 65536 / a truncated is exact in single precision for a = 2..254
+// (the quotient's rounding error stays below its distance to the next integer), and the
+// three entries off that rule (0, 1 and 255) are selected; the alpha row test checks every
+// alpha against the table. Elsewhere the reciprocals are read from a local copy of the table:
+// the library's table is global memory that the byte stores might alias.
 void ARGBUnattenuateRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width) {
+  auto pixel = [](uint32_t w, uint32_t m) {
+    auto channel = [m](uint32_t f) { return std::min((f * m) >> 8, 255u); };
+    return channel(w & 0xFF) | (channel((w >> 8) & 0xFF) << 8) |
+           (channel((w >> 16) & 0xFF) << 16) | (w & 0xFF000000u);
+  };
+#if defined(__SSE2__)
+  EachPixel(src_argb, dst_argb, width, [pixel](const uint8_t* sp, uint8_t* d) {
+    const uint32_t w = qv::LoadWordLE(sp);
+    const uint32_t a = w >> 24;
+    const float divisor = static_cast<float>(static_cast<int32_t>(a | (a == 0)));
+    const uint32_t q = static_cast<uint32_t>(static_cast<int32_t>(65536.0f / divisor));
+    // As masks, not selects, so that the division is not moved into a branch: alpha 1 and
+    // 255 take one less than the quotient (65535 and 256), alpha 0 takes 0.
+    const uint32_t lower = static_cast<uint32_t>(a == 1) | static_cast<uint32_t>(a == 255);
+    const uint32_t keep = 0u - static_cast<uint32_t>(a != 0);
+    qv::StoreWordLE(d, pixel(w, (q - lower) & keep));
+  });
+#else
   uint32_t inv[256];
   for (int a = 0; a < 256; ++a) inv[a] = fixed_invtbl8[a] & 0xFFFFu;
-  EachPixel(src_argb, src_argb, dst_argb, width,
-            [&inv](const uint8_t* sp, const uint8_t*, uint8_t* d) {
-              const uint32_t w = qv::LoadWordLE(sp);
-              const uint32_t m = inv[w >> 24];
-              auto channel = [m](uint32_t f) { return std::min((f * m) >> 8, 255u); };
-              qv::StoreWordLE(d, channel(w & 0xFF) | (channel((w >> 8) & 0xFF) << 8) |
-                                     (channel((w >> 16) & 0xFF) << 16) | (w & 0xFF000000u));
-            });
+  EachPixel(src_argb, dst_argb, width, [&inv, pixel](const uint8_t* sp, uint8_t* d) {
+    const uint32_t w = qv::LoadWordLE(sp);
+    qv::StoreWordLE(d, pixel(w, inv[w >> 24]));
+  });
+#endif
 }
 
 void ARGBCopyAlphaRow_C(const uint8_t* __restrict src_argb, uint8_t* __restrict dst_argb,

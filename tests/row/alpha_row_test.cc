@@ -1,6 +1,7 @@
 // Alpha and blending row kernels: worked pixels, in-place runs, exact write extents.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -101,6 +102,28 @@ TEST(AlphaRows, AttenuateIsTheExactProduct) {
       ASSERT_EQ((f * a * 66049u) >> 24, row[4 * f]) << f << " " << a;
       ASSERT_EQ(a, row[4 * f + 3]);
     }
+  }
+}
+
+// Every colour at every alpha, out of place and in place: (f * m) >> 8, saturated, with m the
+// low half of the alpha's fixed_invtbl8 entry (however the kernel obtains m).
+TEST(AlphaRows, UnattenuateIsTheTableProduct) {
+  for (uint32_t a = 0; a < 256; ++a) {
+    std::vector<uint8_t> row(256 * 4), out(256 * 4);
+    for (uint32_t f = 0; f < 256; ++f) {
+      row[4 * f] = static_cast<uint8_t>(f);
+      row[4 * f + 1] = static_cast<uint8_t>(255 - f);
+      row[4 * f + 2] = static_cast<uint8_t>(f * 7);
+      row[4 * f + 3] = static_cast<uint8_t>(a);
+    }
+    ARGBUnattenuateRow_C(row.data(), out.data(), 256);
+    const uint32_t m = fixed_invtbl8[a] & 0xFFFFu;
+    for (int i = 0; i < 256 * 4; ++i) {
+      const uint32_t want = i % 4 == 3 ? a : std::min<uint32_t>((row[i] * m) >> 8, 255);
+      ASSERT_EQ(want, out[i]) << "alpha " << a << " entry " << i;
+    }
+    ARGBUnattenuateRow_C(row.data(), row.data(), 256);
+    ASSERT_EQ(out, row) << "in place, alpha " << a;
   }
 }
 
