@@ -114,9 +114,13 @@ void ARGBColorMatrixRow_C(const uint8_t* src_argb, uint8_t* dst_argb, const int8
 }
 
 void ARGBColorTableRow_C(uint8_t* dst_argb, const uint8_t* table_argb, int width) {
+  // One word read and written per pixel; the table is not part of the row.
+  const uint8_t* __restrict t = table_argb;
   for (int x = 0; x < width; ++x) {
-    uint8_t* p = dst_argb + 4 * x;
-    for (int c = 0; c < 4; ++c) p[c] = table_argb[4 * p[c] + c];
+    const uint32_t w = qv::LoadPixel(dst_argb + 4 * x);
+    qv::StorePixel(dst_argb + 4 * x, qv::PackPixel(t[4 * (w & 0xFF)], t[4 * ((w >> 8) & 0xFF) + 1],
+                                                   t[4 * ((w >> 16) & 0xFF) + 2],
+                                                   t[4 * (w >> 24) + 3]));
   }
 }
 
