@@ -7,6 +7,8 @@
 #include "qv_yuv/row.h"
 #include "src/common/frame.h"
 #include "src/row/box_mean.h"
+#include "src/row/pixel_words.h"
+#include "src/row/sobel.h"
 
 namespace {
 
@@ -15,30 +17,26 @@ using qv::BadSize;
 using qv::FlipPlane;
 using qv::TakeFlip;
 
-// Output packing of the two gradient rows.
-using SobelOutputRow = void (*)(const uint8_t* src_sobelx, const uint8_t* src_sobely, uint8_t* dst,
-                                int width);
-
 // Grey rows of the Sobel window carry one replicated sample on the left and this many on the
 // right of the row.
 constexpr int kSobelRightMargin = 16;
 
 // The common procedure of the three Sobel functions: one source row converted to grey per
 // output row, a window of three grey rows (previous, current, next, with the top and bottom
-// rows and the left and right columns replicated), the two gradients, then the packing.
+// rows and the left and right columns replicated), then the two gradients and their packing
+// (pack(dst, i, x gradient, y gradient)) in one pass.
 // Its walk is its own: each output row reads a sliding window of three source rows.
+template <typename Pack>
 int ARGBSobelCore(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst, int dst_stride,
-                  int width, int height, SobelOutputRow output_row) {
+                  int width, int height, Pack pack) {
   if (AnyNull(src_argb, dst) || BadSize(width, height)) return -1;
   if (TakeFlip(height)) FlipPlane(src_argb, src_stride_argb, height);
 
-  // One block: x-gradient row, y-gradient row, 16 bytes of margin, three grey rows.
+  // One block: 16 bytes of margin, three grey rows.
   const size_t k = (static_cast<size_t>(width) + 47) & ~static_cast<size_t>(31);
-  qv::ScratchBlock block(5 * static_cast<uint64_t>(k) + 32);
+  qv::ScratchBlock block(3 * static_cast<uint64_t>(k) + 32);
   if (!block.ok()) return -1;
-  uint8_t* const sobelx = block.data();
-  uint8_t* const sobely = sobelx + k;
-  uint8_t* const grey = sobely + k + 16;
+  uint8_t* const grey = block.data() + 16;
   uint8_t* g0 = grey;
   uint8_t* g1 = grey + k;
   uint8_t* g2 = grey + 2 * k;
@@ -60,9 +58,7 @@ int ARGBSobelCore(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst, in
     g2[-1] = g2[0];
     g2[width] = g2[width - 1];
 
-    SobelXRow_C(g0 - 1, g1 - 1, g2 - 1, sobelx, width);
-    SobelYRow_C(g0 - 1, g2 - 1, sobely, width);
-    output_row(sobelx, sobely, dst, width);
+    qv::SobelOutputRow(g0 - 1, g1 - 1, g2 - 1, dst, width, pack);
     dst += dst_stride;
 
     uint8_t* const oldest = g0;
@@ -247,19 +243,23 @@ int ARGBBlur(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb, in
 int ARGBSobel(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb, int dst_stride_argb,
               int width, int height) {
   return ARGBSobelCore(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
-                       SobelRow_C);
+                       [](uint8_t* d, ptrdiff_t i, uint32_t x, uint32_t y) {
+                         qv::StorePixel(d + 4 * i, qv::SobelPixel(x, y));
+                       });
 }
 
 int ARGBSobelToPlane(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
                      int width, int height) {
   return ARGBSobelCore(src_argb, src_stride_argb, dst_y, dst_stride_y, width, height,
-                       SobelToPlaneRow_C);
+                       [](uint8_t* d, ptrdiff_t i, uint32_t x, uint32_t y) { d[i] = qv::Sum255(x, y); });
 }
 
 int ARGBSobelXY(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                 int dst_stride_argb, int width, int height) {
   return ARGBSobelCore(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
-                       SobelXYRow_C);
+                       [](uint8_t* d, ptrdiff_t i, uint32_t x, uint32_t y) {
+                         qv::StorePixel(d + 4 * i, qv::SobelXYPixel(x, y));
+                       });
 }
 
 }  // extern "C"

@@ -9,11 +9,11 @@
 #include "qv_yuv/row.h"
 #include "src/row/box_mean.h"
 #include "src/row/pixel_words.h"
+#include "src/row/sobel.h"
 
 namespace {
 
-inline uint8_t Abs255(int s) { return static_cast<uint8_t>(std::min(s < 0 ? -s : s, 255)); }
-inline uint8_t Sum255(int a, int b) { return static_cast<uint8_t>(std::min(a + b, 255)); }
+using qv::Sum255;
 
 // Integral-image rows in wrap-around 32-bit sums (unsigned arithmetic, stored in the int32
 // entries): every box sum is a difference of four entries and stays exact while the box sums
@@ -41,28 +41,19 @@ extern "C" {
 
 void SobelXRow_C(const uint8_t* src_y0, const uint8_t* src_y1, const uint8_t* src_y2,
                  uint8_t* __restrict dst_sobelx, int width) {
-  for (int i = 0; i < width; ++i) {
-    const int s =
-        (src_y0[i] - src_y0[i + 2]) + 2 * (src_y1[i] - src_y1[i + 2]) + (src_y2[i] - src_y2[i + 2]);
-    dst_sobelx[i] = Abs255(s);
-  }
+  for (int i = 0; i < width; ++i) dst_sobelx[i] = qv::SobelX(src_y0, src_y1, src_y2, i);
 }
 
 void SobelYRow_C(const uint8_t* src_y0, const uint8_t* src_y1, uint8_t* __restrict dst_sobely,
                  int width) {
-  for (int i = 0; i < width; ++i) {
-    const int s = (src_y0[i] - src_y1[i]) + 2 * (src_y0[i + 1] - src_y1[i + 1]) +
-                  (src_y0[i + 2] - src_y1[i + 2]);
-    dst_sobely[i] = Abs255(s);
-  }
+  for (int i = 0; i < width; ++i) dst_sobely[i] = qv::SobelY(src_y0, src_y1, i);
 }
 
 void SobelRow_C(const uint8_t* src_sobelx, const uint8_t* src_sobely, uint8_t* __restrict dst_argb,
                 int width) {
   // One word per pixel: the four separate byte stores do not vectorise on every target.
   for (int i = 0; i < width; ++i) {
-    const uint32_t s = Sum255(src_sobelx[i], src_sobely[i]);
-    qv::StorePixel(dst_argb + 4 * i, qv::PackPixel(s, s, s, 255));
+    qv::StorePixel(dst_argb + 4 * i, qv::SobelPixel(src_sobelx[i], src_sobely[i]));
   }
 }
 
@@ -74,8 +65,7 @@ void SobelToPlaneRow_C(const uint8_t* src_sobelx, const uint8_t* src_sobely,
 void SobelXYRow_C(const uint8_t* src_sobelx, const uint8_t* src_sobely,
                   uint8_t* __restrict dst_argb, int width) {
   for (int i = 0; i < width; ++i) {
-    const uint32_t x = src_sobelx[i], y = src_sobely[i];
-    qv::StorePixel(dst_argb + 4 * i, qv::PackPixel(y, Sum255(x, y), x, 255));
+    qv::StorePixel(dst_argb + 4 * i, qv::SobelXYPixel(src_sobelx[i], src_sobely[i]));
   }
 }
 

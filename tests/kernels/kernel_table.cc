@@ -454,6 +454,19 @@ const qvkernels::Kernel kKernels[] = {
        return ARGBBlur(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], As<int32_t>(a.dst[1]),
                        a.dst_stride[1] / 4, a.width, a.height, 1) + 1;
      }, kPlane},
+    // The Sobel functions: the gradients and their packing in one pass per row.
+    {"ARGBSobel", [](const Args& a) -> uint64_t {
+       return ARGBSobel(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], a.width,
+                        a.height) + 1;
+     }, kPlane},
+    {"ARGBSobelToPlane", [](const Args& a) -> uint64_t {
+       return ARGBSobelToPlane(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], a.width,
+                               a.height) + 1;
+     }, kPlane},
+    {"ARGBSobelXY", [](const Args& a) -> uint64_t {
+       return ARGBSobelXY(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], a.width,
+                          a.height) + 1;
+     }, kPlane},
     // Ring rows closer than a row apart: the blur through the overlapping cumulative rows.
     {"ARGBBlurOverlappingRing", [](const Args& a) -> uint64_t {
        return ARGBBlur(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], As<int32_t>(a.dst[1]),
