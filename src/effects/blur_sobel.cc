@@ -102,67 +102,6 @@ void BlurRowMeans(const int32_t* tl, const int32_t* bl, int width, int r, int ro
   }
 }
 
-// The same output row from the running sums along the row of the column sums of its boxes'
-// rows (sums: entry 4x + c sums channel c of columns 0 to x), rows high.
-template <typename Mean>
-void BlurRowMeansFromSums(const uint32_t* sums, int width, int r, int rows,
-                          uint8_t* __restrict dst) {
-  const int box = 2 * r + 1;
-  qv::BoxMeanDiffRow(sums, box * 4, Mean(box * rows), dst + 4 * (r + 1), width - 2 * r - 1);
-  // Left edge: columns 0 to x + r.
-  for (int x = 0; x <= r; ++x) {
-    const Mean mean((x + r + 1) * rows);
-    for (int c = 0; c < 4; ++c) dst[4 * x + c] = mean(sums[4 * (x + r) + c]);
-  }
-  // Right edge: columns x - r to width - 1.
-  const uint32_t* const last = sums + 4 * (width - 1);
-  for (int x = width - r; x < width; ++x) {
-    const Mean mean((width - x + r) * rows);
-    for (int c = 0; c < 4; ++c) dst[4 * x + c] = mean(last[c] - sums[4 * (x - r - 1) + c]);
-  }
-}
-
-// The blur through sliding column sums, in two rows of the ring: the box sums are those of
-// the cumulative rows (both exact modulo 2^32), so the means are the same bytes, but each
-// output row reads two source rows and two rows of sums whatever the radius.
-void BlurByColumns(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
-                   int dst_stride_argb, uint32_t* columns, uint32_t* sums, int width, int height,
-                   int r) {
-  const size_t entries = static_cast<size_t>(width) * 4;
-  auto src_row = [=](int y) { return src_argb + static_cast<ptrdiff_t>(y) * src_stride_argb; };
-  // The column sums of rows 0 to r - 1; each output row then adds row y + r and drops row
-  // y - r - 1 where they exist.
-  memset(columns, 0, entries * sizeof(uint32_t));
-  for (int y = 0; y < r; ++y) {
-    const uint8_t* const row = src_row(y);
-    for (size_t i = 0; i < entries; ++i) columns[i] += row[i];
-  }
-  const int box = 2 * r + 1;
-  for (int y = 0; y < height; ++y) {
-    const bool add = y + r < height, sub = y - r - 1 >= 0;
-    const uint8_t* const in = add ? src_row(y + r) : nullptr;
-    const uint8_t* const out = sub ? src_row(y - r - 1) : nullptr;
-    if (add && sub) {
-      qv::SlideColumnSums<true, true>(in, out, columns, sums, entries);
-    } else if (add) {
-      qv::SlideColumnSums<true, false>(in, out, columns, sums, entries);
-    } else if (sub) {
-      qv::SlideColumnSums<false, true>(in, out, columns, sums, entries);
-    } else {
-      qv::SlideColumnSums<false, false>(in, out, columns, sums, entries);
-    }
-    const int bottom = y + r < height ? y + r : height - 1;
-    const int top = y - r > 0 ? y - r : 0;
-    const int rows = bottom - top + 1;
-    if (box * rows <= qv::kMaxByteSumArea) {
-      BlurRowMeansFromSums<qv::ByteSumBoxMean>(sums, width, r, rows, dst_argb);
-    } else {
-      BlurRowMeansFromSums<qv::BoxMean>(sums, width, r, rows, dst_argb);
-    }
-    dst_argb += dst_stride_argb;
-  }
-}
-
 }  // namespace
 
 extern "C" {
@@ -189,18 +128,6 @@ int ARGBBlur(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb, in
   int r = radius > height ? height : radius;
   if (r >= (width >> 1)) r = (width >> 1) - 1;
   if (r <= 0) return -1;
-
-  // Ring rows apart (the usual case): two of them hold the column sums and their running
-  // sums along the row.
-  const size_t entries = static_cast<size_t>(width) * 4;
-  const size_t stride_entries = static_cast<size_t>(
-      dst_stride32_cumsum < 0 ? -static_cast<int64_t>(dst_stride32_cumsum) : dst_stride32_cumsum);
-  if (stride_entries >= entries) {
-    uint32_t* const columns = reinterpret_cast<uint32_t*>(dst_cumsum);
-    BlurByColumns(src_argb, src_stride_argb, dst_argb, dst_stride_argb, columns,
-                  columns + dst_stride32_cumsum, width, height, r);
-    return 0;
-  }
 
   // Ring of 2r + 2 cumulative rows: exactly the span from the row above a box's top to its
   // bottom row. Cumulative row n lives in ring row n % (2r + 2). Ring row 2r + 1 is first

@@ -6,7 +6,6 @@
 
 #include <stddef.h>
 #include <stdint.h>
-#include <string.h>
 
 namespace qv {
 
@@ -67,45 +66,6 @@ void BoxMeanRow(const int32_t* topleft, const int32_t* botleft, int width, const
           BoxSum(static_cast<uint32_t>(botright[i]), static_cast<uint32_t>(topleft[i]),
                  static_cast<uint32_t>(botleft[i]), static_cast<uint32_t>(topright[i]));
       dst[i] = mean(s);
-    }
-  }
-}
-
-// count box means from one row of running box sums: the box of pixel x sums to
-// sums[4x + width] - sums[4x] (wrap-around, so exact below 2^32).
-template <typename Mean>
-void BoxMeanDiffRow(const uint32_t* sums, int width, const Mean& mean, uint8_t* __restrict dst,
-                    int count) {
-  const uint32_t* const right = sums + width;
-  for (ptrdiff_t i = 0; i < 4 * static_cast<ptrdiff_t>(count); ++i) dst[i] = mean(right[i] - sums[i]);
-}
-
-// One row of the sliding column sums of a blur: each entry of columns gains the byte of the
-// row entering the window (add, when kAdd) and loses that of the row leaving it (sub, when
-// kSub), and sums[e] becomes the running sum along the row of its channel's column sums up to
-// and including e. Wrap-around 32-bit arithmetic throughout. Chunk by chunk, so that the
-// column sums just updated (a loop across all lanes) are still in the first-level cache for
-// the running sums (a chain of one 4-lane vector moving along the row).
-template <bool kAdd, bool kSub>
-void SlideColumnSums(const uint8_t* __restrict add, const uint8_t* __restrict sub,
-                     uint32_t* __restrict columns, uint32_t* __restrict sums, size_t entries) {
-  constexpr size_t kChunk = 1024;  // entries, a multiple of 4
-  uint32_t r[4] = {0, 0, 0, 0};
-  for (size_t begin = 0; begin < entries; begin += kChunk) {
-    const size_t end = entries - begin < kChunk ? entries : begin + kChunk;
-    for (size_t i = begin; i < end; ++i) {
-      uint32_t v = columns[i];
-      if (kAdd) v += add[i];
-      if (kSub) v -= sub[i];
-      columns[i] = v;
-    }
-    for (size_t i = begin; i < end; i += 4) {
-      uint32_t v[4];
-      memcpy(v, columns + i, sizeof(v));
-      for (int c = 0; c < 4; ++c) {
-        r[c] += v[c];
-        sums[i + c] = r[c];
-      }
     }
   }
 }

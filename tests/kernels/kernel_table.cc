@@ -467,11 +467,6 @@ const qvkernels::Kernel kKernels[] = {
        return ARGBSobelXY(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], a.width,
                           a.height) + 1;
      }, kPlane},
-    // Ring rows closer than a row apart: the blur through the overlapping cumulative rows.
-    {"ARGBBlurOverlappingRing", [](const Args& a) -> uint64_t {
-       return ARGBBlur(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], As<int32_t>(a.dst[1]),
-                       (a.dst_stride[1] < 0 ? -2 : 2) * a.width, a.width, a.height, 2) + 1;
-     }, kPlane},
     {"ComputeSumSquareError", [](const Args& a) -> uint64_t {
        return ComputeSumSquareError(a.src[0], a.src[1], a.width * 16);
      }, kRow},
