@@ -548,54 +548,91 @@ QV_VEC_INLINE U16 Level(S16 a, const Span& s) {
   return reinterpret_cast<U16>(Min(Max(a, s.lo), s.hi) - s.lo) >> 6;
 }
 
-// kLanes pixels of layout L from their luma terms and the bounds of their chroma.
-template <class L>
-QV_VEC_INLINE void Pixels(S16 a, const Span& sb, const Span& sg, const Span& sr, uint8_t* d) {
-  const U16 b = Level(a, sb), g = Level(a, sg), r = Level(a, sr);
-  const U16 full = U16{} + 255;
-  auto at = [&](int pos) { return pos == L::B ? b : pos == L::G ? g : pos == L::R ? r : full; };
-  const U16 w0 = at(0) | (at(1) << 8), w1 = at(2) | (at(3) << 8);
-  Store(d, Zip<0>(w0, w1));
-  Store(d + kBytes, Zip<kLanes / 2>(w0, w1));
-}
+// The stores of kLanes pixels from their 8-bit levels b, g, r, one per destination layout.
+template <class W>
+struct Out;
 
-// The bounds of kLanes pixels from the chroma parts -c of chroma samples kFirst .., each
-// spread over its two pixels.
-template <int kFirst>
+// 4-byte layouts: the channels paired into 16-bit lanes, the pairs zipped into pixels.
+template <class L>
+struct Out<Byte4Writer<L>> {
+  static constexpr int kBytes = 4;
+  static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, uint8_t* d) {
+    const U16 full = U16{} + 255;
+    auto at = [&](int pos) { return pos == L::B ? b : pos == L::G ? g : pos == L::R ? r : full; };
+    const U16 w0 = at(0) | (at(1) << 8), w1 = at(2) | (at(3) << 8);
+    vec::Store(d, Zip<0>(w0, w1));
+    vec::Store(d + vec::kBytes, Zip<kLanes / 2>(w0, w1));
+  }
+};
+
+// 3-byte layouts: the pixels built as 32-bit words (byte 3 clear), then packed four to three
+// words as the general form's staged writer does.
+template <class L>
+struct Out<Byte3Writer<L>> {
+  static constexpr int kBytes = 3;
+  static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, uint8_t* d) {
+    auto at = [&](int pos) { return pos == L::B ? b : pos == L::G ? g : r; };
+    const U16 w0 = at(0) | (at(1) << 8), w1 = at(2);
+    alignas(vec::kBytes) uint32_t words[kLanes];
+    vec::Store(words, Zip<0>(w0, w1));
+    vec::Store(words + kLanes / 2, Zip<kLanes / 2>(w0, w1));
+    Byte3Writer<L>::Flush(words, d, kLanes);
+  }
+};
+
+// The bounds of kLanes pixels from the chroma parts -c of chroma samples kFirst ..: for 4:2:x
+// each spread over its two pixels, for 4:4:4 (kFirst 0) one per pixel.
+template <int kRepeat, int kFirst>
 QV_VEC_INLINE Span SpanOf(U16 lo16) {
-  const S16 lo = Spread<kFirst>(reinterpret_cast<S16>(lo16));
+  const S16 lo =
+      kRepeat == 2 ? Spread<kFirst>(reinterpret_cast<S16>(lo16)) : reinterpret_cast<S16>(lo16);
   return {lo, Min(lo, S16{} + 16384) + 16383};
 }
 
+// The chroma parts -c of kLanes chroma samples.
+struct Parts {
+  U16 lb, lg, lr;
+};
+template <class C>
+QV_VEC_INLINE Parts PartsAt(const uint8_t* u, const uint8_t* v, ptrdiff_t c0, const Bounds& k) {
+  U16 su, sv;
+  Samples<C>::Get(u, v, c0, su, sv);
+  return {k.nb - su * k.ub, su * k.ug + sv * k.vg - k.bg, k.nr - sv * k.vr};
+}
+
 // kLanes pixels of kRows rows at x, from their luma terms a[row] and chroma samples kFirst ..
-// of lb, lg, lr.
-template <class L, int kFirst, int kRows>
-QV_VEC_INLINE void Half(U16 lb, U16 lg, U16 lr, const S16 (&a)[kRows],
-                        uint8_t* const (&dst)[kRows], int x) {
-  const Span b = SpanOf<kFirst>(lb), g = SpanOf<kFirst>(lg), r = SpanOf<kFirst>(lr);
+// of p.
+template <class O, int kRepeat, int kFirst, int kRows>
+QV_VEC_INLINE void Half(const Parts& p, const S16 (&a)[kRows], uint8_t* const (&dst)[kRows],
+                        int x) {
+  const Span b = SpanOf<kRepeat, kFirst>(p.lb), g = SpanOf<kRepeat, kFirst>(p.lg),
+             r = SpanOf<kRepeat, kFirst>(p.lr);
   for (int row = 0; row < kRows; ++row) {
-    Pixels<L>(a[row], b, g, r, dst[row] + 4 * static_cast<ptrdiff_t>(x));
+    O::Put(Level(a[row], b), Level(a[row], g), Level(a[row], r),
+           dst[row] + O::kBytes * static_cast<ptrdiff_t>(x));
   }
 }
 
-// Whole chunks of 2 kLanes pixels (kLanes chroma samples) of kRows rows sharing their chroma;
-// returns the pixels done, the rest of the row is left to the general form.
-template <class L, class C, int kRows>
+// Whole chunks of 2 kLanes pixels (kLanes chroma samples of 4:2:x, 2 kLanes of 4:4:4) of kRows
+// rows sharing their chroma, stored by O; returns the pixels done, the rest of the row is left
+// to the general form.
+template <class O, class C, int kRepeat, int kRows>
 QV_OUT_OF_LINE int Chunks(const uint8_t* const (&y)[kRows], const uint8_t* u, const uint8_t* v,
                           uint8_t* const (&dst)[kRows], const Bounds& record, int width) {
+  static_assert(kRepeat == 1 || kRepeat == 2, "4:4:4 or 4:2:x");
   constexpr int kPixels = 2 * kLanes;
   const Bounds k = record;
   int x0 = 0;
   for (; x0 + kPixels <= width; x0 += kPixels) {
-    U16 su, sv;
-    Samples<C>::Get(u, v, x0 / 2, su, sv);
-    const U16 lb = k.nb - su * k.ub, lr = k.nr - sv * k.vr, lg = su * k.ug + sv * k.vg - k.bg;
+    const ptrdiff_t c0 = x0 / kRepeat;
+    const Parts p0 = PartsAt<C>(u, v, c0, k);
+    const Parts p1 = kRepeat == 2 ? p0 : PartsAt<C>(u, v, c0 + kLanes, k);
     S16 a0[kRows], a1[kRows];
     for (int row = 0; row < kRows; ++row) LumaTerms(y[row] + x0, k.gain_y, a0[row], a1[row]);
     // The first kLanes pixels of every row, then the second: six bounds live at a time, which
     // NEON's sixteen registers hold.
-    Half<L, 0, kRows>(lb, lg, lr, a0, dst, x0);
-    Half<L, kLanes / 2, kRows>(lb, lg, lr, a1, dst, x0 + kLanes);
+    Half<O, kRepeat, 0, kRows>(p0, a0, dst, x0);
+    Half<O, kRepeat, kRepeat == 2 ? kLanes / 2 : 0, kRows>(p1, a1, dst, x0 + kLanes);
   }
   return x0;
 }
@@ -604,18 +641,28 @@ QV_OUT_OF_LINE int Chunks(const uint8_t* const (&y)[kRows], const uint8_t* u, co
 
 }  // namespace vec
 
-// Which rows take the vector form where the record allows: 4:2:x, 8-bit luma and chroma
-// (planes or interleaved pairs), 4-byte layouts without an alpha row.
-template <class W, class L, class C, int kRepeat, bool kAlpha>
-struct VectorForm {
+// Which rows take the vector form where the record allows: 4:2:x and 4:4:4, 8-bit luma and
+// chroma (planes or interleaved pairs), 4-byte and 3-byte layouts without an alpha row.
+template <class W>
+struct VectorStore {
   static constexpr bool kHas = false;
 };
-template <class Lay, class C>
-struct VectorForm<Byte4Writer<Lay>, LumaPlane<Depth8>, C, 2, false> {
-  static constexpr bool kHas = std::is_same<C, ChromaPlanes<Depth8>>::value ||
-                               std::is_same<C, ChromaGroups<2, 0, 1>>::value ||
-                               std::is_same<C, ChromaGroups<2, 1, 0>>::value;
-  using L = Lay;
+template <class Lay>
+struct VectorStore<Byte4Writer<Lay>> {
+  static constexpr bool kHas = true;
+};
+template <class Lay>
+struct VectorStore<Byte3Writer<Lay>> {
+  static constexpr bool kHas = true;
+};
+template <class W, class L, class C, int kRepeat, bool kAlpha>
+struct VectorForm {
+  static constexpr bool kHas =
+      VectorStore<W>::kHas && std::is_same<L, LumaPlane<Depth8>>::value && !kAlpha &&
+      (kRepeat == 1 || kRepeat == 2) &&
+      (std::is_same<C, ChromaPlanes<Depth8>>::value ||
+       std::is_same<C, ChromaGroups<2, 0, 1>>::value ||
+       std::is_same<C, ChromaGroups<2, 1, 0>>::value);
 };
 
 #else
@@ -636,12 +683,12 @@ inline void ConvertRow(const typename L::T* y, const typename C::T* u, const typ
     if (vec::Bounds::Fits(constants)) {
       const uint8_t* const vy[1] = {y};
       uint8_t* const vd[1] = {dst};
-      const int done = vec::Chunks<typename VectorForm<W, L, C, kRepeat, kAlpha>::L, C, 1>(
-          vy, u, v, vd, vec::Bounds(constants), width);
+      const int done =
+          vec::Chunks<vec::Out<W>, C, kRepeat, 1>(vy, u, v, vd, vec::Bounds(constants), width);
       y += done;
-      u += done / 2 * C::kStep;
-      v += done / 2 * C::kStep;
-      dst += 4 * static_cast<ptrdiff_t>(done);
+      u += done / kRepeat * C::kStep;
+      v += done / kRepeat * C::kStep;
+      dst += W::kBytes * static_cast<ptrdiff_t>(done);
       width -= done;
       if (width == 0) return;
     }
@@ -663,14 +710,14 @@ inline void ConvertRowPair(const typename L::T* y0, const typename L::T* y1,
     if (vec::Bounds::Fits(constants)) {
       const uint8_t* const vy[2] = {y0, y1};
       uint8_t* const vd[2] = {dst0, dst1};
-      const int done = vec::Chunks<typename VectorForm<W, L, C, 2, false>::L, C, 2>(
-          vy, u, v, vd, vec::Bounds(constants), width);
+      const int done =
+          vec::Chunks<vec::Out<W>, C, 2, 2>(vy, u, v, vd, vec::Bounds(constants), width);
       y0 += done;
       y1 += done;
       u += done / 2 * C::kStep;
       v += done / 2 * C::kStep;
-      dst0 += 4 * static_cast<ptrdiff_t>(done);
-      dst1 += 4 * static_cast<ptrdiff_t>(done);
+      dst0 += W::kBytes * static_cast<ptrdiff_t>(done);
+      dst1 += W::kBytes * static_cast<ptrdiff_t>(done);
       width -= done;
       if (width == 0) return;
     }
