@@ -565,18 +565,46 @@ struct Out<Byte4Writer<L>> {
   }
 };
 
-// 3-byte layouts: the pixels built as 32-bit words (byte 3 clear), then packed four to three
-// words as the general form's staged writer does.
+// 3-byte layouts: the pixels built as 32-bit words (byte 3 clear), every four of them packed
+// into three words as the general form's staged writer does (word 4q + j, j < 3, is
+// w[4q + j] >> 8j | w[4q + j + 1] << (24 - 8j)), then the packed words gathered: word j of
+// the row is lane j + j / 3. Shifts, masks and 32-bit shuffles only, which every vector set
+// has (a byte shuffle would be scalar code on SSE2).
+typedef uint32_t U32 __attribute__((vector_size(kBytes)));
+typedef uint32_t H32 __attribute__((vector_size(kBytes / 2)));
+constexpr int kWords = kLanes / 2;  // 32-bit lanes
+
+template <size_t... I>
+inline U32 NextWord(U32 w, std::index_sequence<I...>) {
+  return __builtin_shufflevector(w, w, (I + 1 < kWords ? static_cast<int>(I) + 1 : 0)...);
+}
+template <int kJ, size_t... I>
+constexpr U32 LanesOf(std::index_sequence<I...>) {
+  return U32{(I % 4 == kJ ? ~0u : 0u)...};
+}
+template <class V, int kFirst, size_t... I>
+inline V Gather(U32 a, U32 b, std::index_sequence<I...>) {
+  return __builtin_shufflevector(
+      a, b, (kFirst + static_cast<int>(I) + (kFirst + static_cast<int>(I)) / 3)...);
+}
+
+QV_VEC_INLINE U32 PackQuads(U32 w) {
+  const U32 n = NextWord(w, std::make_index_sequence<kWords>());
+  const auto lanes = std::make_index_sequence<kWords>();
+  return ((w | (n << 24)) & LanesOf<0>(lanes)) | (((w >> 8) | (n << 16)) & LanesOf<1>(lanes)) |
+         (((w >> 16) | (n << 8)) & LanesOf<2>(lanes));
+}
+
 template <class L>
 struct Out<Byte3Writer<L>> {
   static constexpr int kBytes = 3;
   static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, uint8_t* d) {
     auto at = [&](int pos) { return pos == L::B ? b : pos == L::G ? g : r; };
     const U16 w0 = at(0) | (at(1) << 8), w1 = at(2);
-    alignas(vec::kBytes) uint32_t words[kLanes];
-    vec::Store(words, Zip<0>(w0, w1));
-    vec::Store(words + kLanes / 2, Zip<kLanes / 2>(w0, w1));
-    Byte3Writer<L>::Flush(words, d, kLanes);
+    const U32 p0 = PackQuads(reinterpret_cast<U32>(Zip<0>(w0, w1)));
+    const U32 p1 = PackQuads(reinterpret_cast<U32>(Zip<kLanes / 2>(w0, w1)));
+    vec::Store(d, Gather<U32, 0>(p0, p1, std::make_index_sequence<kWords>()));
+    vec::Store(d + vec::kBytes, Gather<H32, kWords>(p0, p1, std::make_index_sequence<kWords / 2>()));
   }
 };
 
