@@ -512,6 +512,26 @@ struct Samples<ChromaGroups<2, kU, kV>> {
   }
 };
 
+// Packed 4:2:2 groups (4 bytes, U and V at bytes kU and kV): the 16-bit halves of kLanes
+// groups, then every second one from half kU / 2 or kV / 2, and its byte.
+template <int kU, int kV>
+struct Samples<ChromaGroups<4, kU, kV>> {
+  template <int kHalf, size_t... I>
+  static U16 Halves(U16 a, U16 b, std::index_sequence<I...>) {
+    return __builtin_shufflevector(a, b, (2 * static_cast<int>(I) + kHalf)...);
+  }
+  template <int kByte>
+  static U16 Byte(U16 w0, U16 w1) {
+    const U16 h = Halves<kByte / 2>(w0, w1, std::make_index_sequence<kLanes>());
+    return kByte % 2 ? h >> 8 : h & 0xFF;
+  }
+  static void Get(const uint8_t* p, const uint8_t*, ptrdiff_t c0, U16& su, U16& sv) {
+    const U16 w0 = Load<U16>(p + 4 * c0), w1 = Load<U16>(p + 4 * c0 + kBytes);
+    su = Byte<kU>(w0, w1);
+    sv = Byte<kV>(w0, w1);
+  }
+};
+
 // The luma terms y16 x gainY >> 16 of 2 kLanes pixels, as two vectors. The x86 vectorisers
 // make the loop one 16-bit high multiply per vector (which the vector extensions cannot name);
 // NEON has no such multiply and its vectoriser leaves the loop scalar here, so there the
@@ -537,6 +557,28 @@ QV_VEC_INLINE void LumaTerms(const uint8_t* __restrict y, uint16_t gain, S16& a0
   a1 = Load<S16>(luma + kLanes);
 #endif
 }
+
+// The luma terms of pixels x0 .. x0 + 2 kLanes - 1 of a row: from a luma plane, or from
+// byte kY of each 16-bit half of a packed row, first gathered into a row of bytes.
+template <class L>
+struct LumaOf;
+template <>
+struct LumaOf<LumaPlane<Depth8>> {
+  static QV_VEC_INLINE void Terms(const uint8_t* y, int x0, uint16_t gain, S16& a0, S16& a1) {
+    LumaTerms(y + x0, gain, a0, a1);
+  }
+};
+template <int kY>
+struct LumaOf<LumaPacked<kY>> {
+  static QV_VEC_INLINE void Terms(const uint8_t* y, int x0, uint16_t gain, S16& a0, S16& a1) {
+    alignas(kBytes) uint8_t bytes[2 * kLanes];
+    for (int h = 0; h < 2; ++h) {
+      const U16 w = Load<U16>(y + 2 * static_cast<ptrdiff_t>(x0) + h * kBytes);
+      Store(bytes + h * kLanes, __builtin_convertvector(kY ? w >> 8 : w & 0xFF, U8));
+    }
+    LumaTerms(bytes, gain, a0, a1);
+  }
+};
 
 // The bounds of one channel for kLanes pixels.
 struct Span {
@@ -644,7 +686,7 @@ QV_VEC_INLINE void Half(const Parts& p, const S16 (&a)[kRows], uint8_t* const (&
 // Whole chunks of 2 kLanes pixels (kLanes chroma samples of 4:2:x, 2 kLanes of 4:4:4) of kRows
 // rows sharing their chroma, stored by O; returns the pixels done, the rest of the row is left
 // to the general form.
-template <class O, class C, int kRepeat, int kRows>
+template <class O, class L, class C, int kRepeat, int kRows>
 QV_OUT_OF_LINE int Chunks(const uint8_t* const (&y)[kRows], const uint8_t* u, const uint8_t* v,
                           uint8_t* const (&dst)[kRows], const Bounds& record, int width) {
   static_assert(kRepeat == 1 || kRepeat == 2, "4:4:4 or 4:2:x");
@@ -656,7 +698,7 @@ QV_OUT_OF_LINE int Chunks(const uint8_t* const (&y)[kRows], const uint8_t* u, co
     const Parts p0 = PartsAt<C>(u, v, c0, k);
     const Parts p1 = kRepeat == 2 ? p0 : PartsAt<C>(u, v, c0 + kLanes, k);
     S16 a0[kRows], a1[kRows];
-    for (int row = 0; row < kRows; ++row) LumaTerms(y[row] + x0, k.gain_y, a0[row], a1[row]);
+    for (int row = 0; row < kRows; ++row) LumaOf<L>::Terms(y[row], x0, k.gain_y, a0[row], a1[row]);
     // The first kLanes pixels of every row, then the second: six bounds live at a time, which
     // NEON's sixteen registers hold.
     Half<O, kRepeat, 0, kRows>(p0, a0, dst, x0);
@@ -683,14 +725,23 @@ template <class Lay>
 struct VectorStore<Byte3Writer<Lay>> {
   static constexpr bool kHas = true;
 };
+template <class L, class C>
+struct VectorPacked {
+  static constexpr bool kHas = false;
+};
+template <int kY, int kU, int kV>
+struct VectorPacked<LumaPacked<kY>, ChromaGroups<4, kU, kV>> {
+  static constexpr bool kHas = true;
+};
 template <class W, class L, class C, int kRepeat, bool kAlpha>
 struct VectorForm {
   static constexpr bool kHas =
-      VectorStore<W>::kHas && std::is_same<L, LumaPlane<Depth8>>::value && !kAlpha &&
-      (kRepeat == 1 || kRepeat == 2) &&
-      (std::is_same<C, ChromaPlanes<Depth8>>::value ||
-       std::is_same<C, ChromaGroups<2, 0, 1>>::value ||
-       std::is_same<C, ChromaGroups<2, 1, 0>>::value);
+      VectorStore<W>::kHas && !kAlpha &&
+      ((std::is_same<L, LumaPlane<Depth8>>::value && (kRepeat == 1 || kRepeat == 2) &&
+        (std::is_same<C, ChromaPlanes<Depth8>>::value ||
+         std::is_same<C, ChromaGroups<2, 0, 1>>::value ||
+         std::is_same<C, ChromaGroups<2, 1, 0>>::value)) ||
+       (kRepeat == 2 && VectorPacked<L, C>::kHas));
 };
 
 #else
@@ -712,8 +763,8 @@ inline void ConvertRow(const typename L::T* y, const typename C::T* u, const typ
       const uint8_t* const vy[1] = {y};
       uint8_t* const vd[1] = {dst};
       const int done =
-          vec::Chunks<vec::Out<W>, C, kRepeat, 1>(vy, u, v, vd, vec::Bounds(constants), width);
-      y += done;
+          vec::Chunks<vec::Out<W>, L, C, kRepeat, 1>(vy, u, v, vd, vec::Bounds(constants), width);
+      y += done * L::kStep;
       u += done / kRepeat * C::kStep;
       v += done / kRepeat * C::kStep;
       dst += W::kBytes * static_cast<ptrdiff_t>(done);
@@ -739,7 +790,7 @@ inline void ConvertRowPair(const typename L::T* y0, const typename L::T* y1,
       const uint8_t* const vy[2] = {y0, y1};
       uint8_t* const vd[2] = {dst0, dst1};
       const int done =
-          vec::Chunks<vec::Out<W>, C, 2, 2>(vy, u, v, vd, vec::Bounds(constants), width);
+          vec::Chunks<vec::Out<W>, L, C, 2, 2>(vy, u, v, vd, vec::Bounds(constants), width);
       y0 += done;
       y1 += done;
       u += done / 2 * C::kStep;
