@@ -640,6 +640,34 @@ QV_VEC_INLINE U32 PackQuads(U32 w) {
 template <class L>
 struct Out<Byte3Writer<L>> {
   static constexpr int kBytes = 3;
+#if defined(__ARM_NEON)
+  // NEON: the channels narrowed to bytes and interleaved by byte shuffles, which are table
+  // lookups there (byte i of the row is byte i / 3 of channel row i % 3).
+  typedef uint8_t B16 __attribute__((vector_size(2 * kLanes)));
+  template <int kFirst, size_t... I>
+  static B16 Interleave(B16 bg, B16 rr, std::index_sequence<I...>) {
+    return __builtin_shufflevector(bg, rr, Pick(kFirst + static_cast<int>(I))...);
+  }
+  template <int kFirst, size_t... I>
+  static U8 InterleaveHalf(B16 bg, B16 rr, std::index_sequence<I...>) {
+    return __builtin_shufflevector(bg, rr, Pick(kFirst + static_cast<int>(I))...);
+  }
+  // Byte i of the row from (b, g) | (r, r): channel row i % 3 at position L::B, L::G, L::R.
+  static constexpr int Pick(int i) {
+    const int pos = i % 3, x = i / 3;
+    return pos == L::B ? x : pos == L::G ? kLanes + x : 2 * kLanes + x;
+  }
+  static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, uint8_t* d) {
+    const U8 b8 = __builtin_convertvector(b, U8), g8 = __builtin_convertvector(g, U8),
+             r8 = __builtin_convertvector(r, U8);
+    const B16 bg = __builtin_shufflevector(b8, g8, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
+                                           14, 15);
+    const B16 rr = __builtin_shufflevector(r8, r8, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
+                                           14, 15);
+    vec::Store(d, Interleave<0>(bg, rr, std::make_index_sequence<2 * kLanes>()));
+    vec::Store(d + 2 * kLanes, InterleaveHalf<2 * kLanes>(bg, rr, std::make_index_sequence<kLanes>()));
+  }
+#else
   static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, uint8_t* d) {
     auto at = [&](int pos) { return pos == L::B ? b : pos == L::G ? g : r; };
     const U16 w0 = at(0) | (at(1) << 8), w1 = at(2);
@@ -648,6 +676,7 @@ struct Out<Byte3Writer<L>> {
     vec::Store(d, Gather<U32, 0>(p0, p1, std::make_index_sequence<kWords>()));
     vec::Store(d + vec::kBytes, Gather<H32, kWords>(p0, p1, std::make_index_sequence<kWords / 2>()));
   }
+#endif
 };
 
 // The bounds of kLanes pixels from the chroma parts -c of chroma samples kFirst ..: for 4:2:x
@@ -725,6 +754,15 @@ template <class Lay>
 struct VectorStore<Byte3Writer<Lay>> {
   static constexpr bool kHas = true;
 };
+// 4:4:4 rows form their chroma terms for every pixel: on NEON the constants and terms of a
+// chunk then outgrow the sixteen q registers, and the vector form runs more instructions per
+// pixel than the general form (8.6 against 8.1 for I444 into ARGB), so there 4:4:4 keeps the
+// general form.
+#if defined(__ARM_NEON)
+constexpr bool kVector444 = false;
+#else
+constexpr bool kVector444 = true;
+#endif
 template <class L, class C>
 struct VectorPacked {
   static constexpr bool kHas = false;
@@ -737,7 +775,7 @@ template <class W, class L, class C, int kRepeat, bool kAlpha>
 struct VectorForm {
   static constexpr bool kHas =
       VectorStore<W>::kHas && !kAlpha &&
-      ((std::is_same<L, LumaPlane<Depth8>>::value && (kRepeat == 1 || kRepeat == 2) &&
+      ((std::is_same<L, LumaPlane<Depth8>>::value && (kRepeat == 2 || kVector444) &&
         (std::is_same<C, ChromaPlanes<Depth8>>::value ||
          std::is_same<C, ChromaGroups<2, 0, 1>>::value ||
          std::is_same<C, ChromaGroups<2, 1, 0>>::value)) ||
