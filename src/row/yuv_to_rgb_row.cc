@@ -585,9 +585,11 @@ struct Span {
   S16 lo, hi;
 };
 
-// One channel of kLanes pixels: 0 .. 255 in 16-bit lanes.
+// One channel of kLanes pixels in 16-bit lanes: 0 .. 255 for a shift of 6, 0 .. 1023 for 4
+// (the window 0 .. 16383 decides both).
+template <int S>
 QV_VEC_INLINE U16 Level(S16 a, const Span& s) {
-  return reinterpret_cast<U16>(Min(Max(a, s.lo), s.hi) - s.lo) >> 6;
+  return reinterpret_cast<U16>(Min(Max(a, s.lo), s.hi) - s.lo) >> S;
 }
 
 // The stores of kLanes pixels from their 8-bit levels b, g, r, one per destination layout.
@@ -597,7 +599,7 @@ struct Out;
 // 4-byte layouts: the channels paired into 16-bit lanes, the pairs zipped into pixels.
 template <class L>
 struct Out<Byte4Writer<L>> {
-  static constexpr int kBytes = 4;
+  static constexpr int kBytes = 4, kShift = 6;
   static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, uint8_t* d) {
     const U16 full = U16{} + 255;
     auto at = [&](int pos) { return pos == L::B ? b : pos == L::G ? g : pos == L::R ? r : full; };
@@ -639,7 +641,7 @@ QV_VEC_INLINE U32 PackQuads(U32 w) {
 
 template <class L>
 struct Out<Byte3Writer<L>> {
-  static constexpr int kBytes = 3;
+  static constexpr int kBytes = 3, kShift = 6;
 #if defined(__ARM_NEON)
   // NEON: the channels narrowed to bytes and interleaved by byte shuffles, which are table
   // lookups there (byte i of the row is byte i / 3 of channel row i % 3).
@@ -679,6 +681,36 @@ struct Out<Byte3Writer<L>> {
 #endif
 };
 
+// 2-byte word layouts: the 8-bit levels truncated to their fields, the alpha field full.
+template <class L>
+struct Out<Word16Writer<L>> {
+  static constexpr int kBytes = 2, kShift = 6;
+  static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, uint8_t* d) {
+    constexpr uint16_t kAlpha = static_cast<uint16_t>(qv::PackWord<L>(0, 0, 0, 255));
+    vec::Store(d, ((b >> (8 - L::bn)) << L::bs) | ((g >> (8 - L::gn)) << L::gs) |
+                      ((r >> (8 - L::rn)) << L::rs) | kAlpha);
+  }
+};
+
+// 10-bit word layouts: the 10-bit levels split into the low and high halves of each word,
+// then the halves zipped into words.
+template <class L>
+struct Out<Word30Writer<L>> {
+  static constexpr int kBytes = 4, kShift = 4;
+  static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, uint8_t* d) {
+    // A 10-bit level at bit s of the word: its part in the low half, then in the high half.
+    auto low = [](U16 x, int s) { return s < 16 ? x << s : U16{}; };
+    auto high = [](U16 x, int s) {
+      return s >= 16 ? x << (s - 16) : s == 0 ? U16{} : x >> (16 - s);
+    };
+    const U16 lo = low(b, L::bs) | low(g, L::gs) | low(r, L::rs);
+    const U16 hi = high(b, L::bs) | high(g, L::gs) | high(r, L::rs) |
+                   static_cast<uint16_t>(3u << (L::as - 16));
+    vec::Store(d, Zip<0>(lo, hi));
+    vec::Store(d + vec::kBytes, Zip<kLanes / 2>(lo, hi));
+  }
+};
+
 // The bounds of kLanes pixels from the chroma parts -c of chroma samples kFirst ..: for 4:2:x
 // each spread over its two pixels, for 4:4:4 (kFirst 0) one per pixel.
 template <int kRepeat, int kFirst>
@@ -707,7 +739,7 @@ QV_VEC_INLINE void Half(const Parts& p, const S16 (&a)[kRows], uint8_t* const (&
   const Span b = SpanOf<kRepeat, kFirst>(p.lb), g = SpanOf<kRepeat, kFirst>(p.lg),
              r = SpanOf<kRepeat, kFirst>(p.lr);
   for (int row = 0; row < kRows; ++row) {
-    O::Put(Level(a[row], b), Level(a[row], g), Level(a[row], r),
+    O::Put(Level<O::kShift>(a[row], b), Level<O::kShift>(a[row], g), Level<O::kShift>(a[row], r),
            dst[row] + O::kBytes * static_cast<ptrdiff_t>(x));
   }
 }
@@ -740,8 +772,19 @@ QV_OUT_OF_LINE int Chunks(const uint8_t* const (&y)[kRows], const uint8_t* u, co
 
 }  // namespace vec
 
-// Which rows take the vector form where the record allows: 4:2:x and 4:4:4, 8-bit luma and
-// chroma (planes or interleaved pairs), 4-byte and 3-byte layouts without an alpha row.
+// Which rows take the vector form where the record allows: 4:2:x and 4:4:4 rows of 8-bit
+// samples (luma and chroma planes, interleaved chroma pairs, or packed 4:2:2 groups) into the
+// 4-byte, 3-byte, 2-byte and 10-bit word layouts, without an alpha row.
+//
+// On NEON two shapes keep the general form, which runs fewer instructions per pixel there:
+// 4:4:4 rows, whose chroma terms for every pixel outgrow the sixteen q registers with the
+// constants of a chunk (8.6 against 8.1 for I444 into ARGB), and the 2-byte word layouts
+// (7.5 against 6.7 for I422 into RGB565).
+#if defined(__ARM_NEON)
+constexpr bool kVector444 = false, kVectorWord16 = false;
+#else
+constexpr bool kVector444 = true, kVectorWord16 = true;
+#endif
 template <class W>
 struct VectorStore {
   static constexpr bool kHas = false;
@@ -754,15 +797,14 @@ template <class Lay>
 struct VectorStore<Byte3Writer<Lay>> {
   static constexpr bool kHas = true;
 };
-// 4:4:4 rows form their chroma terms for every pixel: on NEON the constants and terms of a
-// chunk then outgrow the sixteen q registers, and the vector form runs more instructions per
-// pixel than the general form (8.6 against 8.1 for I444 into ARGB), so there 4:4:4 keeps the
-// general form.
-#if defined(__ARM_NEON)
-constexpr bool kVector444 = false;
-#else
-constexpr bool kVector444 = true;
-#endif
+template <class Lay>
+struct VectorStore<Word16Writer<Lay>> {
+  static constexpr bool kHas = kVectorWord16;
+};
+template <class Lay>
+struct VectorStore<Word30Writer<Lay>> {
+  static constexpr bool kHas = true;
+};
 template <class L, class C>
 struct VectorPacked {
   static constexpr bool kHas = false;

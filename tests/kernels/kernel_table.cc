@@ -451,6 +451,33 @@ const qvkernels::Kernel kKernels[] = {
        qv::UYVYToARGBRowExchanged(a.src[0], a.dst[0], &kYuvJPEGConstants, a.width);
        return 0;
      }, kRow},
+    {"I422ToAR30RowPair", [](const Args& a) -> uint64_t {
+       qv::I422ToAR30RowPair(a.src[0], a.src[0] + a.src_stride[0], a.src[1], a.src[2], a.dst[0],
+                             a.dst[1], &kYuvI601Constants, a.width);
+       return 0;
+     }, kRow},
+    {"I422ToARGB1555RowPair", [](const Args& a) -> uint64_t {
+       qv::I422ToARGB1555RowPair(a.src[0], a.src[0] + a.src_stride[0], a.src[1], a.src[2],
+                                 a.dst[0], a.dst[1], &kYuvH709Constants, a.width);
+       return 0;
+     }, kRow},
+    {"NV12ToRGB565RowPair", [](const Args& a) -> uint64_t {
+       qv::NV12ToRGB565RowPair(a.src[0], a.src[0] + a.src_stride[0], a.src[1], a.dst[0], a.dst[1],
+                               &kYuvJPEGConstants, a.width);
+       return 0;
+     }, kRow},
+    {"I444ToAR30Row", [](const Args& a) -> uint64_t {
+       qv::I444ToAR30Row(a.src[0], a.src[1], a.src[2], a.dst[0], &kYuvI601Constants, a.width);
+       return 0;
+     }, kRow},
+    {"YUY2ToAR30RowExchanged", [](const Args& a) -> uint64_t {
+       qv::YUY2ToAR30RowExchanged(a.src[0], a.dst[0], &kYvuH709Constants, a.width);
+       return 0;
+     }, kRow},
+    {"UYVYToRGB565Row", [](const Args& a) -> uint64_t {
+       qv::UYVYToRGB565Row(a.src[0], a.dst[0], &kYuvI601Constants, a.width);
+       return 0;
+     }, kRow},
     {"ARGBToYUV420PairRow", [](const Args& a) -> uint64_t {
        qv::ARGBToYUV420PairRow(a.src[0], a.src[0] + a.src_stride[0], a.dst[0], a.dst[1],
                                a.dst[2], a.dst[3], a.width);

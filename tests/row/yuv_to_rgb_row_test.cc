@@ -248,6 +248,30 @@ const std::vector<KernelCase>& Kernels() {
        [](const Inputs& i, uint8_t* d, const YuvColorConstants* c, int w) {
          qv::UYVYToRGBARow(i.uyvy.data(), d, c, w);
        }},
+      {"I444ToAR30", Src::k444, Out::kAR30,
+       [](const Inputs& i, uint8_t* d, const YuvColorConstants* c, int w) {
+         qv::I444ToAR30Row(i.y.data(), i.u.data(), i.v.data(), d, c, w);
+       }},
+      {"I444ToRGB565", Src::k444, Out::kRGB565,
+       [](const Inputs& i, uint8_t* d, const YuvColorConstants* c, int w) {
+         qv::I444ToRGB565Row(i.y.data(), i.u.data(), i.v.data(), d, c, w);
+       }},
+      {"NV12ToAR30", Src::k422, Out::kAR30,
+       [](const Inputs& i, uint8_t* d, const YuvColorConstants* c, int w) {
+         qv::NV12ToAR30Row(i.y.data(), i.uv.data(), d, c, w);
+       }},
+      {"NV21ToRGB565", Src::k422, Out::kRGB565,
+       [](const Inputs& i, uint8_t* d, const YuvColorConstants* c, int w) {
+         qv::NV21ToRGB565Row(i.y.data(), i.vu.data(), d, c, w);
+       }},
+      {"YUY2ToAR30", Src::k422, Out::kAR30,
+       [](const Inputs& i, uint8_t* d, const YuvColorConstants* c, int w) {
+         qv::YUY2ToAR30Row(i.yuy2.data(), d, c, w);
+       }},
+      {"UYVYToRGB565", Src::k422, Out::kRGB565,
+       [](const Inputs& i, uint8_t* d, const YuvColorConstants* c, int w) {
+         qv::UYVYToRGB565Row(i.uyvy.data(), d, c, w);
+       }},
       {"UYVYToRGB24", Src::k422, Out::kRGB24,
        [](const Inputs& i, uint8_t* d, const YuvColorConstants* c, int w) {
          qv::UYVYToRGB24Row(i.uyvy.data(), d, c, w);
