@@ -592,13 +592,28 @@ QV_VEC_INLINE U16 Level(S16 a, const Span& s) {
   return reinterpret_cast<U16>(Min(Max(a, s.lo), s.hi) - s.lo) >> S;
 }
 
-// The stores of kLanes pixels from their 8-bit levels b, g, r, one per destination layout.
+// The stores of kLanes pixels from their levels b, g, r, one per destination layout that has
+// one (kHas).
+//
+// On NEON two shapes keep the general form, which runs fewer instructions per pixel there:
+// 4:4:4 rows, whose chroma terms for every pixel outgrow the sixteen q registers with the
+// constants of a chunk (8.6 against 8.1 for I444 into ARGB), and the 2-byte word layouts
+// (7.5 against 6.7 for I422 into RGB565).
+#if defined(__ARM_NEON)
+constexpr bool kVector444 = false, kVectorWord16 = false;
+#else
+constexpr bool kVector444 = true, kVectorWord16 = true;
+#endif
+
 template <class W>
-struct Out;
+struct Out {
+  static constexpr bool kHas = false;
+};
 
 // 4-byte layouts: the channels paired into 16-bit lanes, the pairs zipped into pixels.
 template <class L>
 struct Out<Byte4Writer<L>> {
+  static constexpr bool kHas = true;
   static constexpr int kBytes = 4, kShift = 6;
   static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, uint8_t* d) {
     const U16 full = U16{} + 255;
@@ -641,6 +656,7 @@ QV_VEC_INLINE U32 PackQuads(U32 w) {
 
 template <class L>
 struct Out<Byte3Writer<L>> {
+  static constexpr bool kHas = true;
   static constexpr int kBytes = 3, kShift = 6;
 #if defined(__ARM_NEON)
   // NEON: the channels narrowed to bytes and interleaved by byte shuffles, which are table
@@ -684,6 +700,7 @@ struct Out<Byte3Writer<L>> {
 // 2-byte word layouts: the 8-bit levels truncated to their fields, the alpha field full.
 template <class L>
 struct Out<Word16Writer<L>> {
+  static constexpr bool kHas = kVectorWord16;
   static constexpr int kBytes = 2, kShift = 6;
   static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, uint8_t* d) {
     constexpr uint16_t kAlpha = static_cast<uint16_t>(qv::PackWord<L>(0, 0, 0, 255));
@@ -696,6 +713,7 @@ struct Out<Word16Writer<L>> {
 // then the halves zipped into words.
 template <class L>
 struct Out<Word30Writer<L>> {
+  static constexpr bool kHas = true;
   static constexpr int kBytes = 4, kShift = 4;
   static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, uint8_t* d) {
     // A 10-bit level at bit s of the word: its part in the low half, then in the high half.
@@ -774,37 +792,7 @@ QV_OUT_OF_LINE int Chunks(const uint8_t* const (&y)[kRows], const uint8_t* u, co
 
 // Which rows take the vector form where the record allows: 4:2:x and 4:4:4 rows of 8-bit
 // samples (luma and chroma planes, interleaved chroma pairs, or packed 4:2:2 groups) into the
-// 4-byte, 3-byte, 2-byte and 10-bit word layouts, without an alpha row.
-//
-// On NEON two shapes keep the general form, which runs fewer instructions per pixel there:
-// 4:4:4 rows, whose chroma terms for every pixel outgrow the sixteen q registers with the
-// constants of a chunk (8.6 against 8.1 for I444 into ARGB), and the 2-byte word layouts
-// (7.5 against 6.7 for I422 into RGB565).
-#if defined(__ARM_NEON)
-constexpr bool kVector444 = false, kVectorWord16 = false;
-#else
-constexpr bool kVector444 = true, kVectorWord16 = true;
-#endif
-template <class W>
-struct VectorStore {
-  static constexpr bool kHas = false;
-};
-template <class Lay>
-struct VectorStore<Byte4Writer<Lay>> {
-  static constexpr bool kHas = true;
-};
-template <class Lay>
-struct VectorStore<Byte3Writer<Lay>> {
-  static constexpr bool kHas = true;
-};
-template <class Lay>
-struct VectorStore<Word16Writer<Lay>> {
-  static constexpr bool kHas = kVectorWord16;
-};
-template <class Lay>
-struct VectorStore<Word30Writer<Lay>> {
-  static constexpr bool kHas = true;
-};
+// 4-byte, 3-byte, 2-byte and 10-bit word layouts (those with a store), without an alpha row.
 template <class L, class C>
 struct VectorPacked {
   static constexpr bool kHas = false;
@@ -816,8 +804,8 @@ struct VectorPacked<LumaPacked<kY>, ChromaGroups<4, kU, kV>> {
 template <class W, class L, class C, int kRepeat, bool kAlpha>
 struct VectorForm {
   static constexpr bool kHas =
-      VectorStore<W>::kHas && !kAlpha &&
-      ((std::is_same<L, LumaPlane<Depth8>>::value && (kRepeat == 2 || kVector444) &&
+      vec::Out<W>::kHas && !kAlpha &&
+      ((std::is_same<L, LumaPlane<Depth8>>::value && (kRepeat == 2 || vec::kVector444) &&
         (std::is_same<C, ChromaPlanes<Depth8>>::value ||
          std::is_same<C, ChromaGroups<2, 0, 1>>::value ||
          std::is_same<C, ChromaGroups<2, 1, 0>>::value)) ||
