@@ -16,11 +16,12 @@
 //
 // Planar, interleaved and packed sources differ only in the steps between their samples.
 //
-// The 4:2:x rows of 8-bit samples into the 4-byte layouts (the I420 and NV12 conversions to
-// ARGB and RGBA) take a vector form instead, written with the compilers' vector extensions,
-// for every record whose sums fit 16-bit signed lanes (see "The vector form" below): a whole
-// chunk in one pass with every clamp a max or a min, and the general form for the rest of a
-// row and for the other records.
+// The rows of 8-bit samples (4:2:x and 4:4:4 planes, interleaved chroma, packed 4:2:2) into
+// the 4-byte, 3-byte, 2-byte and 10-bit word layouts take a vector form instead, written with
+// the compilers' vector extensions, for every record whose sums fit 16-bit signed lanes (see
+// "The vector form" below): a whole chunk in one pass with every clamp a max or a min, one
+// chunk engine for every shape with a store per layout, and the general form for the rest of
+// a row and for the other records.
 #include <stddef.h>
 #include <string.h>
 
@@ -401,20 +402,22 @@ QV_OUT_OF_LINE void ConvertChunks(const typename L::T* const (&y)[kRows], const 
   if (x0 < width) chunk(std::integral_constant<int, 0>(), width - x0);
 }
 
-// ---- The vector form: 4:2:x rows of 8-bit samples into 4-byte layouts -------------------------
+// ---- The vector form: rows of 8-bit samples into the byte and word layouts ------------------
 // Every result depends on its sum V = a + c (luma term a, chroma part c with the bias) only
 // through clamp(V >> 6), which is decided inside the window V = 0 .. 16383. With lo = -c and
 // hi = min(lo, 16384) + 16383 per chroma sample,
 //   result = (min(max(a, lo), hi) - lo) >> 6,
 // since for c >= -16384 the middle term is a clamped to lo .. lo + 16383, so the difference is
 // V clamped to 0 .. 16383; and for c < -16384, hi = 32767 never binds and V is below 16383
-// anyway. All of it is 16-bit signed lanes when a, lo and hi fit them: a record is taken in
+// anyway. The 10-bit layouts take clamp(V >> 4), decided inside the same window, as the same
+// difference shifted by 4. All of it is 16-bit signed lanes when a, lo and hi fit them: a record is taken in
 // this form only when gainY is at most 32768 (then a = y16 x gainY >> 16 <= 32767) and every
 // chroma part c it can give lies in -32767 .. 32767. Every defined record, and those of
 // YuvColorConstantsFromMatrix for the usual matrices, qualify; others take the general form.
 // Max, min, difference and shift per channel, each one vector instruction in every vector
 // set, clamps included; the chroma terms are formed once per chroma sample (once for both
-// rows of a 4:2:0 pair) and spread to pixel pairs by one shuffle per vector.
+// rows of a 4:2:0 pair) and spread to pixel pairs by one shuffle per vector (4:2:x) or taken
+// as they are (4:4:4).
 #if defined(__AVX512BW__)
 #define QV_YUV_VECTOR_BYTES 64
 #elif defined(__AVX2__)
@@ -595,29 +598,28 @@ QV_VEC_INLINE U16 Level(S16 a, const Span& s) {
 // The stores of kLanes pixels from their levels b, g, r, one per destination layout that has
 // one (kHas).
 //
-// On NEON two shapes keep the general form, which runs fewer instructions per pixel there:
+// On NEON three shapes keep the general form, which runs fewer instructions per pixel there:
 // 4:4:4 rows, whose chroma terms for every pixel outgrow the sixteen q registers with the
-// constants of a chunk (8.6 against 8.1 for I444 into ARGB), and the 2-byte word layouts
-// (7.5 against 6.7 for I422 into RGB565).
+// constants of a chunk (8.6 against 8.1 for I444 into ARGB), the 2-byte word layouts (7.5
+// against 6.7 for I422 into RGB565) and rows with an alpha row (8.5 against 8.4).
 #if defined(__ARM_NEON)
-constexpr bool kVector444 = false, kVectorWord16 = false;
+constexpr bool kVector444 = false, kVectorWord16 = false, kVectorAlpha = false;
 #else
-constexpr bool kVector444 = true, kVectorWord16 = true;
+constexpr bool kVector444 = true, kVectorWord16 = true, kVectorAlpha = true;
 #endif
 
 template <class W>
 struct Out {
-  static constexpr bool kHas = false;
+  static constexpr bool kHas = false, kAlpha = false;
 };
 
 // 4-byte layouts: the channels paired into 16-bit lanes, the pairs zipped into pixels.
 template <class L>
 struct Out<Byte4Writer<L>> {
-  static constexpr bool kHas = true;
+  static constexpr bool kHas = true, kAlpha = kVectorAlpha;
   static constexpr int kBytes = 4, kShift = 6;
-  static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, uint8_t* d) {
-    const U16 full = U16{} + 255;
-    auto at = [&](int pos) { return pos == L::B ? b : pos == L::G ? g : pos == L::R ? r : full; };
+  static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, U16 a, uint8_t* d) {
+    auto at = [&](int pos) { return pos == L::B ? b : pos == L::G ? g : pos == L::R ? r : a; };
     const U16 w0 = at(0) | (at(1) << 8), w1 = at(2) | (at(3) << 8);
     vec::Store(d, Zip<0>(w0, w1));
     vec::Store(d + vec::kBytes, Zip<kLanes / 2>(w0, w1));
@@ -656,7 +658,7 @@ QV_VEC_INLINE U32 PackQuads(U32 w) {
 
 template <class L>
 struct Out<Byte3Writer<L>> {
-  static constexpr bool kHas = true;
+  static constexpr bool kHas = true, kAlpha = false;
   static constexpr int kBytes = 3, kShift = 6;
 #if defined(__ARM_NEON)
   // NEON: the channels narrowed to bytes and interleaved by byte shuffles, which are table
@@ -675,7 +677,7 @@ struct Out<Byte3Writer<L>> {
     const int pos = i % 3, x = i / 3;
     return pos == L::B ? x : pos == L::G ? kLanes + x : 2 * kLanes + x;
   }
-  static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, uint8_t* d) {
+  static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, U16, uint8_t* d) {
     const U8 b8 = __builtin_convertvector(b, U8), g8 = __builtin_convertvector(g, U8),
              r8 = __builtin_convertvector(r, U8);
     const B16 bg = __builtin_shufflevector(b8, g8, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
@@ -686,7 +688,7 @@ struct Out<Byte3Writer<L>> {
     vec::Store(d + 2 * kLanes, InterleaveHalf<2 * kLanes>(bg, rr, std::make_index_sequence<kLanes>()));
   }
 #else
-  static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, uint8_t* d) {
+  static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, U16, uint8_t* d) {
     auto at = [&](int pos) { return pos == L::B ? b : pos == L::G ? g : r; };
     const U16 w0 = at(0) | (at(1) << 8), w1 = at(2);
     const U32 p0 = PackQuads(reinterpret_cast<U32>(Zip<0>(w0, w1)));
@@ -700,9 +702,9 @@ struct Out<Byte3Writer<L>> {
 // 2-byte word layouts: the 8-bit levels truncated to their fields, the alpha field full.
 template <class L>
 struct Out<Word16Writer<L>> {
-  static constexpr bool kHas = kVectorWord16;
+  static constexpr bool kHas = kVectorWord16, kAlpha = false;
   static constexpr int kBytes = 2, kShift = 6;
-  static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, uint8_t* d) {
+  static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, U16, uint8_t* d) {
     constexpr uint16_t kAlpha = static_cast<uint16_t>(qv::PackWord<L>(0, 0, 0, 255));
     vec::Store(d, ((b >> (8 - L::bn)) << L::bs) | ((g >> (8 - L::gn)) << L::gs) |
                       ((r >> (8 - L::rn)) << L::rs) | kAlpha);
@@ -713,9 +715,9 @@ struct Out<Word16Writer<L>> {
 // then the halves zipped into words.
 template <class L>
 struct Out<Word30Writer<L>> {
-  static constexpr bool kHas = true;
+  static constexpr bool kHas = true, kAlpha = false;
   static constexpr int kBytes = 4, kShift = 4;
-  static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, uint8_t* d) {
+  static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, U16, uint8_t* d) {
     // A 10-bit level at bit s of the word: its part in the low half, then in the high half.
     auto low = [](U16 x, int s) { return s < 16 ? x << s : U16{}; };
     auto high = [](U16 x, int s) {
@@ -750,25 +752,29 @@ QV_VEC_INLINE Parts PartsAt(const uint8_t* u, const uint8_t* v, ptrdiff_t c0, co
 }
 
 // kLanes pixels of kRows rows at x, from their luma terms a[row] and chroma samples kFirst ..
-// of p.
-template <class O, int kRepeat, int kFirst, int kRows>
-QV_VEC_INLINE void Half(const Parts& p, const S16 (&a)[kRows], uint8_t* const (&dst)[kRows],
-                        int x) {
+// of p; alpha from the alpha row when kAlpha (one row), else full.
+template <class O, int kRepeat, int kFirst, int kRows, bool kAlpha>
+QV_VEC_INLINE void Half(const Parts& p, const S16 (&a)[kRows], const uint8_t* alpha,
+                        uint8_t* const (&dst)[kRows], int x) {
   const Span b = SpanOf<kRepeat, kFirst>(p.lb), g = SpanOf<kRepeat, kFirst>(p.lg),
              r = SpanOf<kRepeat, kFirst>(p.lr);
+  const U16 level_a =
+      kAlpha ? __builtin_convertvector(Load<U8>(alpha + x), U16) : U16{} + 255;
   for (int row = 0; row < kRows; ++row) {
     O::Put(Level<O::kShift>(a[row], b), Level<O::kShift>(a[row], g), Level<O::kShift>(a[row], r),
-           dst[row] + O::kBytes * static_cast<ptrdiff_t>(x));
+           level_a, dst[row] + O::kBytes * static_cast<ptrdiff_t>(x));
   }
 }
 
 // Whole chunks of 2 kLanes pixels (kLanes chroma samples of 4:2:x, 2 kLanes of 4:4:4) of kRows
 // rows sharing their chroma, stored by O; returns the pixels done, the rest of the row is left
 // to the general form.
-template <class O, class L, class C, int kRepeat, int kRows>
+template <class O, class L, class C, int kRepeat, bool kAlpha, int kRows>
 QV_OUT_OF_LINE int Chunks(const uint8_t* const (&y)[kRows], const uint8_t* u, const uint8_t* v,
-                          uint8_t* const (&dst)[kRows], const Bounds& record, int width) {
+                          const uint8_t* alpha, uint8_t* const (&dst)[kRows], const Bounds& record,
+                          int width) {
   static_assert(kRepeat == 1 || kRepeat == 2, "4:4:4 or 4:2:x");
+  static_assert(!kAlpha || (kRows == 1 && O::kAlpha), "an alpha row for one row of a layout with alpha");
   constexpr int kPixels = 2 * kLanes;
   const Bounds k = record;
   int x0 = 0;
@@ -780,8 +786,9 @@ QV_OUT_OF_LINE int Chunks(const uint8_t* const (&y)[kRows], const uint8_t* u, co
     for (int row = 0; row < kRows; ++row) LumaOf<L>::Terms(y[row], x0, k.gain_y, a0[row], a1[row]);
     // The first kLanes pixels of every row, then the second: six bounds live at a time, which
     // NEON's sixteen registers hold.
-    Half<O, kRepeat, 0, kRows>(p0, a0, dst, x0);
-    Half<O, kRepeat, kRepeat == 2 ? kLanes / 2 : 0, kRows>(p1, a1, dst, x0 + kLanes);
+    Half<O, kRepeat, 0, kRows, kAlpha>(p0, a0, alpha, dst, x0);
+    Half<O, kRepeat, kRepeat == 2 ? kLanes / 2 : 0, kRows, kAlpha>(p1, a1, alpha, dst,
+                                                                    x0 + kLanes);
   }
   return x0;
 }
@@ -792,7 +799,8 @@ QV_OUT_OF_LINE int Chunks(const uint8_t* const (&y)[kRows], const uint8_t* u, co
 
 // Which rows take the vector form where the record allows: 4:2:x and 4:4:4 rows of 8-bit
 // samples (luma and chroma planes, interleaved chroma pairs, or packed 4:2:2 groups) into the
-// 4-byte, 3-byte, 2-byte and 10-bit word layouts (those with a store), without an alpha row.
+// 4-byte, 3-byte, 2-byte and 10-bit word layouts (those with a store), with an alpha row for
+// the 4-byte ones.
 template <class L, class C>
 struct VectorPacked {
   static constexpr bool kHas = false;
@@ -804,7 +812,7 @@ struct VectorPacked<LumaPacked<kY>, ChromaGroups<4, kU, kV>> {
 template <class W, class L, class C, int kRepeat, bool kAlpha>
 struct VectorForm {
   static constexpr bool kHas =
-      vec::Out<W>::kHas && !kAlpha &&
+      vec::Out<W>::kHas && (!kAlpha || vec::Out<W>::kAlpha) &&
       ((std::is_same<L, LumaPlane<Depth8>>::value && (kRepeat == 2 || vec::kVector444) &&
         (std::is_same<C, ChromaPlanes<Depth8>>::value ||
          std::is_same<C, ChromaGroups<2, 0, 1>>::value ||
@@ -830,9 +838,10 @@ inline void ConvertRow(const typename L::T* y, const typename C::T* u, const typ
     if (vec::Bounds::Fits(constants)) {
       const uint8_t* const vy[1] = {y};
       uint8_t* const vd[1] = {dst};
-      const int done =
-          vec::Chunks<vec::Out<W>, L, C, kRepeat, 1>(vy, u, v, vd, vec::Bounds(constants), width);
+      const int done = vec::Chunks<vec::Out<W>, L, C, kRepeat, kAlpha, 1>(
+          vy, u, v, a, vd, vec::Bounds(constants), width);
       y += done * L::kStep;
+      if (kAlpha) a += done;
       u += done / kRepeat * C::kStep;
       v += done / kRepeat * C::kStep;
       dst += W::kBytes * static_cast<ptrdiff_t>(done);
@@ -858,7 +867,8 @@ inline void ConvertRowPair(const typename L::T* y0, const typename L::T* y1,
       const uint8_t* const vy[2] = {y0, y1};
       uint8_t* const vd[2] = {dst0, dst1};
       const int done =
-          vec::Chunks<vec::Out<W>, L, C, 2, 2>(vy, u, v, vd, vec::Bounds(constants), width);
+          vec::Chunks<vec::Out<W>, L, C, 2, false, 2>(vy, u, v, nullptr, vd, vec::Bounds(constants),
+                                                      width);
       y0 += done;
       y1 += done;
       u += done / 2 * C::kStep;
