@@ -410,14 +410,14 @@ QV_OUT_OF_LINE void ConvertChunks(const typename L::T* const (&y)[kRows], const 
 // since for c >= -16384 the middle term is a clamped to lo .. lo + 16383, so the difference is
 // V clamped to 0 .. 16383; and for c < -16384, hi = 32767 never binds and V is below 16383
 // anyway. The 10-bit layouts take clamp(V >> 4), decided inside the same window, as the same
-// difference shifted by 4. All of it is 16-bit signed lanes when a, lo and hi fit them: a record is taken in
-// this form only when gainY is at most 32768 (then a = y16 x gainY >> 16 <= 32767) and every
-// chroma part c it can give lies in -32767 .. 32767. Every defined record, and those of
-// YuvColorConstantsFromMatrix for the usual matrices, qualify; others take the general form.
-// Max, min, difference and shift per channel, each one vector instruction in every vector
-// set, clamps included; the chroma terms are formed once per chroma sample (once for both
-// rows of a 4:2:0 pair) and spread to pixel pairs by one shuffle per vector (4:2:x) or taken
-// as they are (4:4:4).
+// difference shifted by 4. All of it is 16-bit signed lanes when a, lo and hi fit them: a
+// record is taken in this form only when gainY is at most 32768 (then a = y16 x gainY >> 16
+// <= 32767) and every chroma part c it can give lies in -32767 .. 32767. Every defined record,
+// and those of YuvColorConstantsFromMatrix for the usual matrices, qualify; others take the
+// general form. Max, min, difference and shift per channel, each one vector instruction in
+// every vector set, clamps included; the chroma terms are formed once per chroma sample (once
+// for both rows of a 4:2:0 pair) and spread to pixel pairs by one shuffle per vector (4:2:x)
+// or taken as they are (4:4:4).
 #if defined(__AVX512BW__)
 #define QV_YUV_VECTOR_BYTES 64
 #elif defined(__AVX2__)
@@ -678,14 +678,16 @@ struct Out<Byte3Writer<L>> {
     return pos == L::B ? x : pos == L::G ? kLanes + x : 2 * kLanes + x;
   }
   static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, U16, uint8_t* d) {
+    static_assert(kLanes == 8, "NEON vectors of eight 16-bit lanes");
     const U8 b8 = __builtin_convertvector(b, U8), g8 = __builtin_convertvector(g, U8),
              r8 = __builtin_convertvector(r, U8);
-    const B16 bg = __builtin_shufflevector(b8, g8, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
-                                           14, 15);
-    const B16 rr = __builtin_shufflevector(r8, r8, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
-                                           14, 15);
+    const B16 bg =
+        __builtin_shufflevector(b8, g8, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const B16 rr =
+        __builtin_shufflevector(r8, r8, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     vec::Store(d, Interleave<0>(bg, rr, std::make_index_sequence<2 * kLanes>()));
-    vec::Store(d + 2 * kLanes, InterleaveHalf<2 * kLanes>(bg, rr, std::make_index_sequence<kLanes>()));
+    vec::Store(d + 2 * kLanes,
+               InterleaveHalf<2 * kLanes>(bg, rr, std::make_index_sequence<kLanes>()));
   }
 #else
   static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, U16, uint8_t* d) {
@@ -694,7 +696,8 @@ struct Out<Byte3Writer<L>> {
     const U32 p0 = PackQuads(reinterpret_cast<U32>(Zip<0>(w0, w1)));
     const U32 p1 = PackQuads(reinterpret_cast<U32>(Zip<kLanes / 2>(w0, w1)));
     vec::Store(d, Gather<U32, 0>(p0, p1, std::make_index_sequence<kWords>()));
-    vec::Store(d + vec::kBytes, Gather<H32, kWords>(p0, p1, std::make_index_sequence<kWords / 2>()));
+    vec::Store(d + vec::kBytes,
+               Gather<H32, kWords>(p0, p1, std::make_index_sequence<kWords / 2>()));
   }
 #endif
 };
@@ -758,8 +761,7 @@ QV_VEC_INLINE void Half(const Parts& p, const S16 (&a)[kRows], const uint8_t* al
                         uint8_t* const (&dst)[kRows], int x) {
   const Span b = SpanOf<kRepeat, kFirst>(p.lb), g = SpanOf<kRepeat, kFirst>(p.lg),
              r = SpanOf<kRepeat, kFirst>(p.lr);
-  const U16 level_a =
-      kAlpha ? __builtin_convertvector(Load<U8>(alpha + x), U16) : U16{} + 255;
+  const U16 level_a = kAlpha ? __builtin_convertvector(Load<U8>(alpha + x), U16) : U16{} + 255;
   for (int row = 0; row < kRows; ++row) {
     O::Put(Level<O::kShift>(a[row], b), Level<O::kShift>(a[row], g), Level<O::kShift>(a[row], r),
            level_a, dst[row] + O::kBytes * static_cast<ptrdiff_t>(x));
@@ -774,7 +776,8 @@ QV_OUT_OF_LINE int Chunks(const uint8_t* const (&y)[kRows], const uint8_t* u, co
                           const uint8_t* alpha, uint8_t* const (&dst)[kRows], const Bounds& record,
                           int width) {
   static_assert(kRepeat == 1 || kRepeat == 2, "4:4:4 or 4:2:x");
-  static_assert(!kAlpha || (kRows == 1 && O::kAlpha), "an alpha row for one row of a layout with alpha");
+  static_assert(!kAlpha || (kRows == 1 && O::kAlpha),
+                "an alpha row for one row of a layout with alpha");
   constexpr int kPixels = 2 * kLanes;
   const Bounds k = record;
   int x0 = 0;
@@ -787,8 +790,7 @@ QV_OUT_OF_LINE int Chunks(const uint8_t* const (&y)[kRows], const uint8_t* u, co
     // The first kLanes pixels of every row, then the second: six bounds live at a time, which
     // NEON's sixteen registers hold.
     Half<O, kRepeat, 0, kRows, kAlpha>(p0, a0, alpha, dst, x0);
-    Half<O, kRepeat, kRepeat == 2 ? kLanes / 2 : 0, kRows, kAlpha>(p1, a1, alpha, dst,
-                                                                    x0 + kLanes);
+    Half<O, kRepeat, kRepeat == 2 ? kLanes / 2 : 0, kRows, kAlpha>(p1, a1, alpha, dst, x0 + kLanes);
   }
   return x0;
 }
@@ -866,9 +868,8 @@ inline void ConvertRowPair(const typename L::T* y0, const typename L::T* y1,
     if (vec::Bounds::Fits(constants)) {
       const uint8_t* const vy[2] = {y0, y1};
       uint8_t* const vd[2] = {dst0, dst1};
-      const int done =
-          vec::Chunks<vec::Out<W>, L, C, 2, false, 2>(vy, u, v, nullptr, vd, vec::Bounds(constants),
-                                                      width);
+      const int done = vec::Chunks<vec::Out<W>, L, C, 2, false, 2>(vy, u, v, nullptr, vd,
+                                                                   vec::Bounds(constants), width);
       y0 += done;
       y1 += done;
       u += done / 2 * C::kStep;
