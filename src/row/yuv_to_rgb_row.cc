@@ -16,11 +16,12 @@
 //
 // Planar, interleaved and packed sources differ only in the steps between their samples.
 //
-// The 4:2:x rows of 8-bit samples into the 4-byte layouts (the I420 and NV12 conversions to
-// ARGB and RGBA) take a vector form instead, written with the compilers' vector extensions,
-// for every record whose sums fit 16-bit signed lanes (see "The vector form" below): a whole
-// chunk in one pass with every clamp a max or a min, and the general form for the rest of a
-// row and for the other records.
+// The rows of 8-bit samples (4:2:x and 4:4:4 planes, interleaved chroma, packed 4:2:2) into
+// the 4-byte, 3-byte, 2-byte and 10-bit word layouts take a vector form instead, written with
+// the compilers' vector extensions, for every record whose sums fit 16-bit signed lanes (see
+// "The vector form" below): a whole chunk in one pass with every clamp a max or a min, one
+// chunk engine for every shape with a store per layout, and the general form for the rest of
+// a row and for the other records.
 #include <stddef.h>
 #include <string.h>
 
@@ -401,20 +402,22 @@ QV_OUT_OF_LINE void ConvertChunks(const typename L::T* const (&y)[kRows], const 
   if (x0 < width) chunk(std::integral_constant<int, 0>(), width - x0);
 }
 
-// ---- The vector form: 4:2:x rows of 8-bit samples into 4-byte layouts -------------------------
+// ---- The vector form: rows of 8-bit samples into the byte and word layouts ------------------
 // Every result depends on its sum V = a + c (luma term a, chroma part c with the bias) only
 // through clamp(V >> 6), which is decided inside the window V = 0 .. 16383. With lo = -c and
 // hi = min(lo, 16384) + 16383 per chroma sample,
 //   result = (min(max(a, lo), hi) - lo) >> 6,
 // since for c >= -16384 the middle term is a clamped to lo .. lo + 16383, so the difference is
 // V clamped to 0 .. 16383; and for c < -16384, hi = 32767 never binds and V is below 16383
-// anyway. All of it is 16-bit signed lanes when a, lo and hi fit them: a record is taken in
-// this form only when gainY is at most 32768 (then a = y16 x gainY >> 16 <= 32767) and every
-// chroma part c it can give lies in -32767 .. 32767. Every defined record, and those of
-// YuvColorConstantsFromMatrix for the usual matrices, qualify; others take the general form.
-// Max, min, difference and shift per channel, each one vector instruction in every vector
-// set, clamps included; the chroma terms are formed once per chroma sample (once for both
-// rows of a 4:2:0 pair) and spread to pixel pairs by one shuffle per vector.
+// anyway. The 10-bit layouts take clamp(V >> 4), decided inside the same window, as the same
+// difference shifted by 4. All of it is 16-bit signed lanes when a, lo and hi fit them: a
+// record is taken in this form only when gainY is at most 32768 (then a = y16 x gainY >> 16
+// <= 32767) and every chroma part c it can give lies in -32767 .. 32767. Every defined record,
+// and those of YuvColorConstantsFromMatrix for the usual matrices, qualify; others take the
+// general form. Max, min, difference and shift per channel, each one vector instruction in
+// every vector set, clamps included; the chroma terms are formed once per chroma sample (once
+// for both rows of a 4:2:0 pair) and spread to pixel pairs by one shuffle per vector (4:2:x)
+// or taken as they are (4:4:4).
 #if defined(__AVX512BW__)
 #define QV_YUV_VECTOR_BYTES 64
 #elif defined(__AVX2__)
@@ -512,6 +515,26 @@ struct Samples<ChromaGroups<2, kU, kV>> {
   }
 };
 
+// Packed 4:2:2 groups (4 bytes, U and V at bytes kU and kV): the 16-bit halves of kLanes
+// groups, then every second one from half kU / 2 or kV / 2, and its byte.
+template <int kU, int kV>
+struct Samples<ChromaGroups<4, kU, kV>> {
+  template <int kHalf, size_t... I>
+  static U16 Halves(U16 a, U16 b, std::index_sequence<I...>) {
+    return __builtin_shufflevector(a, b, (2 * static_cast<int>(I) + kHalf)...);
+  }
+  template <int kByte>
+  static U16 Byte(U16 w0, U16 w1) {
+    const U16 h = Halves<kByte / 2>(w0, w1, std::make_index_sequence<kLanes>());
+    return kByte % 2 ? h >> 8 : h & 0xFF;
+  }
+  static void Get(const uint8_t* p, const uint8_t*, ptrdiff_t c0, U16& su, U16& sv) {
+    const U16 w0 = Load<U16>(p + 4 * c0), w1 = Load<U16>(p + 4 * c0 + kBytes);
+    su = Byte<kU>(w0, w1);
+    sv = Byte<kV>(w0, w1);
+  }
+};
+
 // The luma terms y16 x gainY >> 16 of 2 kLanes pixels, as two vectors. The x86 vectorisers
 // make the loop one 16-bit high multiply per vector (which the vector extensions cannot name);
 // NEON has no such multiply and its vectoriser leaves the loop scalar here, so there the
@@ -538,64 +561,236 @@ QV_VEC_INLINE void LumaTerms(const uint8_t* __restrict y, uint16_t gain, S16& a0
 #endif
 }
 
+// The luma terms of pixels x0 .. x0 + 2 kLanes - 1 of a row: from a luma plane, or from
+// byte kY of each 16-bit half of a packed row, first gathered into a row of bytes.
+template <class L>
+struct LumaOf;
+template <>
+struct LumaOf<LumaPlane<Depth8>> {
+  static QV_VEC_INLINE void Terms(const uint8_t* y, int x0, uint16_t gain, S16& a0, S16& a1) {
+    LumaTerms(y + x0, gain, a0, a1);
+  }
+};
+template <int kY>
+struct LumaOf<LumaPacked<kY>> {
+  static QV_VEC_INLINE void Terms(const uint8_t* y, int x0, uint16_t gain, S16& a0, S16& a1) {
+    alignas(kBytes) uint8_t bytes[2 * kLanes];
+    for (int h = 0; h < 2; ++h) {
+      const U16 w = Load<U16>(y + 2 * static_cast<ptrdiff_t>(x0) + h * kBytes);
+      Store(bytes + h * kLanes, __builtin_convertvector(kY ? w >> 8 : w & 0xFF, U8));
+    }
+    LumaTerms(bytes, gain, a0, a1);
+  }
+};
+
 // The bounds of one channel for kLanes pixels.
 struct Span {
   S16 lo, hi;
 };
 
-// One channel of kLanes pixels: 0 .. 255 in 16-bit lanes.
+// One channel of kLanes pixels in 16-bit lanes: 0 .. 255 for a shift of 6, 0 .. 1023 for 4
+// (the window 0 .. 16383 decides both).
+template <int S>
 QV_VEC_INLINE U16 Level(S16 a, const Span& s) {
-  return reinterpret_cast<U16>(Min(Max(a, s.lo), s.hi) - s.lo) >> 6;
+  return reinterpret_cast<U16>(Min(Max(a, s.lo), s.hi) - s.lo) >> S;
 }
 
-// kLanes pixels of layout L from their luma terms and the bounds of their chroma.
+// The stores of kLanes pixels from their levels b, g, r, one per destination layout that has
+// one (kHas).
+//
+// On NEON three shapes keep the general form, which runs fewer instructions per pixel there:
+// 4:4:4 rows, whose chroma terms for every pixel outgrow the sixteen q registers with the
+// constants of a chunk (8.6 against 8.1 for I444 into ARGB), the 2-byte word layouts (7.5
+// against 6.7 for I422 into RGB565) and rows with an alpha row (8.5 against 8.4).
+#if defined(__ARM_NEON)
+constexpr bool kVector444 = false, kVectorWord16 = false, kVectorAlpha = false;
+#else
+constexpr bool kVector444 = true, kVectorWord16 = true, kVectorAlpha = true;
+#endif
+
+template <class W>
+struct Out {
+  static constexpr bool kHas = false, kAlpha = false;
+};
+
+// 4-byte layouts: the channels paired into 16-bit lanes, the pairs zipped into pixels.
 template <class L>
-QV_VEC_INLINE void Pixels(S16 a, const Span& sb, const Span& sg, const Span& sr, uint8_t* d) {
-  const U16 b = Level(a, sb), g = Level(a, sg), r = Level(a, sr);
-  const U16 full = U16{} + 255;
-  auto at = [&](int pos) { return pos == L::B ? b : pos == L::G ? g : pos == L::R ? r : full; };
-  const U16 w0 = at(0) | (at(1) << 8), w1 = at(2) | (at(3) << 8);
-  Store(d, Zip<0>(w0, w1));
-  Store(d + kBytes, Zip<kLanes / 2>(w0, w1));
+struct Out<Byte4Writer<L>> {
+  static constexpr bool kHas = true, kAlpha = kVectorAlpha;
+  static constexpr int kBytes = 4, kShift = 6;
+  static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, U16 a, uint8_t* d) {
+    auto at = [&](int pos) { return pos == L::B ? b : pos == L::G ? g : pos == L::R ? r : a; };
+    const U16 w0 = at(0) | (at(1) << 8), w1 = at(2) | (at(3) << 8);
+    vec::Store(d, Zip<0>(w0, w1));
+    vec::Store(d + vec::kBytes, Zip<kLanes / 2>(w0, w1));
+  }
+};
+
+// 3-byte layouts: the pixels built as 32-bit words (byte 3 clear), every four of them packed
+// into three words as the general form's staged writer does (word 4q + j, j < 3, is
+// w[4q + j] >> 8j | w[4q + j + 1] << (24 - 8j)), then the packed words gathered: word j of
+// the row is lane j + j / 3. Shifts, masks and 32-bit shuffles only, which every vector set
+// has (a byte shuffle would be scalar code on SSE2).
+typedef uint32_t U32 __attribute__((vector_size(kBytes)));
+typedef uint32_t H32 __attribute__((vector_size(kBytes / 2)));
+constexpr int kWords = kLanes / 2;  // 32-bit lanes
+
+template <size_t... I>
+inline U32 NextWord(U32 w, std::index_sequence<I...>) {
+  return __builtin_shufflevector(w, w, (I + 1 < kWords ? static_cast<int>(I) + 1 : 0)...);
+}
+template <int kJ, size_t... I>
+constexpr U32 LanesOf(std::index_sequence<I...>) {
+  return U32{(I % 4 == kJ ? ~0u : 0u)...};
+}
+template <class V, int kFirst, size_t... I>
+inline V Gather(U32 a, U32 b, std::index_sequence<I...>) {
+  return __builtin_shufflevector(
+      a, b, (kFirst + static_cast<int>(I) + (kFirst + static_cast<int>(I)) / 3)...);
 }
 
-// The bounds of kLanes pixels from the chroma parts -c of chroma samples kFirst .., each
-// spread over its two pixels.
-template <int kFirst>
+QV_VEC_INLINE U32 PackQuads(U32 w) {
+  const U32 n = NextWord(w, std::make_index_sequence<kWords>());
+  const auto lanes = std::make_index_sequence<kWords>();
+  return ((w | (n << 24)) & LanesOf<0>(lanes)) | (((w >> 8) | (n << 16)) & LanesOf<1>(lanes)) |
+         (((w >> 16) | (n << 8)) & LanesOf<2>(lanes));
+}
+
+template <class L>
+struct Out<Byte3Writer<L>> {
+  static constexpr bool kHas = true, kAlpha = false;
+  static constexpr int kBytes = 3, kShift = 6;
+#if defined(__ARM_NEON)
+  // NEON: the channels narrowed to bytes and interleaved by byte shuffles, which are table
+  // lookups there (byte i of the row is byte i / 3 of channel row i % 3).
+  typedef uint8_t B16 __attribute__((vector_size(2 * kLanes)));
+  template <int kFirst, size_t... I>
+  static B16 Interleave(B16 bg, B16 rr, std::index_sequence<I...>) {
+    return __builtin_shufflevector(bg, rr, Pick(kFirst + static_cast<int>(I))...);
+  }
+  template <int kFirst, size_t... I>
+  static U8 InterleaveHalf(B16 bg, B16 rr, std::index_sequence<I...>) {
+    return __builtin_shufflevector(bg, rr, Pick(kFirst + static_cast<int>(I))...);
+  }
+  // Byte i of the row from (b, g) | (r, r): channel row i % 3 at position L::B, L::G, L::R.
+  static constexpr int Pick(int i) {
+    const int pos = i % 3, x = i / 3;
+    return pos == L::B ? x : pos == L::G ? kLanes + x : 2 * kLanes + x;
+  }
+  static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, U16, uint8_t* d) {
+    static_assert(kLanes == 8, "NEON vectors of eight 16-bit lanes");
+    const U8 b8 = __builtin_convertvector(b, U8), g8 = __builtin_convertvector(g, U8),
+             r8 = __builtin_convertvector(r, U8);
+    const B16 bg =
+        __builtin_shufflevector(b8, g8, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const B16 rr =
+        __builtin_shufflevector(r8, r8, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    vec::Store(d, Interleave<0>(bg, rr, std::make_index_sequence<2 * kLanes>()));
+    vec::Store(d + 2 * kLanes,
+               InterleaveHalf<2 * kLanes>(bg, rr, std::make_index_sequence<kLanes>()));
+  }
+#else
+  static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, U16, uint8_t* d) {
+    auto at = [&](int pos) { return pos == L::B ? b : pos == L::G ? g : r; };
+    const U16 w0 = at(0) | (at(1) << 8), w1 = at(2);
+    const U32 p0 = PackQuads(reinterpret_cast<U32>(Zip<0>(w0, w1)));
+    const U32 p1 = PackQuads(reinterpret_cast<U32>(Zip<kLanes / 2>(w0, w1)));
+    vec::Store(d, Gather<U32, 0>(p0, p1, std::make_index_sequence<kWords>()));
+    vec::Store(d + vec::kBytes,
+               Gather<H32, kWords>(p0, p1, std::make_index_sequence<kWords / 2>()));
+  }
+#endif
+};
+
+// 2-byte word layouts: the 8-bit levels truncated to their fields, the alpha field full.
+template <class L>
+struct Out<Word16Writer<L>> {
+  static constexpr bool kHas = kVectorWord16, kAlpha = false;
+  static constexpr int kBytes = 2, kShift = 6;
+  static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, U16, uint8_t* d) {
+    constexpr uint16_t kAlpha = static_cast<uint16_t>(qv::PackWord<L>(0, 0, 0, 255));
+    vec::Store(d, ((b >> (8 - L::bn)) << L::bs) | ((g >> (8 - L::gn)) << L::gs) |
+                      ((r >> (8 - L::rn)) << L::rs) | kAlpha);
+  }
+};
+
+// 10-bit word layouts: the 10-bit levels split into the low and high halves of each word,
+// then the halves zipped into words.
+template <class L>
+struct Out<Word30Writer<L>> {
+  static constexpr bool kHas = true, kAlpha = false;
+  static constexpr int kBytes = 4, kShift = 4;
+  static QV_VEC_INLINE void Put(U16 b, U16 g, U16 r, U16, uint8_t* d) {
+    // A 10-bit level at bit s of the word: its part in the low half, then in the high half.
+    auto low = [](U16 x, int s) { return s < 16 ? x << s : U16{}; };
+    auto high = [](U16 x, int s) {
+      return s >= 16 ? x << (s - 16) : s == 0 ? U16{} : x >> (16 - s);
+    };
+    const U16 lo = low(b, L::bs) | low(g, L::gs) | low(r, L::rs);
+    const U16 hi = high(b, L::bs) | high(g, L::gs) | high(r, L::rs) |
+                   static_cast<uint16_t>(3u << (L::as - 16));
+    vec::Store(d, Zip<0>(lo, hi));
+    vec::Store(d + vec::kBytes, Zip<kLanes / 2>(lo, hi));
+  }
+};
+
+// The bounds of kLanes pixels from the chroma parts -c of chroma samples kFirst ..: for 4:2:x
+// each spread over its two pixels, for 4:4:4 (kFirst 0) one per pixel.
+template <int kRepeat, int kFirst>
 QV_VEC_INLINE Span SpanOf(U16 lo16) {
-  const S16 lo = Spread<kFirst>(reinterpret_cast<S16>(lo16));
+  const S16 lo =
+      kRepeat == 2 ? Spread<kFirst>(reinterpret_cast<S16>(lo16)) : reinterpret_cast<S16>(lo16);
   return {lo, Min(lo, S16{} + 16384) + 16383};
 }
 
+// The chroma parts -c of kLanes chroma samples.
+struct Parts {
+  U16 lb, lg, lr;
+};
+template <class C>
+QV_VEC_INLINE Parts PartsAt(const uint8_t* u, const uint8_t* v, ptrdiff_t c0, const Bounds& k) {
+  U16 su, sv;
+  Samples<C>::Get(u, v, c0, su, sv);
+  return {k.nb - su * k.ub, su * k.ug + sv * k.vg - k.bg, k.nr - sv * k.vr};
+}
+
 // kLanes pixels of kRows rows at x, from their luma terms a[row] and chroma samples kFirst ..
-// of lb, lg, lr.
-template <class L, int kFirst, int kRows>
-QV_VEC_INLINE void Half(U16 lb, U16 lg, U16 lr, const S16 (&a)[kRows],
+// of p; alpha from the alpha row when kAlpha (one row), else full.
+template <class O, int kRepeat, int kFirst, int kRows, bool kAlpha>
+QV_VEC_INLINE void Half(const Parts& p, const S16 (&a)[kRows], const uint8_t* alpha,
                         uint8_t* const (&dst)[kRows], int x) {
-  const Span b = SpanOf<kFirst>(lb), g = SpanOf<kFirst>(lg), r = SpanOf<kFirst>(lr);
+  const Span b = SpanOf<kRepeat, kFirst>(p.lb), g = SpanOf<kRepeat, kFirst>(p.lg),
+             r = SpanOf<kRepeat, kFirst>(p.lr);
+  const U16 level_a = kAlpha ? __builtin_convertvector(Load<U8>(alpha + x), U16) : U16{} + 255;
   for (int row = 0; row < kRows; ++row) {
-    Pixels<L>(a[row], b, g, r, dst[row] + 4 * static_cast<ptrdiff_t>(x));
+    O::Put(Level<O::kShift>(a[row], b), Level<O::kShift>(a[row], g), Level<O::kShift>(a[row], r),
+           level_a, dst[row] + O::kBytes * static_cast<ptrdiff_t>(x));
   }
 }
 
-// Whole chunks of 2 kLanes pixels (kLanes chroma samples) of kRows rows sharing their chroma;
-// returns the pixels done, the rest of the row is left to the general form.
-template <class L, class C, int kRows>
+// Whole chunks of 2 kLanes pixels (kLanes chroma samples of 4:2:x, 2 kLanes of 4:4:4) of kRows
+// rows sharing their chroma, stored by O; returns the pixels done, the rest of the row is left
+// to the general form.
+template <class O, class L, class C, int kRepeat, bool kAlpha, int kRows>
 QV_OUT_OF_LINE int Chunks(const uint8_t* const (&y)[kRows], const uint8_t* u, const uint8_t* v,
-                          uint8_t* const (&dst)[kRows], const Bounds& record, int width) {
+                          const uint8_t* alpha, uint8_t* const (&dst)[kRows], const Bounds& record,
+                          int width) {
+  static_assert(kRepeat == 1 || kRepeat == 2, "4:4:4 or 4:2:x");
+  static_assert(!kAlpha || (kRows == 1 && O::kAlpha),
+                "an alpha row for one row of a layout with alpha");
   constexpr int kPixels = 2 * kLanes;
   const Bounds k = record;
   int x0 = 0;
   for (; x0 + kPixels <= width; x0 += kPixels) {
-    U16 su, sv;
-    Samples<C>::Get(u, v, x0 / 2, su, sv);
-    const U16 lb = k.nb - su * k.ub, lr = k.nr - sv * k.vr, lg = su * k.ug + sv * k.vg - k.bg;
+    const ptrdiff_t c0 = x0 / kRepeat;
+    const Parts p0 = PartsAt<C>(u, v, c0, k);
+    const Parts p1 = kRepeat == 2 ? p0 : PartsAt<C>(u, v, c0 + kLanes, k);
     S16 a0[kRows], a1[kRows];
-    for (int row = 0; row < kRows; ++row) LumaTerms(y[row] + x0, k.gain_y, a0[row], a1[row]);
+    for (int row = 0; row < kRows; ++row) LumaOf<L>::Terms(y[row], x0, k.gain_y, a0[row], a1[row]);
     // The first kLanes pixels of every row, then the second: six bounds live at a time, which
     // NEON's sixteen registers hold.
-    Half<L, 0, kRows>(lb, lg, lr, a0, dst, x0);
-    Half<L, kLanes / 2, kRows>(lb, lg, lr, a1, dst, x0 + kLanes);
+    Half<O, kRepeat, 0, kRows, kAlpha>(p0, a0, alpha, dst, x0);
+    Half<O, kRepeat, kRepeat == 2 ? kLanes / 2 : 0, kRows, kAlpha>(p1, a1, alpha, dst, x0 + kLanes);
   }
   return x0;
 }
@@ -604,18 +799,27 @@ QV_OUT_OF_LINE int Chunks(const uint8_t* const (&y)[kRows], const uint8_t* u, co
 
 }  // namespace vec
 
-// Which rows take the vector form where the record allows: 4:2:x, 8-bit luma and chroma
-// (planes or interleaved pairs), 4-byte layouts without an alpha row.
-template <class W, class L, class C, int kRepeat, bool kAlpha>
-struct VectorForm {
+// Which rows take the vector form where the record allows: 4:2:x and 4:4:4 rows of 8-bit
+// samples (luma and chroma planes, interleaved chroma pairs, or packed 4:2:2 groups) into the
+// 4-byte, 3-byte, 2-byte and 10-bit word layouts (those with a store), with an alpha row for
+// the 4-byte ones.
+template <class L, class C>
+struct VectorPacked {
   static constexpr bool kHas = false;
 };
-template <class Lay, class C>
-struct VectorForm<Byte4Writer<Lay>, LumaPlane<Depth8>, C, 2, false> {
-  static constexpr bool kHas = std::is_same<C, ChromaPlanes<Depth8>>::value ||
-                               std::is_same<C, ChromaGroups<2, 0, 1>>::value ||
-                               std::is_same<C, ChromaGroups<2, 1, 0>>::value;
-  using L = Lay;
+template <int kY, int kU, int kV>
+struct VectorPacked<LumaPacked<kY>, ChromaGroups<4, kU, kV>> {
+  static constexpr bool kHas = true;
+};
+template <class W, class L, class C, int kRepeat, bool kAlpha>
+struct VectorForm {
+  static constexpr bool kHas =
+      vec::Out<W>::kHas && (!kAlpha || vec::Out<W>::kAlpha) &&
+      ((std::is_same<L, LumaPlane<Depth8>>::value && (kRepeat == 2 || vec::kVector444) &&
+        (std::is_same<C, ChromaPlanes<Depth8>>::value ||
+         std::is_same<C, ChromaGroups<2, 0, 1>>::value ||
+         std::is_same<C, ChromaGroups<2, 1, 0>>::value)) ||
+       (kRepeat == 2 && VectorPacked<L, C>::kHas));
 };
 
 #else
@@ -636,12 +840,13 @@ inline void ConvertRow(const typename L::T* y, const typename C::T* u, const typ
     if (vec::Bounds::Fits(constants)) {
       const uint8_t* const vy[1] = {y};
       uint8_t* const vd[1] = {dst};
-      const int done = vec::Chunks<typename VectorForm<W, L, C, kRepeat, kAlpha>::L, C, 1>(
-          vy, u, v, vd, vec::Bounds(constants), width);
-      y += done;
-      u += done / 2 * C::kStep;
-      v += done / 2 * C::kStep;
-      dst += 4 * static_cast<ptrdiff_t>(done);
+      const int done = vec::Chunks<vec::Out<W>, L, C, kRepeat, kAlpha, 1>(
+          vy, u, v, a, vd, vec::Bounds(constants), width);
+      y += done * L::kStep;
+      if (kAlpha) a += done;
+      u += done / kRepeat * C::kStep;
+      v += done / kRepeat * C::kStep;
+      dst += W::kBytes * static_cast<ptrdiff_t>(done);
       width -= done;
       if (width == 0) return;
     }
@@ -663,14 +868,14 @@ inline void ConvertRowPair(const typename L::T* y0, const typename L::T* y1,
     if (vec::Bounds::Fits(constants)) {
       const uint8_t* const vy[2] = {y0, y1};
       uint8_t* const vd[2] = {dst0, dst1};
-      const int done = vec::Chunks<typename VectorForm<W, L, C, 2, false>::L, C, 2>(
-          vy, u, v, vd, vec::Bounds(constants), width);
+      const int done = vec::Chunks<vec::Out<W>, L, C, 2, false, 2>(vy, u, v, nullptr, vd,
+                                                                   vec::Bounds(constants), width);
       y0 += done;
       y1 += done;
       u += done / 2 * C::kStep;
       v += done / 2 * C::kStep;
-      dst0 += 4 * static_cast<ptrdiff_t>(done);
-      dst1 += 4 * static_cast<ptrdiff_t>(done);
+      dst0 += W::kBytes * static_cast<ptrdiff_t>(done);
+      dst1 += W::kBytes * static_cast<ptrdiff_t>(done);
       width -= done;
       if (width == 0) return;
     }

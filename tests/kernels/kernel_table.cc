@@ -4,7 +4,9 @@
 // shared with, or built for another instruction set than, the rest of the test program.
 #include "qv_yuv/qv_yuv.h"
 #include "src/rotate/rotate_internal.h"
+#include "src/row/colour_rows.h"
 #include "src/row/pixel_layouts.h"
+#include "src/row/yuv_formats_row.h"
 #include "src/row/yuv_to_rgb_pair.h"
 #include "src/scale/scale_internal.h"
 #include "tests/kernels/kernel_sets.h"
@@ -504,6 +506,76 @@ const qvkernels::Kernel kKernels[] = {
     {"NV21ToARGBRowPair", [](const Args& a) -> uint64_t {
        qv::NV21ToARGBRowPair(a.src[0], a.src[0] + a.src_stride[0], a.src[1], a.dst[0], a.dst[1],
                              &kYvuI601Constants, a.width);
+       return 0;
+     }, kRow},
+    {"I422ToRGB24RowPair", [](const Args& a) -> uint64_t {
+       qv::I422ToRGB24RowPair(a.src[0], a.src[0] + a.src_stride[0], a.src[1], a.src[2], a.dst[0],
+                              a.dst[1], &kYvuI601Constants, a.width);
+       return 0;
+     }, kRow},
+    {"NV12ToRGB24RowPair", [](const Args& a) -> uint64_t {
+       qv::NV12ToRGB24RowPair(a.src[0], a.src[0] + a.src_stride[0], a.src[1], a.dst[0], a.dst[1],
+                              &kYuvI601Constants, a.width);
+       return 0;
+     }, kRow},
+    {"NV21ToRGB24RowPair", [](const Args& a) -> uint64_t {
+       qv::NV21ToRGB24RowPair(a.src[0], a.src[0] + a.src_stride[0], a.src[1], a.dst[0], a.dst[1],
+                              &kYuvH709Constants, a.width);
+       return 0;
+     }, kRow},
+    {"I444ToRGBARow", [](const Args& a) -> uint64_t {
+       qv::I444ToRGBARow(a.src[0], a.src[1], a.src[2], a.dst[0], &kYuvJPEGConstants, a.width);
+       return 0;
+     }, kRow},
+    {"I444ToRGB24Row", [](const Args& a) -> uint64_t {
+       qv::I444ToRGB24Row(a.src[0], a.src[1], a.src[2], a.dst[0], &kYuvH709Constants, a.width);
+       return 0;
+     }, kRow},
+    {"NV24ToARGBRow", [](const Args& a) -> uint64_t {
+       qv::row::NV24ToARGBRow(a.src[0], a.src[1], a.dst[0], &kYuvI601Constants, a.width);
+       return 0;
+     }, kRow},
+    {"YUY2ToRGBARow", [](const Args& a) -> uint64_t {
+       qv::YUY2ToRGBARow(a.src[0], a.dst[0], &kYuvI601Constants, a.width);
+       return 0;
+     }, kRow},
+    {"YUY2ToRGB24Row", [](const Args& a) -> uint64_t {
+       qv::YUY2ToRGB24Row(a.src[0], a.dst[0], &kYuvH709Constants, a.width);
+       return 0;
+     }, kRow},
+    {"UYVYToRGB24RowExchanged", [](const Args& a) -> uint64_t {
+       qv::UYVYToRGB24RowExchanged(a.src[0], a.dst[0], &kYvuI601Constants, a.width);
+       return 0;
+     }, kRow},
+    {"UYVYToARGBRowExchanged", [](const Args& a) -> uint64_t {
+       qv::UYVYToARGBRowExchanged(a.src[0], a.dst[0], &kYuvJPEGConstants, a.width);
+       return 0;
+     }, kRow},
+    {"I422ToAR30RowPair", [](const Args& a) -> uint64_t {
+       qv::I422ToAR30RowPair(a.src[0], a.src[0] + a.src_stride[0], a.src[1], a.src[2], a.dst[0],
+                             a.dst[1], &kYuvI601Constants, a.width);
+       return 0;
+     }, kRow},
+    {"I422ToARGB1555RowPair", [](const Args& a) -> uint64_t {
+       qv::I422ToARGB1555RowPair(a.src[0], a.src[0] + a.src_stride[0], a.src[1], a.src[2],
+                                 a.dst[0], a.dst[1], &kYuvH709Constants, a.width);
+       return 0;
+     }, kRow},
+    {"NV12ToRGB565RowPair", [](const Args& a) -> uint64_t {
+       qv::NV12ToRGB565RowPair(a.src[0], a.src[0] + a.src_stride[0], a.src[1], a.dst[0], a.dst[1],
+                               &kYuvJPEGConstants, a.width);
+       return 0;
+     }, kRow},
+    {"I444ToAR30Row", [](const Args& a) -> uint64_t {
+       qv::I444ToAR30Row(a.src[0], a.src[1], a.src[2], a.dst[0], &kYuvI601Constants, a.width);
+       return 0;
+     }, kRow},
+    {"YUY2ToAR30RowExchanged", [](const Args& a) -> uint64_t {
+       qv::YUY2ToAR30RowExchanged(a.src[0], a.dst[0], &kYvuH709Constants, a.width);
+       return 0;
+     }, kRow},
+    {"UYVYToRGB565Row", [](const Args& a) -> uint64_t {
+       qv::UYVYToRGB565Row(a.src[0], a.dst[0], &kYuvI601Constants, a.width);
        return 0;
      }, kRow},
     {"ARGBToYUV420PairRow", [](const Args& a) -> uint64_t {

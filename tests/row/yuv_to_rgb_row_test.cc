@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "qv_yuv/row.h"
+#include "src/row/colour_rows.h"
+#include "src/row/yuv_formats_row.h"
 #include "tests/support/test_util.h"
 
 using qvtest::GuardedImage;
@@ -100,7 +102,7 @@ void ModelPut(Out o, const Sums& s, uint8_t a, uint8_t* d) {
 
 // One row's samples: full-width Y, A and 4:4:4 chroma; 4:2:2 sources use chroma [x >> 1].
 struct Inputs {
-  std::vector<uint8_t> y, u, v, a, uv, vu, yuy2, uyvy;
+  std::vector<uint8_t> y, u, v, a, uv, vu, uv444, vu444, yuy2, uyvy;
   std::vector<uint16_t> y16, u16, v16;
   Inputs(int width, Rng& rng) {
     const int cw = (width + 1) / 2;
@@ -113,6 +115,8 @@ struct Inputs {
       // Chroma samples from 1024 upward count as 255.
       u16.push_back(static_cast<uint16_t>(rng.Next() % 1100));
       v16.push_back(static_cast<uint16_t>(rng.Next() % 1100));
+      uv444.insert(uv444.end(), {u[x], v[x]});
+      vu444.insert(vu444.end(), {v[x], u[x]});
     }
     for (int k = 0; k < cw; ++k) {
       uv.insert(uv.end(), {u[k], v[k]});
@@ -211,6 +215,67 @@ const std::vector<KernelCase>& Kernels() {
        [](const Inputs& i, uint8_t* d, const YuvColorConstants* c, int w) {
          UYVYToBGR24Row_C(i.uyvy.data(), d, c, w);
        }},
+      // Internal rows of the Matrix conversions and of the camera formats.
+      {"I444ToRGBA", Src::k444, Out::kRGBA,
+       [](const Inputs& i, uint8_t* d, const YuvColorConstants* c, int w) {
+         qv::I444ToRGBARow(i.y.data(), i.u.data(), i.v.data(), d, c, w);
+       }},
+      {"I444ToRGB24", Src::k444, Out::kRGB24,
+       [](const Inputs& i, uint8_t* d, const YuvColorConstants* c, int w) {
+         qv::I444ToRGB24Row(i.y.data(), i.u.data(), i.v.data(), d, c, w);
+       }},
+      {"NV24ToARGB", Src::k444, Out::kARGB,
+       [](const Inputs& i, uint8_t* d, const YuvColorConstants* c, int w) {
+         qv::row::NV24ToARGBRow(i.y.data(), i.uv444.data(), d, c, w);
+       }},
+      {"NV42ToARGB", Src::k444, Out::kARGB,
+       [](const Inputs& i, uint8_t* d, const YuvColorConstants* c, int w) {
+         qv::row::NV42ToARGBRow(i.y.data(), i.vu444.data(), d, c, w);
+       }},
+      {"NV12ToRGBA", Src::k422, Out::kRGBA,
+       [](const Inputs& i, uint8_t* d, const YuvColorConstants* c, int w) {
+         qv::NV12ToRGBARow(i.y.data(), i.uv.data(), d, c, w);
+       }},
+      {"YUY2ToRGBA", Src::k422, Out::kRGBA,
+       [](const Inputs& i, uint8_t* d, const YuvColorConstants* c, int w) {
+         qv::YUY2ToRGBARow(i.yuy2.data(), d, c, w);
+       }},
+      {"YUY2ToRGB24", Src::k422, Out::kRGB24,
+       [](const Inputs& i, uint8_t* d, const YuvColorConstants* c, int w) {
+         qv::YUY2ToRGB24Row(i.yuy2.data(), d, c, w);
+       }},
+      {"UYVYToRGBA", Src::k422, Out::kRGBA,
+       [](const Inputs& i, uint8_t* d, const YuvColorConstants* c, int w) {
+         qv::UYVYToRGBARow(i.uyvy.data(), d, c, w);
+       }},
+      {"I444ToAR30", Src::k444, Out::kAR30,
+       [](const Inputs& i, uint8_t* d, const YuvColorConstants* c, int w) {
+         qv::I444ToAR30Row(i.y.data(), i.u.data(), i.v.data(), d, c, w);
+       }},
+      {"I444ToRGB565", Src::k444, Out::kRGB565,
+       [](const Inputs& i, uint8_t* d, const YuvColorConstants* c, int w) {
+         qv::I444ToRGB565Row(i.y.data(), i.u.data(), i.v.data(), d, c, w);
+       }},
+      {"NV12ToAR30", Src::k422, Out::kAR30,
+       [](const Inputs& i, uint8_t* d, const YuvColorConstants* c, int w) {
+         qv::NV12ToAR30Row(i.y.data(), i.uv.data(), d, c, w);
+       }},
+      {"NV21ToRGB565", Src::k422, Out::kRGB565,
+       [](const Inputs& i, uint8_t* d, const YuvColorConstants* c, int w) {
+         qv::NV21ToRGB565Row(i.y.data(), i.vu.data(), d, c, w);
+       }},
+      {"YUY2ToAR30", Src::k422, Out::kAR30,
+       [](const Inputs& i, uint8_t* d, const YuvColorConstants* c, int w) {
+         qv::YUY2ToAR30Row(i.yuy2.data(), d, c, w);
+       }},
+      {"UYVYToRGB565", Src::k422, Out::kRGB565,
+       [](const Inputs& i, uint8_t* d, const YuvColorConstants* c, int w) {
+         qv::UYVYToRGB565Row(i.uyvy.data(), d, c, w);
+       }},
+      {"UYVYToRGB24", Src::k422, Out::kRGB24,
+       [](const Inputs& i, uint8_t* d, const YuvColorConstants* c, int w) {
+         qv::UYVYToRGB24Row(i.uyvy.data(), d, c, w);
+       }},
   };
   return k;
 }
@@ -234,7 +299,9 @@ YuvColorConstants RandomRecord(Rng& rng) {
 // partial chunks of every vector width.
 void ExpectKernelsFollowTheModel(const std::vector<const YuvColorConstants*>& records, Rng& rng) {
   std::vector<int> widths = qvtest::AwkwardWidths();
-  widths.insert(widths.end(), {0, 64, 65, 130, 200});  // whole and partial chunks
+  // Whole and partial chunks of every vector width (4:4:4 chunks hold as many pixels as
+  // 4:2:x ones: 16, 32 or 64), one pixel short of a chunk and one past.
+  widths.insert(widths.end(), {0, 31, 32, 63, 64, 65, 127, 128, 129, 130, 200});
   for (const KernelCase& k : Kernels()) {
     for (const YuvColorConstants* rec : records) {
       for (int w : widths) {
