@@ -133,7 +133,7 @@ constexpr bool kPeriodicTaps = true;
 constexpr bool kPeriodicTaps = false;
 #endif
 // Runs shorter than this many columns are left to the gather.
-constexpr int kMinTapRun = 64;
+constexpr int kMinTapRun = 32;
 
 template <typename T>
 struct FilterTaps {
@@ -226,7 +226,9 @@ struct PeriodWindows {
 };
 
 typedef uint8_t TapBytes16 __attribute__((vector_size(16)));
+typedef uint8_t TapBytes32 __attribute__((vector_size(32)));
 
+// The pairs of window M (8 columns, 16 bytes) of the blocks from s.
 template <int P, int Q, int M>
 inline void ShuffleWindow(uint8_t* __restrict pair, const uint8_t* __restrict s) {
   using W = PeriodWindows<P, Q>;
@@ -240,17 +242,55 @@ inline void ShuffleWindow(uint8_t* __restrict pair, const uint8_t* __restrict s)
   memcpy(pair + 16 * M, &v, 16);
 }
 
-// The pair words of `blocks` blocks whose first column's left sample is s[0].
+// Windows M and M + 1 as one 32-byte shuffle that keeps each window in its own 16-byte half
+// (one in-lane byte shuffle where the vectors are 32 bytes wide).
+template <int P, int Q, int M>
+inline void ShuffleWindows2(uint8_t* __restrict pair, const uint8_t* __restrict s) {
+  using W = PeriodWindows<P, Q>;
+  static_assert(W::Lane(M + 1, 15) < 16 && W::Lane(M, 15) < 16, "8 columns span one window");
+  TapBytes16 lo, hi;
+  memcpy(&lo, s + W::Start(M), 16);
+  memcpy(&hi, s + W::Start(M + 1), 16);
+  TapBytes32 v = __builtin_shufflevector(lo, hi, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
+                                         15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
+                                         29, 30, 31);
+#define QV_LANE2(k) (k < 16 ? W::Lane(M, k) : 16 + W::Lane(M + 1, k - 16))
+  v = __builtin_shufflevector(
+      v, v, QV_LANE2(0), QV_LANE2(1), QV_LANE2(2), QV_LANE2(3), QV_LANE2(4), QV_LANE2(5),
+      QV_LANE2(6), QV_LANE2(7), QV_LANE2(8), QV_LANE2(9), QV_LANE2(10), QV_LANE2(11),
+      QV_LANE2(12), QV_LANE2(13), QV_LANE2(14), QV_LANE2(15), QV_LANE2(16), QV_LANE2(17),
+      QV_LANE2(18), QV_LANE2(19), QV_LANE2(20), QV_LANE2(21), QV_LANE2(22), QV_LANE2(23),
+      QV_LANE2(24), QV_LANE2(25), QV_LANE2(26), QV_LANE2(27), QV_LANE2(28), QV_LANE2(29),
+      QV_LANE2(30), QV_LANE2(31));
+#undef QV_LANE2
+  memcpy(pair + 16 * M, &v, 32);
+}
+
+// The pair words of `blocks` blocks whose first column's left sample is s[0]: two blocks at
+// a time (whose windows follow on from one block's, the pattern being periodic), in pairs of
+// windows, then a last single block.
 template <int P, int Q>
 inline void ShufflePairs(uint16_t* __restrict pair, const uint8_t* __restrict s, int blocks) {
   using W = PeriodWindows<P, Q>;
   uint8_t* __restrict out = reinterpret_cast<uint8_t*>(pair);
-  for (int k = 0; k < blocks; ++k) {
+  int k = 0;
+  for (; k + 2 <= blocks; k += 2) {
+    const uint8_t* __restrict b = s + W::kAdvance * k;
+    uint8_t* __restrict o = out + 2 * W::kBlock * k;
+    ShuffleWindows2<P, Q, 0>(o, b);
+    if constexpr (W::kWindows > 1) {
+      ShuffleWindows2<P, Q, 2>(o, b);
+      ShuffleWindows2<P, Q, 4>(o, b);
+    }
+  }
+  if (k < blocks) {
     const uint8_t* __restrict b = s + W::kAdvance * k;
     uint8_t* __restrict o = out + 2 * W::kBlock * k;
     ShuffleWindow<P, Q, 0>(o, b);
-    if constexpr (W::kWindows > 1) ShuffleWindow<P, Q, 1>(o, b);
-    if constexpr (W::kWindows > 2) ShuffleWindow<P, Q, 2>(o, b);
+    if constexpr (W::kWindows > 1) {
+      ShuffleWindow<P, Q, 1>(o, b);
+      ShuffleWindow<P, Q, 2>(o, b);
+    }
   }
 }
 
@@ -299,10 +339,28 @@ inline void GatherBlend8(uint8_t* __restrict dst, const uint8_t* __restrict src,
   }
 }
 
+// One block from column c, whose windows may reach past the row's end (w samples): then
+// from a copy of the row's last samples (the lanes past them are loaded but never picked).
+template <int P, int Q>
+inline void BlendTailBlock(uint8_t* dst, const uint8_t* src, const int32_t* index,
+                           const int16_t* frac, int c, int w) {
+  using W = PeriodWindows<P, Q>;
+  const uint8_t* s = src + index[c];
+  alignas(16) uint8_t copy[W::kReach];
+  if (index[c] + W::kReach > w) {
+    memset(copy, 0, sizeof(copy));
+    memcpy(copy, s, static_cast<size_t>(w - index[c]));
+    s = copy;
+  }
+  BlendBlocks<P, Q>(dst + c, s, frac + c, 1);
+}
+
 // Columns [begin, end) of a periodic run of shape (P, Q) in a row of w samples. Whole blocks
-// go through the shuffles from the first column in the pattern's phase, while their windows
-// stay inside the row; a last block may overlap the one before it (its columns come out
-// the same) so as to end nearer the run's end; the rest goes through the gather.
+// go through the shuffles from the first column in the pattern's phase: straight from the
+// row while their windows stay inside it, then from a copy of its end; a last block may
+// overlap the one before it (its columns come out the same) so as to end within a period
+// of the run's end; the columns before the first block and after the last go through the
+// gather.
 template <int P, int Q>
 inline void BlendRun(uint8_t* dst, const uint8_t* src, const int32_t* index, const int16_t* frac,
                      int begin, int end, int w) {
@@ -316,28 +374,25 @@ inline void BlendRun(uint8_t* dst, const uint8_t* src, const int32_t* index, con
     return true;
   };
   while (j < begin + P && j + P <= end && !in_phase(j)) ++j;
-  // Blocks whose columns lie in the run and whose windows lie in the row.
-  int blocks = 0;
-  if (j + P <= end && in_phase(j)) {
-    const int by_cols = (end - j) / W::kBlock;
-    const int room = w - index[j] - W::kReach;  // samples past the first block's reach
-    const int by_row = room < 0 ? 0 : room / W::kAdvance + 1;
-    blocks = by_cols < by_row ? by_cols : by_row;
-  }
-  if (blocks == 0) {
+  if (j + W::kBlock > end || !in_phase(j)) {
     GatherBlend8(dst, src, index, frac, begin, end);
     return;
   }
   GatherBlend8(dst, src, index, frac, begin, j);
+  // Blocks whose windows lie in the row.
+  const int by_cols = (end - j) / W::kBlock;
+  const int room = w - index[j] - W::kReach;  // samples past the first block's reach
+  const int by_row = room < 0 ? 0 : room / W::kAdvance + 1;
+  const int blocks = by_cols < by_row ? by_cols : by_row;
   BlendBlocks<P, Q>(dst + j, src + index[j], frac + j, blocks);
   int done = j + blocks * W::kBlock;
-  // One more block, a whole number of periods after j, as far on as it stays in the run and
-  // its windows in the row, if it ends past the blocks done.
-  const int last_cols = (end - W::kBlock - j) / P;
-  const int last_row = (w - W::kReach - index[j]) / Q;
-  const int last = j + P * (last_cols < last_row ? last_cols : last_row);
+  for (; done + W::kBlock <= end; done += W::kBlock) {
+    BlendTailBlock<P, Q>(dst, src, index, frac, done, w);
+  }
+  // One more block, a whole number of periods after j, ending within a period of the end.
+  const int last = j + P * ((end - W::kBlock - j) / P);
   if (last + W::kBlock > done) {
-    BlendBlocks<P, Q>(dst + last, src + index[last], frac + last, 1);
+    BlendTailBlock<P, Q>(dst, src, index, frac, last, w);
     done = last + W::kBlock;
   }
   GatherBlend8(dst, src, index, frac, done, end);
