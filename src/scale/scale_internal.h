@@ -272,25 +272,21 @@ inline void ShuffleWindows2(uint8_t* __restrict pair, const uint8_t* __restrict 
 template <int P, int Q>
 inline void ShufflePairs(uint16_t* __restrict pair, const uint8_t* __restrict s, int blocks) {
   using W = PeriodWindows<P, Q>;
-  uint8_t* __restrict out = reinterpret_cast<uint8_t*>(pair);
+  uint8_t* __restrict o = reinterpret_cast<uint8_t*>(pair);
+  const uint8_t* __restrict b = s;
   int k = 0;
-  for (; k + 2 <= blocks; k += 2) {
-    const uint8_t* __restrict b = s + W::kAdvance * k;
-    uint8_t* __restrict o = out + 2 * W::kBlock * k;
+  for (; k + 2 <= blocks; k += 2, b += 2 * W::kAdvance, o += 4 * W::kBlock) {
     ShuffleWindows2<P, Q, 0>(o, b);
     if constexpr (W::kWindows > 1) {
       ShuffleWindows2<P, Q, 2>(o, b);
       ShuffleWindows2<P, Q, 4>(o, b);
     }
   }
-  if (k < blocks) {
-    const uint8_t* __restrict b = s + W::kAdvance * k;
-    uint8_t* __restrict o = out + 2 * W::kBlock * k;
-    ShuffleWindow<P, Q, 0>(o, b);
-    if constexpr (W::kWindows > 1) {
-      ShuffleWindow<P, Q, 1>(o, b);
-      ShuffleWindow<P, Q, 2>(o, b);
-    }
+  if (k == blocks) return;
+  ShuffleWindow<P, Q, 0>(o, b);
+  if constexpr (W::kWindows > 1) {
+    ShuffleWindow<P, Q, 1>(o, b);
+    ShuffleWindow<P, Q, 2>(o, b);
   }
 }
 
