@@ -294,6 +294,30 @@ inline void ShufflePairs(uint16_t* __restrict pair, const uint8_t* __restrict s,
 // all written before the blend reads them back.
 constexpr int kPairChunk = 384;
 
+// Blends m columns from their pair words, in whole vectors' worth of kPairVector columns; a
+// last part blends the last kPairVector columns again (the same values) rather than leave a
+// scalar remainder. Fewer than kPairVector columns go one by one.
+constexpr int kPairVector = 64;
+inline void BlendPairs(uint8_t* __restrict out, const uint16_t* __restrict pair,
+                       const int16_t* __restrict g, int m) {
+  if (m < kPairVector) {
+    for (int k = 0; k < m; ++k) out[k] = BlendPair8(pair[k], g[k]);
+    return;
+  }
+  const int whole = m / kPairVector;
+  for (int v = 0; v < whole; ++v) {
+    for (int k = 0; k < kPairVector; ++k) {
+      const int c = kPairVector * v + k;
+      out[c] = BlendPair8(pair[c], g[c]);
+    }
+  }
+  if (whole * kPairVector == m) return;
+  for (int k = 0; k < kPairVector; ++k) {
+    const int c = m - kPairVector + k;
+    out[c] = BlendPair8(pair[c], g[c]);
+  }
+}
+
 // Blends `blocks` whole blocks from column 0 of out, whose left sample is s[0].
 template <int P, int Q>
 inline void BlendBlocks(uint8_t* __restrict out, const uint8_t* __restrict s,
@@ -304,10 +328,7 @@ inline void BlendBlocks(uint8_t* __restrict out, const uint8_t* __restrict s,
   for (int b0 = 0; b0 < blocks; b0 += kPerChunk) {
     const int nb = blocks - b0 < kPerChunk ? blocks - b0 : kPerChunk;
     ShufflePairs<P, Q>(pair, s + W::kAdvance * b0, nb);
-    const int m = nb * W::kBlock;
-    uint8_t* __restrict o = out + W::kBlock * b0;
-    const int16_t* __restrict g = frac + W::kBlock * b0;
-    for (int k = 0; k < m; ++k) o[k] = BlendPair8(pair[k], g[k]);
+    BlendPairs(out + W::kBlock * b0, pair, frac + W::kBlock * b0, nb * W::kBlock);
   }
 }
 
@@ -335,28 +356,40 @@ inline void GatherBlend8(uint8_t* __restrict dst, const uint8_t* __restrict src,
   }
 }
 
-// One block from column c, whose windows may reach past the row's end (w samples): then
-// from a copy of the row's last samples (the lanes past them are loaded but never picked).
+// The last columns of a run, up to kTail of them from column c (in the pattern's phase),
+// whose windows may reach past the row's end (w samples) and past the run: from copies of the
+// samples from c's left one to the row's end and of the columns' fractions, zero-padded, so
+// that the shuffles and the blend run whole; only the run's columns are written.
 template <int P, int Q>
-inline void BlendTailBlock(uint8_t* dst, const uint8_t* src, const int32_t* index,
-                           const int16_t* frac, int c, int w) {
+struct PeriodTail {
   using W = PeriodWindows<P, Q>;
-  const uint8_t* s = src + index[c];
-  alignas(16) uint8_t copy[W::kReach];
-  if (index[c] + W::kReach > w) {
-    memset(copy, 0, sizeof(copy));
-    memcpy(copy, s, static_cast<size_t>(w - index[c]));
-    s = copy;
-  }
-  BlendBlocks<P, Q>(dst + c, s, frac + c, 1);
+  static constexpr int kBlocks = (kPairVector + W::kBlock - 1) / W::kBlock;
+  static constexpr int kColumns = kBlocks * W::kBlock;
+  static constexpr int kReach = W::kAdvance * (kBlocks - 1) + W::kReach;
+};
+template <int P, int Q>
+inline void BlendTail(uint8_t* dst, const uint8_t* src, const int32_t* index, const int16_t* frac,
+                      int c, int end, int w) {
+  using T = PeriodTail<P, Q>;
+  const int n = end - c < T::kColumns ? end - c : T::kColumns;
+  const int samples = w - index[c] < T::kReach ? w - index[c] : T::kReach;
+  alignas(16) uint8_t row[T::kReach];
+  alignas(64) int16_t g[T::kColumns];
+  alignas(64) uint16_t pair[T::kColumns];
+  alignas(64) uint8_t out[T::kColumns];
+  memset(row, 0, sizeof(row));
+  memcpy(row, src + index[c], static_cast<size_t>(samples));
+  memset(g, 0, sizeof(g));
+  memcpy(g, frac + c, static_cast<size_t>(n) * sizeof(int16_t));
+  ShufflePairs<P, Q>(pair, row, T::kBlocks);
+  for (int k = 0; k < T::kColumns; ++k) out[k] = BlendPair8(pair[k], g[k]);
+  memcpy(dst + c, out, static_cast<size_t>(n));
 }
 
 // Columns [begin, end) of a periodic run of shape (P, Q) in a row of w samples. Whole blocks
-// go through the shuffles from the first column in the pattern's phase: straight from the
-// row while their windows stay inside it, then from a copy of its end; a last block may
-// overlap the one before it (its columns come out the same) so as to end within a period
-// of the run's end; the columns before the first block and after the last go through the
-// gather.
+// go through the shuffles from the first column in the pattern's phase, straight from the
+// row while their windows stay inside it; the run's last columns go through BlendTail, the
+// columns before the first block through the gather.
 template <int P, int Q>
 inline void BlendRun(uint8_t* dst, const uint8_t* src, const int32_t* index, const int16_t* frac,
                      int begin, int end, int w) {
@@ -370,28 +403,20 @@ inline void BlendRun(uint8_t* dst, const uint8_t* src, const int32_t* index, con
     return true;
   };
   while (j < begin + P && j + P <= end && !in_phase(j)) ++j;
-  if (j + W::kBlock > end || !in_phase(j)) {
+  if (j + P > end || !in_phase(j)) {
     GatherBlend8(dst, src, index, frac, begin, end);
     return;
   }
   GatherBlend8(dst, src, index, frac, begin, j);
-  // Blocks whose windows lie in the row.
+  // Blocks whose columns lie in the run and whose windows lie in the row.
   const int by_cols = (end - j) / W::kBlock;
   const int room = w - index[j] - W::kReach;  // samples past the first block's reach
   const int by_row = room < 0 ? 0 : room / W::kAdvance + 1;
   const int blocks = by_cols < by_row ? by_cols : by_row;
   BlendBlocks<P, Q>(dst + j, src + index[j], frac + j, blocks);
-  int done = j + blocks * W::kBlock;
-  for (; done + W::kBlock <= end; done += W::kBlock) {
-    BlendTailBlock<P, Q>(dst, src, index, frac, done, w);
+  for (int c = j + blocks * W::kBlock; c < end; c += PeriodTail<P, Q>::kColumns) {
+    BlendTail<P, Q>(dst, src, index, frac, c, end, w);
   }
-  // One more block, a whole number of periods after j, ending within a period of the end.
-  const int last = j + P * ((end - W::kBlock - j) / P);
-  if (last + W::kBlock > done) {
-    BlendTailBlock<P, Q>(dst, src, index, frac, last, w);
-    done = last + W::kBlock;
-  }
-  GatherBlend8(dst, src, index, frac, done, end);
 }
 
 // Blends the columns of run [begin, end) of the row's shape.
