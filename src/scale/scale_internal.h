@@ -266,27 +266,36 @@ inline void ShuffleWindows2(uint8_t* __restrict pair, const uint8_t* __restrict 
   memcpy(pair + 16 * M, &v, 32);
 }
 
-// The pair words of `blocks` blocks whose first column's left sample is s[0]: two blocks at
-// a time (whose windows follow on from one block's, the pattern being periodic), in pairs of
-// windows, then a last single block.
+// Whether byte shuffles come 32 bytes wide: elsewhere (16-byte vector units) a 32-byte
+// shuffle would be taken apart byte by byte.
+#if defined(__AVX2__)
+constexpr bool kWideShuffles = true;
+#else
+constexpr bool kWideShuffles = false;
+#endif
+
+// The pair words of `blocks` blocks whose first column's left sample is s[0]: with wide
+// shuffles two blocks at a time (whose windows follow on from one block's, the pattern being
+// periodic) in pairs of windows, otherwise, and for a last block, one window at a time.
 template <int P, int Q>
 inline void ShufflePairs(uint16_t* __restrict pair, const uint8_t* __restrict s, int blocks) {
   using W = PeriodWindows<P, Q>;
   uint8_t* __restrict o = reinterpret_cast<uint8_t*>(pair);
   const uint8_t* __restrict b = s;
   int k = 0;
-  for (; k + 2 <= blocks; k += 2, b += 2 * W::kAdvance, o += 4 * W::kBlock) {
+  for (; kWideShuffles && k + 2 <= blocks; k += 2, b += 2 * W::kAdvance, o += 4 * W::kBlock) {
     ShuffleWindows2<P, Q, 0>(o, b);
     if constexpr (W::kWindows > 1) {
       ShuffleWindows2<P, Q, 2>(o, b);
       ShuffleWindows2<P, Q, 4>(o, b);
     }
   }
-  if (k == blocks) return;
-  ShuffleWindow<P, Q, 0>(o, b);
-  if constexpr (W::kWindows > 1) {
-    ShuffleWindow<P, Q, 1>(o, b);
-    ShuffleWindow<P, Q, 2>(o, b);
+  for (; k < blocks; ++k, b += W::kAdvance, o += 2 * W::kBlock) {
+    ShuffleWindow<P, Q, 0>(o, b);
+    if constexpr (W::kWindows > 1) {
+      ShuffleWindow<P, Q, 1>(o, b);
+      ShuffleWindow<P, Q, 2>(o, b);
+    }
   }
 }
 
