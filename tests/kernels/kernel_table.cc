@@ -88,6 +88,23 @@ uint64_t I420ScaleCase(const Args& a) {
                    static_cast<ScaleFilterKind>(Filter)) + 1;
 }
 
+// The column taps of the plane scalers on one row: a source of about 4 x width samples
+// scaled by Num / Den with the bilinear geometry (mirrored for Sign -1), so that rows of
+// every length meet the periodic runs (3/2, 2/3, 3/4, 1/2), their phases, drifts, ends and
+// right-edge windows, and ratios without a periodic shape go through the gather alone.
+template <int Num, int Den, int Sign>
+uint64_t FilterTapsCase(const Args& a) {
+  alignas(64) static uint8_t scratch[65536];
+  const int w = 4 * a.width + (a.width & 3);
+  const int n = (w * Num + Den - 1) / Den;
+  int x = 0, y = 0, dx = 0, dy = 0;
+  ScaleSlope(Sign * w, 1, n, 1, kScaleFilterBilinear, &x, &y, &dx, &dy);
+  if (qv::FilterTapBytes<uint8_t>(n) > sizeof(scratch)) return 1;
+  const qv::FilterTaps<uint8_t> taps = qv::BuildFilterTaps<uint8_t>(scratch, Sign * w, n, x, dx);
+  qv::FilterColsTaps(a.dst[0], a.src[0], taps, n);
+  return 0;
+}
+
 template <int Degrees>
 uint64_t RotatePlaneCase(const Args& a) {
   return RotatePlane(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], a.width, a.height,
@@ -393,6 +410,13 @@ const qvkernels::Kernel kKernels[] = {
        return YUY2ToI420(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], a.dst[1],
                          a.dst_stride[1], a.dst[2], a.dst_stride[2], a.width, a.height) + 1;
      }, kPlane},
+    {"FilterColsTaps/3:2", FilterTapsCase<3, 2, 1>, kRow},
+    {"FilterColsTaps/2:3", FilterTapsCase<2, 3, 1>, kRow},
+    {"FilterColsTaps/3:4", FilterTapsCase<3, 4, 1>, kRow},
+    {"FilterColsTaps/1:2", FilterTapsCase<1, 2, 1>, kRow},
+    {"FilterColsTaps/5:4", FilterTapsCase<5, 4, 1>, kRow},
+    {"FilterColsTaps/4:5", FilterTapsCase<4, 5, 1>, kRow},
+    {"FilterColsTaps/3:2/mirrored", FilterTapsCase<3, 2, -1>, kRow},
     QV_SCALER_CASES(ScalePlaneCase, "ScalePlane"),
     QV_SCALER_CASES(ScalePlane16Case, "ScalePlane_16"),
     QV_SCALER_CASES(ARGBScaleCase, "ARGBScale"),

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "qv_yuv/row.h"
+#include "src/scale/scale_internal.h"
 
 namespace {
 
@@ -25,6 +26,24 @@ TEST(ScaleFilterCols, HalfAndQuarterPositions) {
   EXPECT_EQ(out[1], 64);
   ScaleFilterCols_C(out, ramp, 1, 65536 + 49152, 0);
   EXPECT_EQ(out[0], 191);
+}
+
+// The plane scalers' 8-bit column blend (one high multiply in 16-bit lanes) against the
+// defining formula: every fraction, every difference of the two samples, each difference at
+// both ends of the range of left samples (where the lane sums wrap furthest).
+TEST(BlendPair8, EveryFractionAndDifference) {
+  int64_t mismatches = 0;
+  for (int f = 0; f < 65536; ++f) {
+    const int16_t g = static_cast<int16_t>(f - 32768);
+    for (int d = -255; d <= 255; ++d) {
+      for (const int a : {d < 0 ? -d : 0, d > 0 ? 255 - d : 255}) {
+        const int b = a + d;
+        const uint16_t pair = static_cast<uint16_t>(a | (b << 8));
+        mismatches += qv::BlendPair8(pair, g) != Blend(a, b, f);
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
 }
 
 // At fraction 0 the neighbour is not read: the last sample of an exact-size row is safe
