@@ -73,6 +73,10 @@ constexpr int kGroupBytes = kVectorBytes < 16 ? kVectorBytes : 16;
 template <typename W, int kBytes>
 struct VectorOf;
 template <typename W>
+struct VectorOf<W, 4> {
+  typedef W Type __attribute__((vector_size(4)));
+};
+template <typename W>
 struct VectorOf<W, 8> {
   typedef W Type __attribute__((vector_size(8)));
 };
