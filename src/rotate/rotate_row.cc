@@ -191,12 +191,23 @@ struct ToSplitRows {
   ptrdiff_t second_stride;
   template <typename V>
   void Vector(int x, int y, V v) const {
-    // Each pair's bytes in the low byte of a 16-bit lane, narrowed: masks, shifts and byte
-    // packs on every set (a byte shuffle of the even or odd bytes is built byte by byte
-    // where the set has no byte permute).
     using Half = typename VectorOf<uint8_t, sizeof(V) / 2>::Type;
-    StoreVector(first + x * first_stride + y, __builtin_convertvector(v & 0xFF, Half));
-    StoreVector(second + x * second_stride + y, __builtin_convertvector(v >> 8, Half));
+    if constexpr (sizeof(V) == 8) {
+      // A 64-bit register (ARM): one byte table lookup sorts the first bytes before the
+      // second ones.
+      using Bytes = typename VectorOf<uint8_t, 8>::Type;
+      Bytes b;
+      memcpy(&b, &v, sizeof(b));
+      const Bytes sorted = __builtin_shufflevector(b, b, 0, 2, 4, 6, 1, 3, 5, 7);
+      memcpy(first + x * first_stride + y, &sorted, 4);
+      memcpy(second + x * second_stride + y, reinterpret_cast<const uint8_t*>(&sorted) + 4, 4);
+    } else {
+      // Each pair's bytes in the low byte of a 16-bit lane, narrowed: masks, shifts and byte
+      // packs (the x86 sets without a byte permute build a shuffle of the even or odd bytes
+      // byte by byte).
+      StoreVector(first + x * first_stride + y, __builtin_convertvector(v & 0xFF, Half));
+      StoreVector(second + x * second_stride + y, __builtin_convertvector(v >> 8, Half));
+    }
   }
   void Scalar(int x, int y, uint16_t w) const {
     uint8_t b[2];
