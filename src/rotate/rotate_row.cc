@@ -172,6 +172,10 @@ template <typename W, bool kSwap>
 struct ToRows {
   uint8_t* dst;
   ptrdiff_t stride;
+  // The same destination seen from column x, row y of the source.
+  ToRows At(int x, int y) const {
+    return {dst + x * stride + static_cast<ptrdiff_t>(sizeof(W)) * y, stride};
+  }
   template <typename V>
   void Vector(int x, int y, V v) const {
     StoreVector(dst + x * stride + static_cast<ptrdiff_t>(sizeof(W)) * y, SwapPairs<kSwap>(v));
@@ -189,6 +193,10 @@ struct ToSplitRows {
   ptrdiff_t first_stride;
   uint8_t* second;
   ptrdiff_t second_stride;
+  ToSplitRows At(int x, int y) const {
+    return {first + x * first_stride + y, first_stride, second + x * second_stride + y,
+            second_stride};
+  }
   template <typename V>
   void Vector(int x, int y, V v) const {
     using Half = typename VectorOf<uint8_t, sizeof(V) / 2>::Type;
@@ -275,7 +283,8 @@ void TransposeStrips(const uint8_t* src, ptrdiff_t src_stride, Out out, int widt
     int y = 0;
     for (; y + kN <= height; y += kN) {
       for (int c = 0; c < kStrip; c += kN) {
-        TransposeRegisterBlock<W>(s + y * src_stride + kBytes * c, src_stride, out, x + c, y);
+        TransposeRegisterBlock<W>(s + y * src_stride + kBytes * c, src_stride, out.At(x + c, y),
+                                  0, 0);
       }
     }
     TransposeEdge<W>(s + y * src_stride, src_stride, out, x, y, kStrip, height - y);
