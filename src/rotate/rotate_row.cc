@@ -225,27 +225,26 @@ struct ToSplitRows {
   }
 };
 
-// One block of kLanes x kLanes elements whose top-left source element is column x, row y.
+// One block of kLanes x kLanes elements, out seen from the block's top-left source element.
 // With two groups to a register, rows [0, kGroup) and [kGroup, 2 kGroup) are transposed group
 // by group; destination row i (i < kGroup) is then group 0 of row i of each, row kGroup + i
 // group 1.
 template <typename W, typename Out>
-inline void TransposeRegisterBlock(const uint8_t* src, ptrdiff_t src_stride, Out out,
-                                   int x, int y) {
+inline void TransposeRegisterBlock(const uint8_t* src, ptrdiff_t src_stride, Out out) {
   using L = Lanes<W>;
   typename L::Vector r[L::kLanes];
   for (int j = 0; j < L::kLanes; ++j) r[j] = LoadVector<typename L::Vector>(src + j * src_stride);
   if constexpr (L::kLanes == L::kGroup) {
     TransposeGroups<W>(r);
-    for (int i = 0; i < L::kLanes; ++i) out.Vector(x + i, y, r[i]);
+    for (int i = 0; i < L::kLanes; ++i) out.Vector(i, 0, r[i]);
   } else {
     static_assert(L::kLanes == 2 * L::kGroup, "two groups to a register");
     TransposeGroups<W>(r);
     TransposeGroups<W>(r + L::kGroup);
     const auto lanes = std::make_integer_sequence<int, L::kLanes>();
     for (int i = 0; i < L::kGroup; ++i) {
-      out.Vector(x + i, y, Join<L::kGroup, 0>(r[i], r[L::kGroup + i], lanes));
-      out.Vector(x + L::kGroup + i, y, Join<L::kGroup, 1>(r[i], r[L::kGroup + i], lanes));
+      out.Vector(i, 0, Join<L::kGroup, 0>(r[i], r[L::kGroup + i], lanes));
+      out.Vector(L::kGroup + i, 0, Join<L::kGroup, 1>(r[i], r[L::kGroup + i], lanes));
     }
   }
 }
@@ -283,8 +282,7 @@ void TransposeStrips(const uint8_t* src, ptrdiff_t src_stride, Out out, int widt
     int y = 0;
     for (; y + kN <= height; y += kN) {
       for (int c = 0; c < kStrip; c += kN) {
-        TransposeRegisterBlock<W>(s + y * src_stride + kBytes * c, src_stride, out.At(x + c, y),
-                                  0, 0);
+        TransposeRegisterBlock<W>(s + y * src_stride + kBytes * c, src_stride, out.At(x + c, y));
       }
     }
     TransposeEdge<W>(s + y * src_stride, src_stride, out, x, y, kStrip, height - y);
