@@ -112,6 +112,23 @@ const Case kCases[] = {
     {"y_hamming", int64_t{kW} * kH, [](Frames& f) {
        g_sink = ComputeHammingDistance(f.i420.y.data(), f.y2.data(), kW * kH);
      }},
+    // Not peer cases either: the NV12 turns (NV12 and I420 out) and the hash of a plane.
+    {"nv12_rotate90", int64_t{kW} * kH, [](Frames& f) {
+       NV12Rotate(f.nv12.data(), kW, f.nv12.data() + kW * kH, kW, f.d_argb.data(), kH,
+                  f.d_argb.data() + kW * kH, kH, kW, kH, kRotationDegrees90);
+     }},
+    {"nv12_rotate180", int64_t{kW} * kH, [](Frames& f) {
+       NV12Rotate(f.nv12.data(), kW, f.nv12.data() + kW * kH, kW, f.d_argb.data(), kW,
+                  f.d_argb.data() + kW * kH, kW, kW, kH, kRotationDegrees180);
+     }},
+    {"nv12_to_i420_rotate90", int64_t{kW} * kH, [](Frames& f) {
+       NV12ToI420Rotate(f.nv12.data(), kW, f.nv12.data() + kW * kH, kW, f.d_i420.y.data(), kH,
+                        f.d_i420.u.data(), kH / 2, f.d_i420.v.data(), kH / 2, kW, kH,
+                        kRotationDegrees90);
+     }},
+    {"y_hash_djb2", int64_t{kW} * kH, [](Frames& f) {
+       g_sink = HashDjb2(f.i420.y.data(), uint64_t{kW} * kH, 5381);
+     }},
 };
 
 void RunCase(benchmark::State& state, const Case* c) {

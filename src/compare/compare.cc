@@ -184,20 +184,14 @@ extern "C" {
 
 // ---- Hashing, detection and Hamming distance ------------------------------------------
 
+// The kernel takes an int count: pieces of a mebibyte, each continuing from the last hash.
 uint32_t HashDjb2(const uint8_t* src, uint64_t count, uint32_t seed) {
+  constexpr uint64_t kPiece = uint64_t{1} << 20;
   uint32_t hash = seed;
-  while (count > 32767) {
-    hash = HashDjb2_C(src, 32768, hash);
-    src += 32768;
-    count -= 32768;
+  for (; count > kPiece; count -= kPiece, src += kPiece) {
+    hash = HashDjb2_C(src, static_cast<int>(kPiece), hash);
   }
-  const int rest = static_cast<int>(count);  // below 32768 now
-  if (rest & ~15) {
-    hash = HashDjb2_C(src, rest & ~15, hash);
-    src += rest & ~15;
-  }
-  if (rest & 15) hash = HashDjb2_C(src, rest & 15, hash);
-  return hash;
+  return HashDjb2_C(src, static_cast<int>(count), hash);
 }
 
 // A walk of its own: it stops at the first pixel that decides, and folds contiguous rows

@@ -10,6 +10,32 @@ namespace {
 // 33^n modulo 2^32.
 constexpr uint32_t Pow33(int n) { return n == 0 ? 1u : 33u * Pow33(n - 1); }
 
+// The hash's lanes: one 4-byte word of each block of kHashWords words per lane, and each
+// lane's weight in the final sum, 33^(4 (kHashWords-1-k)) for lane k.
+constexpr int kHashWords = 16;
+struct HashWeights {
+  uint32_t w[kHashWords];
+  constexpr HashWeights() : w() {
+    uint32_t p = 1;
+    for (int k = kHashWords - 1; k >= 0; --k) {
+      w[k] = p;
+      p *= Pow33(4);
+    }
+  }
+};
+constexpr HashWeights kHashWeights;
+
+// The hash terms of the four bytes c0 c1 c2 c3 of a word, in memory order: 33^3 c0 + 33^2 c1 +
+// 33 c2 + c3. The even and the odd bytes are taken apart in two 16-bit halves; 33 c0 + c1 and
+// 33 c2 + c3 are at most 8670, so the halves do not carry into each other.
+inline uint32_t WordTerms(uint32_t w) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  w = __builtin_bswap32(w);
+#endif
+  const uint32_t pairs = (w & 0x00FF00FFu) * 33u + ((w >> 8) & 0x00FF00FFu);
+  return (pairs & 0xFFFFu) * Pow33(2) + (pairs >> 16);
+}
+
 // Set bits of a 32-bit word by pairwise summing (no table, no multiply, so that the word
 // loop vectorises on targets without a vector popcount or 32-bit vector multiply).
 inline uint32_t BitCount32(uint32_t x) {
@@ -187,9 +213,28 @@ extern "C" {
 uint32_t HashDjb2_C(const uint8_t* src, int count, uint32_t seed) {
   uint32_t hash = seed;
   int i = 0;
+  // Over n bytes the hash is seed * 33^n + sum c_k * 33^(n-1-k), modulo 2^32. Lane k of
+  // kHashWords gathers the terms of word k of every whole block (WordTerms), each block
+  // multiplying it by 33^(4 kHashWords) first; the lane, weighted by 33^(4 (kHashWords-1-k)),
+  // is then those words' part of the sum. The seed starts in the last lane, whose weight is 1.
+  // The lanes are independent, one vector multiply-add per block and word, and the sum is
+  // the byte-at-a-time value exactly.
+  constexpr int kBlock = 4 * kHashWords;
+  if (count >= kBlock) {
+    uint32_t lanes[kHashWords] = {};
+    lanes[kHashWords - 1] = seed;
+    for (; count - i >= kBlock; i += kBlock) {
+      const uint8_t* p = src + i;
+      for (int k = 0; k < kHashWords; ++k) {
+        uint32_t w;
+        memcpy(&w, p + 4 * k, 4);
+        lanes[k] = lanes[k] * Pow33(kBlock) + WordTerms(w);
+      }
+    }
+    hash = 0;
+    for (int k = 0; k < kHashWords; ++k) hash += lanes[k] * kHashWeights.w[k];
+  }
   // Eight steps of hash = hash * 33 + c folded into one: hash * 33^8 + sum c_k * 33^(7-k).
-  // Modulo 2^32 this is the same value as the byte-at-a-time loop, with a dependency chain
-  // of one multiply-add per eight bytes instead of per byte.
   for (; count - i >= 8; i += 8) {
     const uint8_t* p = src + i;
     hash = hash * Pow33(8) + p[0] * Pow33(7) + p[1] * Pow33(6) + p[2] * Pow33(5) + p[3] * Pow33(4) +

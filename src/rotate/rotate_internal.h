@@ -23,6 +23,12 @@ void TransposePixels32(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst, p
 // exchanges the bytes of every pair (VU pairs written as UV).
 void TransposePairs(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst, ptrdiff_t dst_stride,
                     int width, int height, bool swap);
+// Transposition of 2-byte pairs split into two planes: destination row i of dst_first
+// receives the first bytes of the pairs of source column i, top to bottom, dst_second the
+// second bytes.
+void TransposeSplitPairs(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst_first,
+                         ptrdiff_t first_stride, uint8_t* dst_second, ptrdiff_t second_stride,
+                         int width, int height);
 // Row reversal of width 2-byte pairs, with the bytes of each pair exchanged when swap is set.
 void MirrorPairsRow(const uint8_t* src, uint8_t* dst, int width, bool swap);
 

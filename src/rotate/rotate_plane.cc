@@ -105,18 +105,12 @@ void TransposePlane(const uint8_t* src, int src_stride, uint8_t* dst, int dst_st
   });
 }
 
+// The pairs transposed in register blocks and split on the way.
 void TransposeUV(const uint8_t* src, int src_stride, uint8_t* dst_u, int dst_stride_u,
                  uint8_t* dst_v, int dst_stride_v, int width, int height) {
-  TransposeInBands(width, height, [=](int x, int y, int w, int rows) {
-    const uint8_t* s = RowPtr(src, src_stride, y) + 2 * static_cast<ptrdiff_t>(x);
-    uint8_t* du = RowPtr(dst_u, dst_stride_u, x) + y;
-    uint8_t* dv = RowPtr(dst_v, dst_stride_v, x) + y;
-    if (rows == 8) {
-      TransposeUVWx8_C(s, src_stride, du, dst_stride_u, dv, dst_stride_v, w);
-    } else {
-      TransposeUVWxH_C(s, src_stride, du, dst_stride_u, dv, dst_stride_v, w, rows);
-    }
-  });
+  if (width <= 0 || height <= 0) return;
+  qv::TransposeSplitPairs(src, src_stride, dst_u, dst_stride_u, dst_v, dst_stride_v, width,
+                          height);
 }
 
 // Clockwise: the transposition of the source read bottom-up.

@@ -3,6 +3,8 @@
 // 2-byte pairs and of 4-byte pixels.
 #include <string.h>
 
+#include <utility>
+
 #include "qv_yuv/row.h"
 #include "src/rotate/rotate_internal.h"
 
@@ -51,173 +53,252 @@ inline void TransposeGeneral(const uint8_t* src, int src_stride, uint8_t* dst, i
   }
 }
 
-// One block of kRows x kCols 2-byte chroma pairs: the rows are gathered into a local block,
-// its columns are pulled apart into kCols local rows (a de-interleave of kCols lanes, which
-// the compiler maps to vector loads of interleaved groups), and each leaves as one contiguous
-// destination row. kSwap exchanges the two bytes of every pair on the way (VU pairs written
-// as UV).
-template <typename W, bool kSwap>
-inline W Move(W w) {
-  if constexpr (kSwap) {
-    return static_cast<W>((w >> 8) | (w << 8));
-  } else {
-    return w;
-  }
-}
-
-template <typename W, bool kSwap, int kRows, int kCols>
-inline void TransposeBlock(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst,
-                           ptrdiff_t dst_stride) {
-  W block[kRows][kCols];
-  W cols[kCols][kRows];
-  for (int j = 0; j < kRows; ++j) memcpy(block[j], src + j * src_stride, sizeof(W) * kCols);
-  for (int j = 0; j < kRows; ++j) {
-    for (int i = 0; i < kCols; ++i) cols[i][j] = Move<W, kSwap>(block[j][i]);
-  }
-  for (int i = 0; i < kCols; ++i) memcpy(dst + i * dst_stride, cols[i], sizeof(W) * kRows);
-}
-
-// The edges of the image, narrower or shorter than a block: pixel by pixel.
-template <typename W, bool kSwap>
-inline void TransposeEdge(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst,
-                          ptrdiff_t dst_stride, int width, int height) {
-  constexpr ptrdiff_t kBytes = sizeof(W);
-  for (int i = 0; i < width; ++i) {
-    uint8_t* d = dst + i * dst_stride;
-    for (int j = 0; j < height; ++j) {
-      W w;
-      memcpy(&w, src + j * src_stride + kBytes * i, kBytes);
-      w = Move<W, kSwap>(w);
-      memcpy(d + kBytes * j, &w, kBytes);
-    }
-  }
-}
-
-// Transposition of 2-byte pairs: the image is cut into bands of kBand source columns (kBand destination rows, whose pages
-// stay in the TLB); each band is walked top to bottom in strips of kRows source rows, and
-// each strip left to right in blocks of kCols columns. A block reads kRows short runs of
-// source rows in order and writes kCols destination rows of kRows pixels.
-template <typename W, bool kSwap>
-void TransposePixels(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst, ptrdiff_t dst_stride,
-                     int width, int height) {
-  constexpr int kBand = 256, kRows = 16, kCols = 4;
-  constexpr ptrdiff_t kBytes = sizeof(W);
-  static_assert(kBand % kCols == 0, "bands hold whole blocks");
-  for (int x0 = 0; x0 < width; x0 += kBand) {
-    const int band = width - x0 < kBand ? width - x0 : kBand;
-    const int whole = band - band % kCols;
-    const uint8_t* s_band = src + kBytes * x0;
-    uint8_t* d_band = dst + x0 * dst_stride;
-    int y = 0;
-    for (; y + kRows <= height; y += kRows) {
-      const uint8_t* s = s_band + y * src_stride;
-      uint8_t* d = d_band + kBytes * y;
-      for (int x = 0; x < whole; x += kCols) {
-        TransposeBlock<W, kSwap, kRows, kCols>(s + kBytes * x, src_stride, d + x * dst_stride,
-                                               dst_stride);
-      }
-      TransposeEdge<W, kSwap>(s + kBytes * whole, src_stride, d + whole * dst_stride, dst_stride,
-                              band - whole, kRows);
-    }
-    TransposeEdge<W, kSwap>(s_band + y * src_stride, src_stride, d_band + kBytes * y, dst_stride,
-                            band, height - y);
-  }
-}
-
-// ---- 4-byte pixels: square blocks transposed in vector registers ----------------------------
+// ---- Register-block transposes of 2-byte pairs and 4-byte pixels -----------------------------
 //
-// A block of N x N pixels is N rows of N lanes; the shuffles below exchange lanes between rows
-// until row i holds column i. The block size is the width of the vector registers: 8 (two
-// 128-bit halves) where the set has 256-bit integer vectors, 4 on the other x86 sets, and 2
-// (64-bit registers) on ARM, whose compilers turn the 2-lane exchange into one vtrn but build
-// the 64-bit half moves of wider blocks from table lookups.
-typedef uint32_t Pixels2 __attribute__((vector_size(8)));
-typedef uint32_t Pixels4 __attribute__((vector_size(16)));
-typedef uint32_t Pixels8 __attribute__((vector_size(32)));
-
+// A block of N x N elements (2-byte pairs or 4-byte pixels) is N rows of N lanes, loaded as
+// vectors of the set's register width: 32 bytes where the set has 256-bit integer vectors, 16
+// on the other x86 sets, 8 on ARM, whose compilers turn the exchanges within a 64-bit register
+// into vzip/vtrn but build 64-bit half moves of wider blocks from table lookups. A register is
+// cut into groups of at most 16 bytes (its 128-bit halves on AVX2), and the shuffles never
+// move a lane out of its group, so they stay the cheap in-lane unpacks.
 #if defined(__AVX2__)
-constexpr int kPixelBlock = 8;
+constexpr int kVectorBytes = 32;
 #elif defined(__arm__) || defined(__aarch64__)
-constexpr int kPixelBlock = 2;
+constexpr int kVectorBytes = 8;
 #else
-constexpr int kPixelBlock = 4;
+constexpr int kVectorBytes = 16;
 #endif
+constexpr int kGroupBytes = kVectorBytes < 16 ? kVectorBytes : 16;
+
+template <typename W, int kBytes>
+struct VectorOf;
+template <typename W>
+struct VectorOf<W, 4> {
+  typedef W Type __attribute__((vector_size(4)));
+};
+template <typename W>
+struct VectorOf<W, 8> {
+  typedef W Type __attribute__((vector_size(8)));
+};
+template <typename W>
+struct VectorOf<W, 16> {
+  typedef W Type __attribute__((vector_size(16)));
+};
+template <typename W>
+struct VectorOf<W, 32> {
+  typedef W Type __attribute__((vector_size(32)));
+};
+
+// The lanes of the registers of W elements: kLanes to a register, kGroup to a group.
+template <typename W>
+struct Lanes {
+  static constexpr int kLanes = kVectorBytes / static_cast<int>(sizeof(W));
+  static constexpr int kGroup = kGroupBytes / static_cast<int>(sizeof(W));
+  using Vector = typename VectorOf<W, kVectorBytes>::Type;
+};
 
 template <typename V>
-inline V LoadPixels(const uint8_t* p) {
+inline V LoadVector(const uint8_t* p) {
   V v;
   memcpy(&v, p, sizeof(v));
   return v;
 }
 
 template <typename V>
-inline void StorePixels(uint8_t* p, V v) {
+inline void StoreVector(uint8_t* p, V v) {
   memcpy(p, &v, sizeof(v));
 }
 
-// Four rows a, b, c, d of 4-lane groups (each 128-bit half of a wider vector on its own)
-// become the four columns of each group: pairs of lanes are interleaved, then pairs of pairs.
-inline void TransposeGroups4(Pixels4& a, Pixels4& b, Pixels4& c, Pixels4& d) {
-  const Pixels4 ab_lo = __builtin_shufflevector(a, b, 0, 4, 1, 5);
-  const Pixels4 cd_lo = __builtin_shufflevector(c, d, 0, 4, 1, 5);
-  const Pixels4 ab_hi = __builtin_shufflevector(a, b, 2, 6, 3, 7);
-  const Pixels4 cd_hi = __builtin_shufflevector(c, d, 2, 6, 3, 7);
-  a = __builtin_shufflevector(ab_lo, cd_lo, 0, 1, 4, 5);
-  b = __builtin_shufflevector(ab_lo, cd_lo, 2, 3, 6, 7);
-  c = __builtin_shufflevector(ab_hi, cd_hi, 0, 1, 4, 5);
-  d = __builtin_shufflevector(ab_hi, cd_hi, 2, 3, 6, 7);
+// Lane p of the low (kHigh false) or high interleave of vectors a and b, lanes kGroup to a
+// group: within each group, the lanes of one half of a's group alternate with those of b's.
+// Index kLanes + i is lane i of b.
+template <int kLanes, int kGroup, bool kHigh>
+constexpr int InterleaveLane(int p) {
+  return (p % kGroup) % 2 * kLanes + p / kGroup * kGroup + (kHigh ? kGroup / 2 : 0) +
+         (p % kGroup) / 2;
 }
 
-inline void TransposeGroups4(Pixels8& a, Pixels8& b, Pixels8& c, Pixels8& d) {
-  const Pixels8 ab_lo = __builtin_shufflevector(a, b, 0, 8, 1, 9, 4, 12, 5, 13);
-  const Pixels8 cd_lo = __builtin_shufflevector(c, d, 0, 8, 1, 9, 4, 12, 5, 13);
-  const Pixels8 ab_hi = __builtin_shufflevector(a, b, 2, 10, 3, 11, 6, 14, 7, 15);
-  const Pixels8 cd_hi = __builtin_shufflevector(c, d, 2, 10, 3, 11, 6, 14, 7, 15);
-  a = __builtin_shufflevector(ab_lo, cd_lo, 0, 1, 8, 9, 4, 5, 12, 13);
-  b = __builtin_shufflevector(ab_lo, cd_lo, 2, 3, 10, 11, 6, 7, 14, 15);
-  c = __builtin_shufflevector(ab_hi, cd_hi, 0, 1, 8, 9, 4, 5, 12, 13);
-  d = __builtin_shufflevector(ab_hi, cd_hi, 2, 3, 10, 11, 6, 7, 14, 15);
+// Lane p of the vector made of group g of a followed by group g of b (two groups to a vector).
+template <int kGroup, int kG>
+constexpr int JoinLane(int p) {
+  return p / kGroup * 2 * kGroup + kG * kGroup + p % kGroup;
 }
 
-template <int kN>
-struct PixelVector;
-template <>
-struct PixelVector<2> {
-  using Type = Pixels2;
-};
-template <>
-struct PixelVector<4> {
-  using Type = Pixels4;
-};
-template <>
-struct PixelVector<8> {
-  using Type = Pixels8;
-};
+template <int kLanes, int kGroup, bool kHigh, typename V, int... kP>
+inline V Interleave(V a, V b, std::integer_sequence<int, kP...>) {
+  return __builtin_shufflevector(a, b, InterleaveLane<kLanes, kGroup, kHigh>(kP)...);
+}
 
-// One block of kN x kN pixels. For kN = 8, rows 0-3 and rows 4-7 are transposed group by
-// group; column i (i < 4) is then the low halves of row i of each, column 4 + i the high
-// halves.
-template <int kN>
-inline void TransposePixelBlock(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst,
-                                ptrdiff_t dst_stride) {
-  using V = typename PixelVector<kN>::Type;
-  V r[kN];
-  for (int j = 0; j < kN; ++j) r[j] = LoadPixels<V>(src + j * src_stride);
-  if constexpr (kN == 2) {
-    StorePixels(dst, __builtin_shufflevector(r[0], r[1], 0, 2));
-    StorePixels(dst + dst_stride, __builtin_shufflevector(r[0], r[1], 1, 3));
-  } else if constexpr (kN == 4) {
-    TransposeGroups4(r[0], r[1], r[2], r[3]);
-    for (int i = 0; i < 4; ++i) StorePixels(dst + i * dst_stride, r[i]);
-  } else {
-    TransposeGroups4(r[0], r[1], r[2], r[3]);
-    TransposeGroups4(r[4], r[5], r[6], r[7]);
-    for (int i = 0; i < 4; ++i) {
-      StorePixels(dst + i * dst_stride,
-                  __builtin_shufflevector(r[i], r[4 + i], 0, 1, 2, 3, 8, 9, 10, 11));
-      StorePixels(dst + (4 + i) * dst_stride,
-                  __builtin_shufflevector(r[i], r[4 + i], 4, 5, 6, 7, 12, 13, 14, 15));
+template <int kGroup, int kG, typename V, int... kP>
+inline V Join(V a, V b, std::integer_sequence<int, kP...>) {
+  return __builtin_shufflevector(a, b, JoinLane<kGroup, kG>(kP)...);
+}
+
+// kGroup rows r[0..kGroup) become, group by group, the columns of each group: row i of the
+// result holds column i of every group. One pass sets row 2j to the low interleave of rows j
+// and j + kGroup / 2 and row 2j + 1 to their high interleave; read as a string of row bits
+// followed by lane bits, an element's position turns one bit to the left, so log2(kGroup)
+// passes exchange row and lane bits: the transposition.
+template <typename W>
+inline void TransposeGroups(typename Lanes<W>::Vector* r) {
+  using L = Lanes<W>;
+  constexpr int kHalf = L::kGroup / 2;
+  const auto lanes = std::make_integer_sequence<int, L::kLanes>();
+  for (int pass = 1; pass < L::kGroup; pass *= 2) {
+    typename L::Vector t[L::kGroup];
+    for (int j = 0; j < kHalf; ++j) {
+      t[2 * j] = Interleave<L::kLanes, L::kGroup, false>(r[j], r[j + kHalf], lanes);
+      t[2 * j + 1] = Interleave<L::kLanes, L::kGroup, true>(r[j], r[j + kHalf], lanes);
     }
+    for (int j = 0; j < L::kGroup; ++j) r[j] = t[j];
+  }
+}
+
+// Exchanges the two bytes of every 2-byte pair of a vector or a scalar (VU pairs written as
+// UV); a 16-bit rotate.
+template <bool kSwap, typename T>
+inline T SwapPairs(T w) {
+  if constexpr (kSwap) {
+    return static_cast<T>((w >> 8) | (w << 8));
+  } else {
+    return w;
+  }
+}
+
+// Where the columns of a transposition go: column x of the source, from row y on, to
+// destination row x from element y on. Vector takes a destination row's run of kLanes
+// elements, Scalar one element.
+template <typename W, bool kSwap>
+struct ToRows {
+  uint8_t* dst;
+  ptrdiff_t stride;
+  // The same destination seen from column x, row y of the source.
+  ToRows At(int x, int y) const {
+    return {dst + x * stride + static_cast<ptrdiff_t>(sizeof(W)) * y, stride};
+  }
+  template <typename V>
+  void Vector(int x, int y, V v) const {
+    StoreVector(dst + x * stride + static_cast<ptrdiff_t>(sizeof(W)) * y, SwapPairs<kSwap>(v));
+  }
+  void Scalar(int x, int y, W w) const {
+    w = SwapPairs<kSwap>(w);
+    memcpy(dst + x * stride + static_cast<ptrdiff_t>(sizeof(W)) * y, &w, sizeof(W));
+  }
+};
+
+// Pairs split on the way: the first byte of each pair of column x to row x of one plane, the
+// second to row x of the other.
+struct ToSplitRows {
+  uint8_t* first;
+  ptrdiff_t first_stride;
+  uint8_t* second;
+  ptrdiff_t second_stride;
+  ToSplitRows At(int x, int y) const {
+    return {first + x * first_stride + y, first_stride, second + x * second_stride + y,
+            second_stride};
+  }
+  template <typename V>
+  void Vector(int x, int y, V v) const {
+    using Half = typename VectorOf<uint8_t, sizeof(V) / 2>::Type;
+    if constexpr (sizeof(V) == 8) {
+      // A 64-bit register (ARM): one byte table lookup sorts the first bytes before the
+      // second ones.
+      using Bytes = typename VectorOf<uint8_t, 8>::Type;
+      Bytes b;
+      memcpy(&b, &v, sizeof(b));
+      const Bytes sorted = __builtin_shufflevector(b, b, 0, 2, 4, 6, 1, 3, 5, 7);
+      memcpy(first + x * first_stride + y, &sorted, 4);
+      memcpy(second + x * second_stride + y, reinterpret_cast<const uint8_t*>(&sorted) + 4, 4);
+    } else {
+      // Each pair's bytes in the low byte of a 16-bit lane, narrowed: masks, shifts and byte
+      // packs (the x86 sets without a byte permute build a shuffle of the even or odd bytes
+      // byte by byte).
+      StoreVector(first + x * first_stride + y, __builtin_convertvector(v & 0xFF, Half));
+      StoreVector(second + x * second_stride + y, __builtin_convertvector(v >> 8, Half));
+    }
+  }
+  void Scalar(int x, int y, uint16_t w) const {
+    uint8_t b[2];
+    memcpy(b, &w, 2);
+    first[x * first_stride + y] = b[0];
+    second[x * second_stride + y] = b[1];
+  }
+};
+
+// One block of kLanes x kLanes elements, out seen from the block's top-left source element.
+// With two groups to a register, rows [0, kGroup) and [kGroup, 2 kGroup) are transposed group
+// by group; destination row i (i < kGroup) is then group 0 of row i of each, row kGroup + i
+// group 1.
+template <typename W, typename Out>
+inline void TransposeRegisterBlock(const uint8_t* src, ptrdiff_t src_stride, Out out) {
+  using L = Lanes<W>;
+  typename L::Vector r[L::kLanes];
+  for (int j = 0; j < L::kLanes; ++j) r[j] = LoadVector<typename L::Vector>(src + j * src_stride);
+  if constexpr (L::kLanes == L::kGroup) {
+    TransposeGroups<W>(r);
+    for (int i = 0; i < L::kLanes; ++i) out.Vector(i, 0, r[i]);
+  } else {
+    static_assert(L::kLanes == 2 * L::kGroup, "two groups to a register");
+    TransposeGroups<W>(r);
+    TransposeGroups<W>(r + L::kGroup);
+    const auto lanes = std::make_integer_sequence<int, L::kLanes>();
+    for (int i = 0; i < L::kGroup; ++i) {
+      out.Vector(i, 0, Join<L::kGroup, 0>(r[i], r[L::kGroup + i], lanes));
+      out.Vector(L::kGroup + i, 0, Join<L::kGroup, 1>(r[i], r[L::kGroup + i], lanes));
+    }
+  }
+}
+
+// The edges of the image, narrower or shorter than a block: element by element.
+template <typename W, typename Out>
+inline void TransposeEdge(const uint8_t* src, ptrdiff_t src_stride, Out out, int x0,
+                          int y0, int width, int height) {
+  constexpr ptrdiff_t kBytes = sizeof(W);
+  for (int i = 0; i < width; ++i) {
+    for (int j = 0; j < height; ++j) {
+      W w;
+      memcpy(&w, src + j * src_stride + kBytes * i, kBytes);
+      out.Scalar(x0 + i, y0 + j, w);
+    }
+  }
+}
+
+// The destination is filled in strips of kStrip rows, each strip from its first column to
+// its last: a strip is kStrip source columns, a 32-byte run of every source row, walked top to
+// bottom in blocks of kLanes rows. The strip's kStrip destination rows are written front
+// to back, a few streams the prefetchers follow; the source is read down a column of runs,
+// each cache line taken by two neighbouring strips. Measured on 1920 x 1080 frames of 4-byte
+// pixels, this walk runs one and a half to two times as fast as bands walked along the source
+// rows with the same blocks, and wider strips (full 64-byte runs) or taller blocks run slower.
+template <typename W, typename Out>
+void TransposeStrips(const uint8_t* src, ptrdiff_t src_stride, Out out, int width,
+                     int height) {
+  constexpr int kN = Lanes<W>::kLanes, kStrip = 32 / static_cast<int>(sizeof(W));
+  constexpr ptrdiff_t kBytes = sizeof(W);
+  static_assert(kStrip % kN == 0, "strips hold whole blocks");
+  int x = 0;
+  for (; x + kStrip <= width; x += kStrip) {
+    const uint8_t* s = src + kBytes * x;
+    int y = 0;
+    for (; y + kN <= height; y += kN) {
+      for (int c = 0; c < kStrip; c += kN) {
+        TransposeRegisterBlock<W>(s + y * src_stride + kBytes * c, src_stride, out.At(x + c, y));
+      }
+    }
+    TransposeEdge<W>(s + y * src_stride, src_stride, out, x, y, kStrip, height - y);
+  }
+  TransposeEdge<W>(src + kBytes * x, src_stride, out, x, 0, width - x, height);
+}
+
+// Row reversal of 2-byte pairs, swapped or not: one vector permute (and, for the swap, a
+// 16-bit rotate) between a load and a store a turn.
+template <bool kSwap>
+void MirrorPairs(const uint8_t* __restrict src, uint8_t* __restrict dst, int width) {
+  for (int i = 0; i < width; ++i) {
+    uint16_t w;
+    memcpy(&w, src + 2 * static_cast<ptrdiff_t>(width - 1 - i), 2);
+    w = SwapPairs<kSwap>(w);
+    memcpy(dst + 2 * static_cast<ptrdiff_t>(i), &w, 2);
   }
 }
 
@@ -225,33 +306,10 @@ inline void TransposePixelBlock(const uint8_t* src, ptrdiff_t src_stride, uint8_
 
 namespace qv {
 
-// The destination is filled in strips of kStrip rows, each strip from its first column to
-// its last: a strip is kStrip source columns, a 32-byte run of every source row, walked top to
-// bottom in blocks of kPixelBlock rows. The strip's kStrip destination rows are written front
-// to back, a few streams the prefetchers follow; the source is read down a column of runs,
-// each cache line taken by two neighbouring strips. Measured on 1920 x 1080 frames, this walk
-// runs one and a half to two times as fast as bands walked along the source rows with the
-// same blocks, and wider strips (16 columns, full 64-byte runs) or taller blocks run slower.
 void TransposePixels32(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst, ptrdiff_t dst_stride,
                        int width, int height) {
-  constexpr int kN = kPixelBlock, kStrip = 8;
-  static_assert(kStrip % kN == 0, "strips hold whole blocks");
-  int x = 0;
-  for (; x + kStrip <= width; x += kStrip) {
-    const uint8_t* s = src + 4 * static_cast<ptrdiff_t>(x);
-    uint8_t* d = dst + x * dst_stride;
-    int y = 0;
-    for (; y + kN <= height; y += kN) {
-      for (int c = 0; c < kStrip; c += kN) {
-        TransposePixelBlock<kN>(s + y * src_stride + 4 * c, src_stride, d + c * dst_stride + 4 * y,
-                                dst_stride);
-      }
-    }
-    TransposeEdge<uint32_t, false>(s + y * src_stride, src_stride, d + 4 * y, dst_stride, kStrip,
-                                   height - y);
-  }
-  TransposeEdge<uint32_t, false>(src + 4 * static_cast<ptrdiff_t>(x), src_stride,
-                                 dst + x * dst_stride, dst_stride, width - x, height);
+  TransposeStrips<uint32_t>(src, src_stride, ToRows<uint32_t, false>{dst, dst_stride}, width,
+                            height);
 }
 
 // ==== Additions: formats ====
@@ -259,18 +317,27 @@ void TransposePixels32(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst, p
 void TransposePairs(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst, ptrdiff_t dst_stride,
                     int width, int height, bool swap) {
   if (swap) {
-    TransposePixels<uint16_t, true>(src, src_stride, dst, dst_stride, width, height);
+    TransposeStrips<uint16_t>(src, src_stride, ToRows<uint16_t, true>{dst, dst_stride}, width,
+                              height);
   } else {
-    TransposePixels<uint16_t, false>(src, src_stride, dst, dst_stride, width, height);
+    TransposeStrips<uint16_t>(src, src_stride, ToRows<uint16_t, false>{dst, dst_stride}, width,
+                              height);
   }
 }
 
+void TransposeSplitPairs(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst_first,
+                         ptrdiff_t first_stride, uint8_t* dst_second, ptrdiff_t second_stride,
+                         int width, int height) {
+  TransposeStrips<uint16_t>(src, src_stride,
+                            ToSplitRows{dst_first, first_stride, dst_second, second_stride}, width,
+                            height);
+}
+
 void MirrorPairsRow(const uint8_t* __restrict src, uint8_t* __restrict dst, int width, bool swap) {
-  const int first = swap ? 1 : 0, second = 1 - first;
-  for (int i = 0; i < width; ++i) {
-    const uint8_t* s = src + 2 * static_cast<ptrdiff_t>(width - 1 - i);
-    dst[2 * i] = s[first];
-    dst[2 * i + 1] = s[second];
+  if (swap) {
+    MirrorPairs<true>(src, dst, width);
+  } else {
+    MirrorPairs<false>(src, dst, width);
   }
 }
 

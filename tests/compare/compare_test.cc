@@ -91,6 +91,38 @@ TEST(HashDjb2, MatchesByteAtATimeOverEveryLengthAndPieces) {
   EXPECT_EQ(HashDjb2(buf.data(), 40000, 99), HashDjb2_C(buf.data(), 40000, 99));
 }
 
+// The kernel hashes whole blocks of 64 bytes in parallel lanes, then 8 bytes, then single
+// bytes, and the image function cuts long runs into mebibyte pieces: every length up to 300
+// and the lengths around multiples of the block and around the pieces, from every start
+// within a word, with random seeds.
+TEST(HashDjb2, MatchesByteAtATimeAroundBlocksWithRandomSeeds) {
+  const std::vector<uint8_t> buf = RandomBytes((2 << 20) + 80, 11);
+  Rng rng(12);
+  std::vector<int> lengths;
+  for (int n = 0; n <= 300; ++n) lengths.push_back(n);
+  for (int block : {64, 128, 512, 4096, 32768}) {
+    for (int d = -9; d <= 9; ++d) lengths.push_back(block + d);
+  }
+  for (int n : lengths) {
+    for (int start = 0; start < 4; ++start) {
+      const uint32_t seed = rng.Next();
+      const uint8_t* p = buf.data() + start;
+      ASSERT_EQ(HashDjb2_C(p, n, seed), RefDjb2(p, n, seed)) << n << " from " << start;
+      ASSERT_EQ(HashDjb2(p, n, seed), RefDjb2(p, n, seed)) << n << " from " << start;
+    }
+  }
+  // Around one and two pieces, all bytes of 255 as well (the largest terms of each word).
+  const std::vector<uint8_t> ones(buf.size(), 255);
+  for (const std::vector<uint8_t>* b : {&buf, &ones}) {
+    for (uint64_t piece : {uint64_t{1} << 20, uint64_t{2} << 20}) {
+      for (uint64_t n : {piece - 65, piece - 1, piece, piece + 1, piece + 63, piece + 64}) {
+        const uint32_t seed = rng.Next();
+        EXPECT_EQ(HashDjb2(b->data() + 3, n, seed), RefDjb2(b->data() + 3, n, seed)) << n;
+      }
+    }
+  }
+}
+
 // ---- Byte-order detection --------------------------------------------------------------
 
 struct DetectCase {

@@ -147,9 +147,9 @@ std::vector<Config> Configs(const Kernel& k) {
                                    31, 32, 33, 63, 64, 65, 73, 100, 257};
   static const int kPlaneWidths[] = {1, 2, 3, 7, 9, 16, 17, 33, 73, 130};
   static const int kPlaneHeights[] = {1, 3, 5, -3};
-  // Transposes and quarter turns also run past their blocks of 8 rows (and 4, and 2), with
-  // remainders, flipped or not.
-  static const int kTallHeights[] = {1, 3, 5, -3, 8, 17, -19};
+  // Transposes and quarter turns also run past their blocks of 8 rows (and 4, and 2), and of
+  // 16 rows (2-byte pairs in 256-bit registers), with remainders, flipped or not.
+  static const int kTallHeights[] = {1, 3, 5, -3, 8, 17, -19, 35, -37};
   static const int kMisaligned[][2] = {{0, 0}, {1, 6}, {12, 1}};
   std::vector<Config> configs;
   for (const auto& m : kMisaligned) {

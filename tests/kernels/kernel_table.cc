@@ -125,6 +125,27 @@ uint64_t I420RotateCase(const Args& a) {
                     static_cast<RotationDegrees>(Degrees)) + 1;
 }
 
+template <int Degrees>
+uint64_t NV12RotateCase(const Args& a) {
+  return NV12Rotate(a.src[0], a.src_stride[0], a.src[1], a.src_stride[1], a.dst[0],
+                    a.dst_stride[0], a.dst[1], a.dst_stride[1], a.width, a.height,
+                    static_cast<RotationDegrees>(Degrees)) + 1;
+}
+
+template <int Degrees>
+uint64_t NV21ToNV12RotateCase(const Args& a) {
+  return NV21ToNV12Rotate(a.src[0], a.src_stride[0], a.src[1], a.src_stride[1], a.dst[0],
+                          a.dst_stride[0], a.dst[1], a.dst_stride[1], a.width, a.height,
+                          static_cast<RotationDegrees>(Degrees)) + 1;
+}
+
+template <int Degrees>
+uint64_t NV12ToI420RotateCase(const Args& a) {
+  return NV12ToI420Rotate(a.src[0], a.src_stride[0], a.src[1], a.src_stride[1], a.dst[0],
+                          a.dst_stride[0], a.dst[1], a.dst_stride[1], a.dst[2], a.dst_stride[2],
+                          a.width, a.height, static_cast<RotationDegrees>(Degrees)) + 1;
+}
+
 #define QV_SCALER_CASES(fn, label)                              \
   {label "/point/down", fn<0, false>, kPlane},                  \
   {label "/point/up", fn<0, true>, kPlane},                     \
@@ -424,6 +445,19 @@ const qvkernels::Kernel kKernels[] = {
     QV_ROTATION_CASES(RotatePlaneCase, "RotatePlane"),
     QV_ROTATION_CASES(ARGBRotateCase, "ARGBRotate"),
     QV_ROTATION_CASES(I420RotateCase, "I420Rotate"),
+    QV_ROTATION_CASES(NV12RotateCase, "NV12Rotate"),
+    QV_ROTATION_CASES(NV21ToNV12RotateCase, "NV21ToNV12Rotate"),
+    QV_ROTATION_CASES(NV12ToI420RotateCase, "NV12ToI420Rotate"),
+    {"TransposeUV", [](const Args& a) -> uint64_t {
+       TransposeUV(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], a.dst[1],
+                   a.dst_stride[1], a.width, Abs(a.height));
+       return 0;
+     }, kTall},
+    // The hash over runs of many 64-byte blocks, from a seed that changes with the run.
+    {"HashDjb2", [](const Args& a) -> uint64_t {
+       return HashDjb2(a.src[0], static_cast<uint64_t>(a.width) * 16,
+                       0x9E3779B9u * static_cast<uint32_t>(a.width));
+     }, kRow},
     {"TransposePlane", [](const Args& a) -> uint64_t {
        TransposePlane(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], a.width,
                       Abs(a.height));
@@ -654,6 +688,29 @@ const qvkernels::Kernel kKernels[] = {
                              Abs(a.height));
        return 0;
      }, kTall},
+    {"TransposePairs", [](const Args& a) -> uint64_t {
+       qv::TransposePairs(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], a.width,
+                          Abs(a.height), false);
+       return 0;
+     }, kTall},
+    {"TransposePairs/swap", [](const Args& a) -> uint64_t {
+       qv::TransposePairs(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], a.width,
+                          Abs(a.height), true);
+       return 0;
+     }, kTall},
+    {"TransposeSplitPairs", [](const Args& a) -> uint64_t {
+       qv::TransposeSplitPairs(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], a.dst[1],
+                               a.dst_stride[1], a.width, Abs(a.height));
+       return 0;
+     }, kTall},
+    {"MirrorPairsRow", [](const Args& a) -> uint64_t {
+       qv::MirrorPairsRow(a.src[0], a.dst[0], a.width, false);
+       return 0;
+     }, kRow},
+    {"MirrorPairsRow/swap", [](const Args& a) -> uint64_t {
+       qv::MirrorPairsRow(a.src[0], a.dst[0], a.width, true);
+       return 0;
+     }, kRow},
     {"ARGBHalfTurn", [](const Args& a) -> uint64_t {
        qv::ARGBHalfTurn(a.src[0], a.src_stride[0], a.dst[0], a.dst_stride[0], a.width,
                         Abs(a.height));

@@ -62,8 +62,9 @@ struct Size {
 };
 // Small odd sizes, and sizes past the tile edges of the quarter turns (rows in blocks of 16,
 // 8, 4 or 2, columns in blocks of 4 or strips of 8, bands of 256 or 64 columns) with
-// remainders on both sides.
-const Size kSizes[] = {{1, 1}, {3, 2}, {5, 3}, {7, 11}, {10, 9}, {17, 33}, {261, 19}};
+// remainders on both sides; the last size's chroma, 35 x 36 pairs, runs past two 16 x 16
+// blocks of pairs each way.
+const Size kSizes[] = {{1, 1}, {3, 2}, {5, 3}, {7, 11}, {10, 9}, {17, 33}, {261, 19}, {70, 72}};
 
 TEST(RotatePlane, EveryAngleWithAndWithoutFlip) {
   for (const Size& s : kSizes) {

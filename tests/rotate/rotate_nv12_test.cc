@@ -20,10 +20,10 @@ int Half(int n) { return (n + 1) / 2; }
 
 TEST(NV12Rotate, MatchesTheTurnIntoI420ThenNV12) {
   uint32_t seed = 3;
-  // Heights of 33 and more fill whole 16-row blocks of chroma pairs; 530 columns cross a
-  // band of 256 pairs.
+  // Heights of 33 and more fill whole 16-row blocks of chroma pairs, 70 two of them and a
+  // remainder; 530 columns cross a band of 256 pairs.
   for (int w : {1, 2, 3, 7, 16, 17, 33, 73, 530}) {
-    for (int h : {1, 2, 5, 9, 19, 37}) {
+    for (int h : {1, 2, 5, 9, 19, 37, 70}) {
       for (RotationDegrees a : kAngles) {
         for (bool vu : {false, true}) {
           for (int sign : {1, -1}) {

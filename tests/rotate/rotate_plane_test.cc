@@ -64,9 +64,10 @@ struct Size {
   int w, h;
 };
 // Heights around the 8-row strips, odd widths; widths past the 64-column chunks of a strip
-// and the 256-column bands of a transposition, with remainders.
+// and the 256-column bands of a transposition, with remainders; chroma pairs past two of
+// their 16 x 16 register blocks, with remainders and without.
 const Size kSizes[] = {{1, 1}, {3, 2}, {5, 11},  {7, 8},   {13, 17},
-                       {2, 9}, {9, 3}, {83, 16}, {261, 19}};
+                       {2, 9}, {9, 3}, {83, 16}, {261, 19}, {37, 35}, {32, 48}};
 
 TEST(PlaneTurns, MatchPerPixelDefinition) {
   for (const PlaneCase& pc : kPlaneCases) {
