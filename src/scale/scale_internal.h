@@ -172,7 +172,9 @@ FilterTaps<T> BuildFilterTaps(void* scratch, int src_width, int dst_width, int x
 // wrap on the way hold it exactly (checked for every f, a and b).
 inline uint8_t BlendPair8(uint16_t pair, int16_t g) {
   const uint16_t a = static_cast<uint16_t>(pair & 0xFF), b = static_cast<uint16_t>(pair >> 8);
-  const int16_t d7 = static_cast<int16_t>(static_cast<uint16_t>((b - a) << 7));
+  // d and d << 7 taken modulo 2^16 as unsigned values: the shift of a negative d is left out.
+  const uint16_t d = static_cast<uint16_t>(b - a);
+  const int16_t d7 = static_cast<int16_t>(static_cast<uint16_t>(d << 7));
   const uint16_t t = static_cast<uint16_t>((static_cast<int32_t>(g) * d7) >> 16);
   const uint16_t s = static_cast<uint16_t>(((a + b) << 6) + t + 64);
   return static_cast<uint8_t>(s >> 7);
