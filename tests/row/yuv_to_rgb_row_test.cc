@@ -280,17 +280,29 @@ const std::vector<KernelCase>& Kernels() {
   return k;
 }
 
+// A record with one gain for both blue-red and both green places.
+YuvColorConstants MakeRecord(int ub, int vr, int ug, int vg, int bias_b, int bias_g, int bias_r,
+                             int gain_y) {
+  YuvColorConstants c{};
+  for (int i = 0; i < 4; ++i) {
+    c.blueRedGains[i] = static_cast<uint8_t>(ub);
+    c.blueRedGains[4 + i] = static_cast<uint8_t>(vr);
+    c.greenGains[i] = static_cast<uint8_t>(ug);
+    c.greenGains[4 + i] = static_cast<uint8_t>(vg);
+  }
+  c.biases[0] = static_cast<int16_t>(bias_b);
+  c.biases[1] = static_cast<int16_t>(bias_g);
+  c.biases[2] = static_cast<int16_t>(bias_r);
+  c.lumaGain[0] = gain_y * 257;
+  return c;
+}
+
 // A record of random gains and biases, to show the kernels read every field they use.
 YuvColorConstants RandomRecord(Rng& rng) {
-  YuvColorConstants c{};
   const uint8_t ub = rng.Byte(), vr = rng.Byte(), ug = rng.Byte(), vg = rng.Byte();
-  for (int i = 0; i < 4; ++i) {
-    c.blueRedGains[i] = ub;
-    c.blueRedGains[4 + i] = vr;
-    c.greenGains[i] = ug;
-    c.greenGains[4 + i] = vg;
-  }
-  for (int i = 0; i < 3; ++i) c.biases[i] = static_cast<int16_t>(rng.Next());
+  int biases[3];
+  for (int& b : biases) b = static_cast<int16_t>(rng.Next());
+  YuvColorConstants c = MakeRecord(ub, vr, ug, vg, biases[0], biases[1], biases[2], 0);
   c.lumaGain[0] = static_cast<int32_t>(rng.Next() % 40000) * 257 + 100;
   return c;
 }
@@ -346,23 +358,6 @@ TEST(YuvToRgbRows, EveryKernelFollowsThePixelModel) {
                               rng);
 }
 
-// A record with one gain for both blue-red and both green places.
-YuvColorConstants EdgeRecord(int ub, int vr, int ug, int vg, int bias_b, int bias_g, int bias_r,
-                             int gain_y) {
-  YuvColorConstants c{};
-  for (int i = 0; i < 4; ++i) {
-    c.blueRedGains[i] = static_cast<uint8_t>(ub);
-    c.blueRedGains[4 + i] = static_cast<uint8_t>(vr);
-    c.greenGains[i] = static_cast<uint8_t>(ug);
-    c.greenGains[4 + i] = static_cast<uint8_t>(vg);
-  }
-  c.biases[0] = static_cast<int16_t>(bias_b);
-  c.biases[1] = static_cast<int16_t>(bias_g);
-  c.biases[2] = static_cast<int16_t>(bias_r);
-  c.lumaGain[0] = gain_y * 257;
-  return c;
-}
-
 // The 8-bit 4:2:x rows into 4-byte layouts take a 16-bit vector form when gainY is at most
 // 32768 and every chroma part (bias plus chroma products) lies in -32767 .. 32767; records on
 // each edge of that range and one step past it must give the model's bytes either way.
@@ -370,20 +365,20 @@ TEST(YuvToRgbRows, RecordsAtTheEdgesOfTheVectorRange) {
   Rng rng(23);
   const std::vector<YuvColorConstants> edges = {
       // gainY: the largest taken, one past it (a luma term of 32767, then 32768)
-      EdgeRecord(128, 102, 25, 52, -17544, 8696, -14216, 32768),
-      EdgeRecord(128, 102, 25, 52, -17544, 8696, -14216, 32769),
+      MakeRecord(128, 102, 25, 52, -17544, 8696, -14216, 32768),
+      MakeRecord(128, 102, 25, 52, -17544, 8696, -14216, 32769),
       // blue and red parts reaching 32767 from the largest gain, then 32768
-      EdgeRecord(255, 255, 25, 52, 32767 - 255 * 255, 8696, 32767 - 255 * 255, 32768),
-      EdgeRecord(255, 255, 25, 52, 32768 - 255 * 255, 8696, 32768 - 255 * 255, 32768),
+      MakeRecord(255, 255, 25, 52, 32767 - 255 * 255, 8696, 32767 - 255 * 255, 32768),
+      MakeRecord(255, 255, 25, 52, 32768 - 255 * 255, 8696, 32768 - 255 * 255, 32768),
       // blue and red biases of -32767, then -32768, with the largest luma term
-      EdgeRecord(1, 3, 25, 52, -32767, 8696, -32767, 32768),
-      EdgeRecord(1, 3, 25, 52, -32768, 8696, -32768, 32768),
+      MakeRecord(1, 3, 25, 52, -32767, 8696, -32767, 32768),
+      MakeRecord(1, 3, 25, 52, -32768, 8696, -32768, 32768),
       // green parts down to -32767, then -32768; green bias 32767 (the top it can have)
-      EdgeRecord(128, 102, 100, 100, -17544, 255 * 200 - 32767, -14216, 32768),
-      EdgeRecord(128, 102, 100, 100, -17544, 255 * 200 - 32768, -14216, 32768),
-      EdgeRecord(128, 102, 60, 68, -17544, 32767, -14216, 32768),
+      MakeRecord(128, 102, 100, 100, -17544, 255 * 200 - 32767, -14216, 32768),
+      MakeRecord(128, 102, 100, 100, -17544, 255 * 200 - 32768, -14216, 32768),
+      MakeRecord(128, 102, 60, 68, -17544, 32767, -14216, 32768),
       // the largest gains: every part far outside, and a zero luma gain
-      EdgeRecord(255, 255, 255, 255, -32768, 32767, -32768, 0),
+      MakeRecord(255, 255, 255, 255, -32768, 32767, -32768, 0),
   };
   std::vector<const YuvColorConstants*> records;
   for (const YuvColorConstants& e : edges) records.push_back(&e);
